@@ -1,0 +1,204 @@
+#include "tests/support/layout_check.h"
+
+#include "windows/platform/line_shape.h"
+#include "windows/platform/system_colour.h"
+#include "windows/platform/twips.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace tarvelo::testing {
+namespace {
+
+using windows::Colour;
+
+QWidget* Find(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<QWidget*>(QString::fromUtf8(name));
+    if (!control)
+        ADD_FAILURE() << "window " << window.objectName().toStdString() << " has no control "
+                      << name;
+    return control;
+}
+
+// What the user reads on the control, or nothing for a control without text.
+std::optional<QString> ShownText(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        QString text = button->text();
+        return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text();
+    return std::nullopt;
+}
+
+std::string ColourName(const QColor& colour)
+{
+    return colour.name().toStdString();
+}
+
+// Whether the control's role follows the application palette: a probe colour
+// put into the application palette must reach the control.
+bool FollowsScheme(const QWidget& control, QPalette::ColorRole role)
+{
+    const QPalette original = QApplication::palette();
+    QPalette probe = original;
+    const QColor probeColour(0x12, 0x34, 0x56);
+    probe.setColor(role, probeColour);
+    QApplication::setPalette(probe);
+    const bool follows = control.palette().color(role) == probeColour;
+    QApplication::setPalette(original);
+    return follows;
+}
+
+void ExpectPainted(const QWidget& control, const char* what, QPalette::ColorRole role,
+                   const Colour& expected, const QColor& defaultColour)
+{
+    const std::string name = control.objectName().toStdString();
+    const QColor actual = control.palette().color(role);
+    switch (expected.kind) {
+    case Colour::Kind::Default:
+        EXPECT_EQ(ColourName(actual), ColourName(defaultColour)) << name << ": " << what;
+        break;
+    case Colour::Kind::Rgb:
+        EXPECT_EQ(ColourName(actual), ColourName(QColor::fromRgb(expected.rgb)))
+            << name << ": " << what;
+        break;
+    case Colour::Kind::System: {
+        const QPalette::ColorRole systemRole = windows::PaletteRole(expected.role);
+        EXPECT_EQ(role, systemRole) << name << ": " << what << " takes another palette role";
+        EXPECT_TRUE(FollowsScheme(control, systemRole))
+            << name << ": " << what << " is a copied colour, not the desktop's role";
+        break;
+    }
+    }
+}
+
+// Whether the control fills its own background: text boxes and buttons are
+// drawn whole by the style, the others only when asked to fill.
+bool FillsBackground(const QWidget& control)
+{
+    return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QPushButton*>(&control)
+        || control.autoFillBackground();
+}
+
+} // namespace
+
+void ExpectControls(const QWidget& window, std::span<const ExpectedControl> rows)
+{
+    for (const ExpectedControl& row : rows) {
+        const QWidget* control = Find(window, row.name);
+        if (!control)
+            continue;
+        const QRect expected = windows::TwipsToPixelRect(row.left, row.top, row.width, row.height);
+        EXPECT_EQ(control->geometry(), expected) << row.name << ": geometry in pixels";
+
+        if (row.caption) {
+            const std::optional<QString> text = ShownText(*control);
+            if (!text)
+                ADD_FAILURE() << row.name << ": a control without a caption";
+            else
+                EXPECT_EQ(text->toStdString(), row.caption) << row.name << ": caption";
+        }
+
+        if (row.points > 0) {
+            const QFont font = control->font();
+            EXPECT_EQ(font.family().toStdString(), "Comic Sans MS") << row.name << ": font family";
+            EXPECT_NEAR(font.pointSizeF(), row.points, 0.001) << row.name << ": font size";
+            EXPECT_EQ(font.bold(), row.bold) << row.name << ": bold";
+            EXPECT_EQ(font.italic(), row.italic) << row.name << ": italic";
+        }
+    }
+}
+
+void ExpectColours(const QWidget& window, std::span<const ExpectedColours> rows)
+{
+    for (const ExpectedColours& row : rows) {
+        const QWidget* control = Find(window, row.name);
+        if (!control)
+            continue;
+        if (row.back.kind == Colour::Kind::Default) {
+            EXPECT_FALSE(control->autoFillBackground())
+                << row.name << ": fills a background of its own";
+        } else {
+            EXPECT_TRUE(FillsBackground(*control)) << row.name << ": fills no background";
+            ExpectPainted(*control, "background", control->backgroundRole(), row.back, {});
+        }
+        ExpectPainted(*control, "text colour", control->foregroundRole(), row.fore, Qt::black);
+    }
+}
+
+void ExpectLines(const QWidget& window, std::span<const ExpectedLine> rows)
+{
+    for (const ExpectedLine& row : rows) {
+        const QWidget* control = Find(window, row.name);
+        if (!control)
+            continue;
+        const auto* line = qobject_cast<const windows::LineShape*>(control);
+        if (!line) {
+            ADD_FAILURE() << row.name << ": not a line";
+            continue;
+        }
+        // The end points as the parent's pixels, whatever box the widget spans.
+        EXPECT_EQ(line->from(), windows::TwipsToPixels(row.x1, row.y1)) << row.name << ": start";
+        EXPECT_EQ(line->to(), windows::TwipsToPixels(row.x2, row.y2)) << row.name << ": end";
+        EXPECT_EQ(ColourName(line->colour()), ColourName(QColor::fromRgb(row.rgb)))
+            << row.name << ": colour";
+    }
+}
+
+void ExpectTabOrder(const QWidget& window, const std::vector<QString>& names)
+{
+    // The same test Qt applies when Tab looks for the next control.
+    const auto takesTab = [&window](const QWidget* w) {
+        return w != &window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && !w->focusProxy() && w->isVisibleTo(&window) && w->isEnabled()
+            && window.isAncestorOf(w);
+    };
+    QStringList visited;
+    const QWidget* w = window.nextInFocusChain();
+    for (int guard = 0; w != &window && guard < 10000; ++guard, w = w->nextInFocusChain()) {
+        if (takesTab(w))
+            visited.append(w->objectName());
+    }
+    const QStringList expected(names.begin(), names.end());
+    EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),
+              expected.join(QLatin1Char(' ')).toStdString())
+        << "tab order of window " << window.objectName().toStdString();
+}
+
+void ExpectClientArea(const QWidget& window, const char* caption, int widthTwips, int heightTwips)
+{
+    const std::string name = window.objectName().toStdString();
+    EXPECT_TRUE(window.isWindow()) << name << ": not a top-level window";
+    EXPECT_EQ(window.windowTitle().toStdString(), caption) << name << ": caption";
+    EXPECT_EQ(window.size(), windows::TwipsToPixelSize(widthTwips, heightTwips))
+        << name << ": client area in pixels";
+}
+
+void ExpectBorder(const QWidget& window, windows::BorderStyle border)
+{
+    const std::string name = window.objectName().toStdString();
+    const Qt::WindowFlags flags = window.windowFlags();
+    const bool fixed = border == windows::BorderStyle::FixedSingle;
+    EXPECT_EQ(window.minimumSize() == window.maximumSize(), fixed) << name << ": fixed size";
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), !fixed) << name << ": minimise button";
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), !fixed) << name << ": maximise button";
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << name << ": close button";
+}
+
+} // namespace tarvelo::testing

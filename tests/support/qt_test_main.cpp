@@ -1,0 +1,15 @@
+// main() of the Qt tests: one application object, the program's font
+// substitution, then GoogleTest.
+#include "windows/platform/program.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    tarvelo::windows::InstallFontSubstitution();
+    return RUN_ALL_TESTS();
+}

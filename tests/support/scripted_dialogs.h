@@ -1,0 +1,38 @@
+// A stand-in for the modal dialogs: answers name prompts from a script and
+// records every dialog's texts in order, without running an event loop.
+#pragma once
+
+#include "windows/platform/dialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tarvelo::testing {
+
+struct DialogCall {
+    enum class Kind { Prompt, Message };
+    Kind kind;
+    QString prompt;
+    QString title;
+    friend bool operator==(const DialogCall&, const DialogCall&) = default;
+};
+
+class ScriptedDialogs final : public windows::Dialogs {
+public:
+    // The next name prompt answers this text; std::nullopt presses Cancel.
+    void Answer(std::optional<QString> text) { answers_.append(std::move(text)); }
+
+    [[nodiscard]] QString rtcInputBox(const QString& prompt, const QString& title) override;
+    void rtcMsgBox(const QString& prompt, const QString& title) override;
+
+    [[nodiscard]] const QList<DialogCall>& calls() const { return calls_; }
+    void ClearCalls() { calls_.clear(); }
+
+private:
+    QList<std::optional<QString>> answers_;
+    QList<DialogCall> calls_;
+};
+
+} // namespace tarvelo::testing
