@@ -1,0 +1,17 @@
+# The Debian package that `make package` builds from the install rules.
+set(CPACK_PACKAGE_NAME tarvelo)
+set(CPACK_PACKAGE_CONTACT "The Tarvelo developers <tarvelo@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player dice game with a Portuguese interface")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Two people share one screen and throw two dice in turn; the difference\nof the faces decides who takes chips from a pile of 30. The program\nkeeps the tally of the matches played during one run.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Every text asks for a font that Debian cannot ship; this free look-alike
+# stands in for it, and nothing in the shared libraries names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-comic-neue)
+
+include(CPack)

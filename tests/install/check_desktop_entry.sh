@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The menu entry passes the freedesktop validator and starts the program that
+# the build installs.
+# Usage: check_desktop_entry.sh <entry.desktop> <installed program name>
+set -euo pipefail
+entry=$1 program=$2
+
+desktop-file-validate "$entry"
+
+exec_line=$(grep -E '^Exec=' "$entry")
+if [ "$exec_line" != "Exec=$program" ]; then
+  echo "FAIL: the entry runs '${exec_line#Exec=}', the build installs '$program'" >&2
+  exit 1
+fi
+echo "desktop entry valid"
