@@ -36,8 +36,16 @@ QWidget* Find(const QWidget& window, const char* name)
 std::optional<QString> ShownText(const QWidget& control)
 {
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        QString text = button->text();
-        return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        // A single ampersand marks a shortcut and is not shown; a doubled one
+        // shows as one.
+        const QString text = button->text();
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && ++i == text.size())
+                break;
+            shown.append(text[i]);
+        }
+        return shown;
     }
     if (const auto* label = qobject_cast<const QLabel*>(&control))
         return label->text();
@@ -59,9 +67,12 @@ bool FollowsScheme(const QWidget& control, QPalette::ColorRole role)
     QPalette probe = original;
     const QColor probeColour(0x12, 0x34, 0x56);
     probe.setColor(role, probeColour);
+    // Widgets take a new application palette through posted events.
     QApplication::setPalette(probe);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     const bool follows = control.palette().color(role) == probeColour;
     QApplication::setPalette(original);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     return follows;
 }
 
@@ -169,11 +180,22 @@ void ExpectTabOrder(const QWidget& window, const std::vector<QString>& names)
             && !w->focusProxy() && w->isVisibleTo(&window) && w->isEnabled()
             && window.isAncestorOf(w);
     };
+    // Tab starts at the window's focus widget, or else at the first control
+    // after the window in the focus chain, and goes round the chain's ring.
+    const QWidget* start = window.focusWidget();
+    if (!start || !takesTab(start)) {
+        start = window.nextInFocusChain();
+        while (start != &window && !takesTab(start))
+            start = start->nextInFocusChain();
+    }
     QStringList visited;
-    const QWidget* w = window.nextInFocusChain();
-    for (int guard = 0; w != &window && guard < 10000; ++guard, w = w->nextInFocusChain()) {
-        if (takesTab(w))
-            visited.append(w->objectName());
+    if (start != &window) {
+        const QWidget* w = start;
+        do {
+            if (takesTab(w))
+                visited.append(w->objectName());
+            w = w->nextInFocusChain();
+        } while (w != start);
     }
     const QStringList expected(names.begin(), names.end());
     EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(),

@@ -39,9 +39,9 @@ struct ExpectedControl {
 };
 
 // For each row: the control exists, its geometry in pixels is the row's
-// rectangle, its caption/text is the row's (as the user reads it, so a
-// button's escaped "&&" counts as "&"), and its font is the asked family,
-// size, weight and slant.
+// rectangle, its caption/text is the row's as the user reads it (a button's
+// "&&" shows as "&", a lone "&" marks a shortcut and is not read), and its
+// font is the asked family, size, weight and slant.
 void ExpectControls(const QWidget& window, std::span<const ExpectedControl> rows);
 
 // The background and text colour a control paints with, as its palette
@@ -67,7 +67,7 @@ struct ExpectedLine {
 };
 void ExpectLines(const QWidget& window, std::span<const ExpectedLine> rows);
 
-// Pressing Tab from window to window visits exactly these controls in this
+// Pressing Tab round the window visits exactly these controls in this
 // order, starting with the one that takes the focus when the window is
 // first shown, and comes back round to it. Controls that cannot take the
 // focus now (disabled, hidden, no tab stop) are skipped as Tab skips them.

@@ -19,6 +19,8 @@ QString ScriptedDialogs::rtcInputBox(const QString& prompt, const QString& title
 void ScriptedDialogs::rtcMsgBox(const QString& prompt, const QString& title)
 {
     calls_.append({DialogCall::Kind::Message, prompt, title});
+    if (onMessage)
+        onMessage();
 }
 
 } // namespace tarvelo::testing

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tarvelo::testing {
@@ -29,6 +30,10 @@ public:
 
     [[nodiscard]] const QList<DialogCall>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
+
+    // Runs inside every message box, once its call is recorded, so a test can
+    // look at the windows as they stand while the box is up.
+    std::function<void()> onMessage;
 
 private:
     QList<std::optional<QString>> answers_;

@@ -1,0 +1,42 @@
+#include "bench/board_rig.h"
+
+#include "windows/board_window.h"
+#include "windows/platform/window_builder.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace tarvelo::bench {
+namespace {
+
+// One seed, so every run plays the same matches.
+constexpr unsigned kSeed = 20240601;
+
+} // namespace
+
+void PreferOffscreenPlatform()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+BoardRig::BoardRig() : dice_(kSeed), forms_(session_, dice_, dialogs_)
+{
+    StartSession(session_, "Ana Gonçalves", "Rui");
+    forms_.Form2().Show();
+    (void)QTest::qWaitForWindowExposed(&window());
+}
+
+QWidget& BoardRig::window()
+{
+    return forms_.Form2().widget();
+}
+
+QPushButton& BoardRig::Button(std::string_view name)
+{
+    return windows::Control<QPushButton>(window(), name);
+}
+
+} // namespace tarvelo::bench

@@ -1,0 +1,242 @@
+// The window builder: every row of a layout lands as the control it names,
+// where the row puts it, with its font, colours and place in the tab order.
+#include "windows/platform/window_builder.h"
+
+#include "tests/platform/demo_layout.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/layout_check.h"
+#include "windows/platform/chip_shape.h"
+#include "windows/platform/line_shape.h"
+#include "windows/platform/picture_box.h"
+#include "windows/platform/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tarvelo::testing {
+namespace {
+
+using windows::Rgb;
+using windows::System;
+using windows::SystemColour;
+
+class WindowBuilderTest : public ::testing::Test {
+protected:
+    std::unique_ptr<QWidget> window_ = windows::BuildWindow(DemoLayout());
+};
+
+TEST_F(WindowBuilderTest, WindowHasItsCaptionClientAreaAndBorder)
+{
+    EXPECT_EQ(window_->objectName(), "Demo");
+    ExpectClientArea(*window_, "Demonstração: ç ã é ê ó º", 7200, 5400);
+    ExpectBorder(*window_, windows::BorderStyle::Sizable);
+    EXPECT_TRUE(window_->autoFillBackground());
+    EXPECT_EQ(window_->palette().color(window_->backgroundRole()), QColor(0x00, 0x00, 0x40));
+    EXPECT_FALSE(window_->isVisible()) << "built windows wait to be shown";
+}
+
+TEST(WindowBuilderBorderTest, FixedSingleWindowCannotBeResizedNorMaximised)
+{
+    windows::WindowSpec spec;
+    spec.name = "Fixed";
+    spec.caption = "Tarvelo";
+    spec.clientWidth = 10245;
+    spec.clientHeight = 8805;
+    spec.border = windows::BorderStyle::FixedSingle;
+    const auto window = windows::BuildWindow(spec);
+    ExpectClientArea(*window, "Tarvelo", 10245, 8805);
+    ExpectBorder(*window, windows::BorderStyle::FixedSingle);
+}
+
+TEST_F(WindowBuilderTest, ControlsLandWhereTheirRowsPutThemWithTheirFonts)
+{
+    const ExpectedControl rows[] = {
+        {"Command1", 120, 240, 1935, 735, "Lançar dados", 9.75},
+        {"Command2", 120, 1200, 1935, 735, "Sair & voltar", 12},
+        {"Label1", 2280, 240, 1455, 495, "Dado 1", 9.75},
+        {"Label2", 120, 2160, 3615, 375, "  Nº de vitórias, à esquerda", 11.25, true, true},
+        {"Label3", 2280, 1200, 735, 615, "30", 18},
+        {"Label4", 120, 2640, 3615, 735, "<b>Zé</b> & Ninguém, com um nome que não cabe numa linha",
+         14.25, false},
+        {"Text1", 3120, 1200, 855, 735, "5", 14.25},
+        {"Picture1", 4200, 240, 1215, 1215, nullptr, 0},
+        {"Picture2", 5640, 240, 1215, 1500, nullptr, 0},
+        {"ImgDados(0)", 5640, 0, 1140, 1140, nullptr, 0},
+        {"Shape1(0)", 4200, 3960, 495, 495, nullptr, 0},
+        {"Shape1(5)", 5400, 3960, 495, 495, nullptr, 0},
+        {"Shape2(0)", 6600, 4800, 495, 495, nullptr, 0},
+    };
+    ExpectControls(*window_, rows);
+}
+
+TEST_F(WindowBuilderTest, EachKindBecomesItsWidgetWithItsFocusAndState)
+{
+    struct Row {
+        const char* name;
+        const char* className;
+        Qt::FocusPolicy focus;
+        bool enabled;
+        bool hidden;
+    };
+    const Row rows[] = {
+        {"Command1", "QPushButton", Qt::StrongFocus, true, false},
+        {"Command2", "QPushButton", Qt::StrongFocus, false, false},
+        {"Label1", "QLabel", Qt::NoFocus, true, false},
+        {"Text1", "QLineEdit", Qt::StrongFocus, true, false},
+        {"Picture1", "tarvelo::windows::PictureBox", Qt::TabFocus, true, false},
+        {"Picture2", "tarvelo::windows::PictureBox", Qt::NoFocus, true, false},
+        {"ImgDados(0)", "tarvelo::windows::PictureBox", Qt::NoFocus, true, true},
+        {"Shape1(0)", "tarvelo::windows::ChipShape", Qt::NoFocus, true, false},
+        {"Shape1(5)", "tarvelo::windows::ChipShape", Qt::NoFocus, true, true},
+        {"Line1", "tarvelo::windows::LineShape", Qt::NoFocus, true, false},
+    };
+    for (const Row& row : rows) {
+        const QWidget& control = windows::FindControl(*window_, row.name);
+        EXPECT_STREQ(control.metaObject()->className(), row.className) << row.name;
+        EXPECT_EQ(control.focusPolicy(), row.focus) << row.name;
+        EXPECT_EQ(control.isEnabled(), row.enabled) << row.name;
+        EXPECT_EQ(control.isHidden(), row.hidden) << row.name;
+    }
+}
+
+TEST_F(WindowBuilderTest, ButtonsAreNeverDefaultAndHaveNoShortcut)
+{
+    for (const char* name : {"Command1", "Command2"}) {
+        const auto& button = windows::Control<QPushButton>(*window_, name);
+        EXPECT_FALSE(button.autoDefault()) << name;
+        EXPECT_FALSE(button.isDefault()) << name;
+        EXPECT_TRUE(button.shortcut().isEmpty()) << name;
+    }
+}
+
+TEST_F(WindowBuilderTest, ButtonClicksByMouseAndBySpaceWhenFocused)
+{
+    auto& button = windows::Control<QPushButton>(*window_, "Command1");
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+
+    auto& disabled = windows::Control<QPushButton>(*window_, "Command2");
+    QObject::connect(&disabled, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(&disabled, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2) << "a disabled button raises no click";
+}
+
+TEST_F(WindowBuilderTest, LabelsWrapAndShowTypedTextAsPlainText)
+{
+    const auto& centred = windows::Control<QLabel>(*window_, "Label4");
+    EXPECT_TRUE(centred.wordWrap());
+    EXPECT_EQ(centred.textFormat(), Qt::PlainText);
+    EXPECT_EQ(centred.alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(windows::Control<QLabel>(*window_, "Label2").alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_GT(centred.heightForWidth(centred.width()), QFontMetrics(centred.font()).height())
+        << "the caption wraps onto a second line";
+}
+
+TEST_F(WindowBuilderTest, TextBoxIsCentredSingleLineWhiteWithBlackText)
+{
+    auto& edit = windows::Control<QLineEdit>(*window_, "Text1");
+    EXPECT_EQ(edit.alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(edit.hasFrame());
+    EXPECT_FALSE(edit.isReadOnly());
+    EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(Qt::black));
+    edit.clear();
+    TypeText(edit, "Zé");
+    EXPECT_EQ(edit.text(), "Zé");
+}
+
+TEST_F(WindowBuilderTest, ColoursAreFixedOrTheDesktopsRoles)
+{
+    const ExpectedColours rows[] = {
+        {"Label1", Rgb(kTeal), {}},
+        {"Label2", System(SystemColour::ButtonFace), {}},
+        {"Label3", System(SystemColour::ActiveCaptionText), {}},
+        {"Label4", Rgb(kTeal), System(SystemColour::WindowText)},
+        {"Picture1", System(SystemColour::HighlightText), {}},
+        {"Picture2", System(SystemColour::ButtonFace), {}},
+        {"Text1", Rgb(0xFFFFFF), {}},
+    };
+    ExpectColours(*window_, rows);
+
+    const auto& chip = windows::Control<windows::ChipShape>(*window_, "Shape1(0)");
+    EXPECT_EQ(chip.fillColour(), QColor::fromRgb(kRed));
+    EXPECT_EQ(windows::Control<windows::ChipShape>(*window_, "Shape1(1)").fillColour(),
+              QColor::fromRgb(kBlue));
+}
+
+TEST_F(WindowBuilderTest, LinesJoinTheirEndPoints)
+{
+    const ExpectedLine rows[] = {
+        {"Line1", 4080, 3840, 6000, 3840, kFrameTeal},
+        {"Line2", 6000, 3840, 6000, 4560, kFrameTeal},
+        {"Line3", 6000, 4560, 4080, 4560, kFrameTeal},
+        {"Line4", 4080, 4560, 4080, 3840, kFrameTeal},
+    };
+    ExpectLines(*window_, rows);
+    const auto& line = windows::Control<windows::LineShape>(*window_, "Line3");
+    EXPECT_TRUE(line.geometry().contains(line.from()));
+    EXPECT_TRUE(line.geometry().contains(line.to()));
+    EXPECT_TRUE(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(WindowBuilderTest, TabVisitsFocusableControlsByTabIndexSkippingDisabledOnes)
+{
+    ExpectTabOrder(*window_, {"Text1", "Picture1", "Command1"});
+    windows::FindControl(*window_, "Command2").setEnabled(true);
+    ExpectTabOrder(*window_, {"Text1", "Picture1", "Command2", "Command1"});
+}
+
+TEST_F(WindowBuilderTest, ShownWindowGivesTheFocusToTheFirstTabStopAndTabMovesOn)
+{
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "Text1");
+    for (const char* next : {"Picture1", "Command1", "Text1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
+    }
+}
+
+TEST_F(WindowBuilderTest, LayoutPictureIsShownCutOffAtTheBoxSize)
+{
+    const auto& title = windows::Control<class windows::PictureBox>(*window_, "Picture2");
+    EXPECT_FALSE(title.picture().isNull());
+    EXPECT_GT(title.picture().width(), title.contentsRect().width()) << "larger than its box";
+    EXPECT_EQ(title.size(), windows::TwipsToPixelSize(1215, 1500));
+    const auto& store = windows::Control<class windows::PictureBox>(*window_, "ImgDados(0)");
+    EXPECT_EQ(store.picture().size(), QSize(72, 72));
+    EXPECT_EQ(store.frameWidth(), windows::kBorder3dPixels);
+}
+
+TEST_F(WindowBuilderTest, ControlArrayElementsAreNamedWithTheirIndex)
+{
+    EXPECT_EQ(windows::ArrayElement("Shape1", 3), "Shape1(3)");
+    EXPECT_EQ(windows::ArrayElement("ImgDados", 0), "ImgDados(0)");
+    EXPECT_EQ(windows::FindControl(*window_, windows::ArrayElement("Shape1", 3)).objectName(),
+              "Shape1(3)");
+}
+
+using WindowBuilderDeathTest = WindowBuilderTest;
+
+TEST_F(WindowBuilderDeathTest, AskingForAnAbsentOrMistypedControlAborts)
+{
+    EXPECT_DEATH((void)windows::FindControl(*window_, "Command9"), "no control Command9");
+    EXPECT_DEATH((void)windows::FindControl(*window_, "Shape1"), "no control Shape1");
+    EXPECT_DEATH((void)windows::Control<QLabel>(*window_, "Command1"), "Command1 is a QPushButton");
+}
+
+} // namespace
+} // namespace tarvelo::testing

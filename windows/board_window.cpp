@@ -1,0 +1,186 @@
+// The board's handlers: a throw shown control by control, the end of a match
+// announced, a new match, the way out to the results and the instructions.
+#include "windows/board_window.h"
+
+#include "core/results.h"
+#include "core/rules.h"
+#include "core/session.h"
+#include "core/throw_dice.h"
+#include "windows/board_layout.h"
+#include "windows/forms.h"
+#include "windows/platform/chip_shape.h"
+#include "windows/platform/dialogs.h"
+#include "windows/platform/picture_box.h"
+#include "windows/platform/window_builder.h"
+#include "windows/results_window.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tarvelo::windows {
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Tarvelo");
+
+[[nodiscard]] QString NumberText(std::int64_t value)
+{
+    return QString::fromStdString(FormatNumber(value));
+}
+
+[[nodiscard]] QColor ChipQColor(ChipColour colour)
+{
+    return QColor::fromRgb(ChipRgb(colour));
+}
+
+[[nodiscard]] const char* GridArray(Player player)
+{
+    return player == Player::First ? "Shape2" : "Shape3";
+}
+
+[[nodiscard]] const char* ChipsField(Player player)
+{
+    return player == Player::First ? "Text1" : "Text2";
+}
+
+[[nodiscard]] QString WinnerMessage(Player winner)
+{
+    return winner == Player::First ? QStringLiteral("O vencedor é o 1º jogador")
+                                   : QStringLiteral("O vencedor é o 2º jogador");
+}
+
+void ShowFace(const QWidget& board, std::string_view box, int face)
+{
+    const auto& stored = Control<class PictureBox>(board, ArrayElement("ImgDados", face - 1));
+    Control<class PictureBox>(board, box).SetPicture(stored.picture());
+}
+
+// A grid as its slots hold it: filled slots in their colour, empty ones
+// hidden and blue again.
+void ShowGrid(const QWidget& board, Player player, const GridSlots& grid)
+{
+    for (int k = 0; k < kGridSlots; ++k) {
+        auto& chip = Control<ChipShape>(board, ArrayElement(GridArray(player), k));
+        chip.SetFillColour(ChipQColor(grid[k].value_or(ChipColour::Blue)));
+        chip.setVisible(grid[k].has_value());
+    }
+}
+
+// Everything a throw changed, in the order the players see it change.
+void ShowThrow(const QWidget& board, const ThrowResult& result)
+{
+    Control<QLabel>(board, "Label5").setText(NumberText(result.die1));
+    Control<QLabel>(board, "Label6").setText(NumberText(result.die2));
+    Control<QLineEdit>(board, "Text3").setText(NumberText(result.throws));
+    Control<QLineEdit>(board, "Text4").setText(NumberText(result.difference));
+    Control<QLineEdit>(board, ChipsField(result.gainer)).setText(NumberText(result.gainerChips));
+    for (const std::int16_t position : result.pilePositionsEmptied)
+        Control<ChipShape>(board, ArrayElement("Shape1", position)).hide();
+    // A chip gained past the grid's last slot is counted but has no place to
+    // show: the result lists only the slots that exist.
+    for (const FilledSlot& filled : result.slotsFilled) {
+        auto& chip = Control<ChipShape>(board, ArrayElement(GridArray(result.gainer), filled.slot));
+        chip.SetFillColour(ChipQColor(filled.colour));
+        chip.show();
+    }
+    Control<QLabel>(board, "Label10").setText(NumberText(result.chipsLeft));
+    ShowFace(board, "Picture1", result.die1);
+    ShowFace(board, "Picture2", result.die2);
+}
+
+} // namespace
+
+BoardWindow::BoardWindow(Forms& forms) : forms_(forms), window_(BuildWindow(BoardLayout()))
+{
+    // The one place where the buttons meet their handlers.
+    const auto connectClick = [this](const char* button, void (BoardWindow::*handler)()) {
+        QObject::connect(&Control<QPushButton>(*window_, button), &QPushButton::clicked,
+                         window_.get(), [this, handler] { (this->*handler)(); });
+    };
+    connectClick("Command1", &BoardWindow::Command1_Click);
+    connectClick("Command2", &BoardWindow::Command2_Click);
+    connectClick("Command3", &BoardWindow::Command3_Click);
+    connectClick("Command4", &BoardWindow::Command4_Click);
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::Show()
+{
+    window_->show();
+    window_->activateWindow();
+    Control<QLineEdit>(*window_, "Text1").setFocus();
+}
+
+void BoardWindow::Command1_Click()
+{
+    // The button is greyed out once a match is over, so a result always comes.
+    const std::optional<ThrowResult> result = ThrowDice(forms_.session(), forms_.dice());
+    if (!result)
+        return;
+    ShowThrow(*window_, *result);
+    if (result->matchOver)
+        AnnounceEnd(*result);
+}
+
+void BoardWindow::AnnounceEnd(const ThrowResult& result)
+{
+    // The message box blocks the event loop: paint the last throw now, or the
+    // players read the end of the match over the board of the throw before.
+    window_->repaint();
+    Dialogs& dialogs = forms_.dialogs();
+    dialogs.rtcMsgBox(QStringLiteral("O jogo terminou !!"), kMessageTitle);
+    Control<QPushButton>(*window_, "Command1").setEnabled(false);
+    if (result.winner)
+        dialogs.rtcMsgBox(WinnerMessage(*result.winner), kMessageTitle);
+    Control<QPushButton>(*window_, "Command3").setEnabled(true);
+}
+
+void BoardWindow::Command2_Click()
+{
+    window_->hide();
+    // The match in progress is dropped: only completed matches count, and
+    // the board is not shown again.
+    ResetMatch(forms_.session());
+    forms_.Form3().widget().show();
+}
+
+void BoardWindow::Command3_Click()
+{
+    const QWidget& board = *window_;
+    Control<class PictureBox>(board, "Picture1").ClearPicture();
+    Control<class PictureBox>(board, "Picture2").ClearPicture();
+    Control<QPushButton>(board, "Command3").setEnabled(false);
+    ResetMatch(forms_.session());
+
+    const MatchState& match = forms_.session().match;
+    for (int k = 0; k < kPilePositions; ++k)
+        Control<ChipShape>(board, ArrayElement("Shape1", k)).setVisible(match.pileChipPresent[k]);
+    ShowGrid(board, Player::First, match.player1Slots);
+    ShowGrid(board, Player::Second, match.player2Slots);
+    Control<QPushButton>(board, "Command1").setEnabled(true);
+    Control<QLineEdit>(board, "Text1").clear();
+    Control<QLineEdit>(board, "Text2").clear();
+    Control<QLineEdit>(board, "Text3").clear();
+    Control<QLabel>(board, "Label5").clear();
+    Control<QLabel>(board, "Label6").clear();
+    Control<QLabel>(board, "Label10").setText(NumberText(match.chipsLeft));
+    Control<QLineEdit>(board, "Text4").clear();
+}
+
+void BoardWindow::Command4_Click()
+{
+    // The same window on every press while it is open; the board stays usable.
+    QWidget& instructions = forms_.Form4();
+    instructions.show();
+    instructions.raise();
+    instructions.activateWindow();
+}
+
+} // namespace tarvelo::windows

@@ -1,0 +1,11 @@
+// The instructions window's design sheet: the rules of the game, the
+// credits and where the rules come from, as three grey panels of labels.
+#pragma once
+
+#include "windows/platform/layout.h"
+
+namespace tarvelo::windows {
+
+[[nodiscard]] WindowSpec InstructionsLayout();
+
+} // namespace tarvelo::windows

@@ -1,0 +1,256 @@
+#include "windows/platform/window_builder.h"
+
+#include "pictures/pictures.h"
+#include "windows/platform/chip_shape.h"
+#include "windows/platform/line_shape.h"
+#include "windows/platform/picture_box.h"
+#include "windows/platform/system_colour.h"
+#include "windows/platform/twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace tarvelo::windows {
+namespace {
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QColor ToQColor(std::uint32_t rgb)
+{
+    return QColor::fromRgb(rgb);
+}
+
+// A fixed colour goes into the control's own palette; a system colour stays
+// a palette role, resolved from the desktop's scheme at every paint.
+void SetBackground(QWidget& widget, const Colour& colour)
+{
+    switch (colour.kind) {
+    case Colour::Kind::Default:
+        return;
+    case Colour::Kind::Rgb: {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, ToQColor(colour.rgb));
+        widget.setPalette(palette);
+        widget.setBackgroundRole(QPalette::Window);
+        break;
+    }
+    case Colour::Kind::System:
+        widget.setBackgroundRole(PaletteRole(colour.role));
+        break;
+    }
+    widget.setAutoFillBackground(true);
+}
+
+// The foreground role is set in every case: left alone, Qt would pick one
+// that contrasts with the background role instead.
+void SetTextColour(QWidget& widget, const Colour& colour)
+{
+    if (colour.kind == Colour::Kind::System) {
+        widget.setForegroundRole(PaletteRole(colour.role));
+        return;
+    }
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText,
+                     colour.kind == Colour::Kind::Rgb ? ToQColor(colour.rgb) : QColor(Qt::black));
+    widget.setPalette(palette);
+    widget.setForegroundRole(QPalette::WindowText);
+}
+
+void SetFont(QWidget& widget, const ControlSpec& row)
+{
+    if (row.fontPoints <= 0)
+        return;
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(row.fontPoints);
+    font.setBold(row.bold);
+    font.setItalic(row.italic);
+    widget.setFont(font);
+}
+
+QPixmap PictureOf(PictureRef ref)
+{
+    switch (ref) {
+    case PictureRef::None:
+        return {};
+    case PictureRef::Title:
+        return QPixmap::fromImage(pictures::TitlePicture());
+    case PictureRef::Face1:
+    case PictureRef::Face2:
+    case PictureRef::Face3:
+    case PictureRef::Face4:
+    case PictureRef::Face5:
+    case PictureRef::Face6:
+        return QPixmap::fromImage(pictures::FacePicture(
+            static_cast<int>(ref) - static_cast<int>(PictureRef::Face1) + 1));
+    }
+    return {};
+}
+
+QWidget* MakeButton(QWidget& window, const ControlSpec& row)
+{
+    // Doubled, an ampersand is shown as itself instead of making a shortcut.
+    QString caption = Text(row.caption);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* button = new QPushButton(caption, &window);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QWidget* MakeLabel(QWidget& window, const ControlSpec& row)
+{
+    auto* label = new QLabel(&window);
+    // Captions include the names the players type, which must show as typed.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(Text(row.caption));
+    label->setWordWrap(true);
+    label->setAlignment(row.alignment == Alignment::Left ? Qt::AlignLeft | Qt::AlignTop
+                                                         : Qt::AlignHCenter | Qt::AlignTop);
+    label->setFocusPolicy(Qt::NoFocus);
+    SetBackground(*label, row.back);
+    SetTextColour(*label, row.fore);
+    return label;
+}
+
+QWidget* MakeTextBox(QWidget& window, const ControlSpec& row)
+{
+    auto* edit = new QLineEdit(Text(row.caption), &window);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setFrame(true);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    return edit;
+}
+
+// A picture box sizes itself to the pictures the program puts in later; an
+// image keeps the size its row gives.
+QWidget* MakePictureBox(QWidget& window, const ControlSpec& row, bool autoSize)
+{
+    auto* box = new class PictureBox(&window, autoSize, row.border3d);
+    box->SetPictureKeepingSize(PictureOf(row.picture));
+    SetBackground(*box, row.back);
+    box->setFocusPolicy(autoSize ? Qt::TabFocus : Qt::NoFocus);
+    return box;
+}
+
+QWidget* MakeShape(QWidget& window, const ControlSpec& row)
+{
+    return new ChipShape(&window, row.back.kind == Colour::Kind::Rgb ? ToQColor(row.back.rgb)
+                                                                     : QColor(Qt::white));
+}
+
+QWidget* MakeLine(QWidget& window, const ControlSpec& row)
+{
+    return new LineShape(&window, TwipsToPixels(row.left, row.top),
+                         TwipsToPixels(row.width, row.height),
+                         row.fore.kind == Colour::Kind::Rgb ? ToQColor(row.fore.rgb)
+                                                            : QColor(Qt::black));
+}
+
+QWidget* MakeControl(QWidget& window, const ControlSpec& row)
+{
+    switch (row.kind) {
+    case ControlKind::Button:
+        return MakeButton(window, row);
+    case ControlKind::Label:
+        return MakeLabel(window, row);
+    case ControlKind::TextBox:
+        return MakeTextBox(window, row);
+    case ControlKind::PictureBox:
+        return MakePictureBox(window, row, true);
+    case ControlKind::Image:
+        return MakePictureBox(window, row, false);
+    case ControlKind::Shape:
+        return MakeShape(window, row);
+    case ControlKind::Line:
+        return MakeLine(window, row);
+    }
+    return nullptr;
+}
+
+void SetBorder(QWidget& window, BorderStyle border, QSize client)
+{
+    switch (border) {
+    case BorderStyle::Sizable:
+        // A plain top-level window: title, minimise, maximise and close.
+        window.resize(client);
+        break;
+    case BorderStyle::FixedSingle:
+        window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        window.setFixedSize(client);
+        break;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> BuildWindow(const WindowSpec& spec)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(Text(spec.name));
+    window->setWindowTitle(Text(spec.caption));
+    SetBackground(*window, spec.background);
+    SetBorder(*window, spec.border, TwipsToPixelSize(spec.clientWidth, spec.clientHeight));
+
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    for (const ControlSpec& row : spec.controls) {
+        // Created in table order: a later sibling is drawn over an earlier one.
+        QWidget* control = MakeControl(*window, row);
+        control->setObjectName(Text(row.name));
+        if (row.kind != ControlKind::Line)
+            control->setGeometry(TwipsToPixelRect(row.left, row.top, row.width, row.height));
+        SetFont(*control, row);
+        control->setEnabled(row.enabled);
+        if (!row.visible)
+            control->hide();
+        if (row.tabIndex == kNoTab)
+            control->setFocusPolicy(Qt::NoFocus);
+        else if (control->focusPolicy() & Qt::TabFocus)
+            tabStops.emplace_back(row.tabIndex, control);
+    }
+
+    std::stable_sort(tabStops.begin(), tabStops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    // The chain is a ring through the window, and Qt leaves it alone when it
+    // is already right round the ring, so the chain's first control need not
+    // be the lowest index. The window's focus widget, which takes the focus
+    // when the window is first shown, says where Tab starts.
+    const auto first = std::find_if(tabStops.begin(), tabStops.end(), [](const auto& stop) {
+        return stop.second->isEnabled() && !stop.second->isHidden();
+    });
+    if (first != tabStops.end())
+        first->second->setFocus(Qt::OtherFocusReason);
+    return window;
+}
+
+QWidget& FindControl(const QWidget& window, std::string_view name)
+{
+    const QString key = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    auto* control = window.findChild<QWidget*>(key);
+    if (!control) {
+        qFatal("window %s has no control %s", qPrintable(window.objectName()),
+               qPrintable(key));
+    }
+    return *control;
+}
+
+} // namespace tarvelo::windows

@@ -1,0 +1,44 @@
+// Turns a window's layout table into a top-level widget with its controls,
+// and finds a control again by its designer name.
+#pragma once
+
+#include "windows/platform/layout.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string_view>
+
+namespace tarvelo::windows {
+
+// The window is not shown. Button, label and text box become QPushButton,
+// QLabel and QLineEdit; picture boxes and images PictureBox, shapes
+// ChipShape, lines LineShape. Controls are stacked in table order, so a
+// later row is drawn in front of an earlier one it overlaps.
+//
+// Buttons, text boxes and picture boxes with a tab index take the focus by
+// Tab in ascending index, disabled and hidden ones skipped; the first of
+// them has it when the window is first shown. Labels, images, shapes and
+// lines never take it. A picture box resizes itself to the pictures the
+// program puts in later, but shows the layout's own picture cut off at the
+// box's size; an image keeps its row's size.
+[[nodiscard]] std::unique_ptr<QWidget> BuildWindow(const WindowSpec& spec);
+
+// Aborts when the window has no such control: a wrong name is a bug that
+// every test run catches at once.
+[[nodiscard]] QWidget& FindControl(const QWidget& window, std::string_view name);
+
+template <typename T>
+[[nodiscard]] T& Control(const QWidget& window, std::string_view name)
+{
+    QWidget& found = FindControl(window, name);
+    auto* control = qobject_cast<T*>(&found);
+    if (!control) {
+        qFatal("control %s is a %s, not a %s", qPrintable(found.objectName()),
+               found.metaObject()->className(), T::staticMetaObject.className());
+    }
+    return *control;
+}
+
+} // namespace tarvelo::windows

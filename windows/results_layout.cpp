@@ -1,0 +1,38 @@
+#include "windows/results_layout.h"
+
+namespace tarvelo::windows {
+namespace {
+
+constexpr Colour kTeal = Rgb(0x00C0C0);
+constexpr Colour kButtonFace = System(SystemColour::ButtonFace);
+
+} // namespace
+
+WindowSpec ResultsLayout()
+{
+    // The texts stay empty here: the window fills them from the tally when
+    // it is created.
+    return {
+        .name = "Form3",
+        .caption = "Form3",
+        .clientWidth = 8610,
+        .clientHeight = 5895,
+        .border = BorderStyle::Sizable,
+        .controls = {
+            Label("Label5", 600, 480, 1815, 375).Caption("Nome do jogador").Font(9.75).Back(kButtonFace),
+            Label("Label3", 2790, 480, 1635, 405).Caption("Nº de vitórias").Font(9.75).Back(kButtonFace),
+            Label("Label4", 4680, 480, 2175, 375).Caption("Frequência relativa").Font(11.25).Back(kButtonFace),
+            Label("Label1", 600, 1320, 1815, 735).Font(14.25).Back(kTeal),
+            TextBox("Text1", 2760, 1320, 1575, 735).Font(14.25).Tab(5),
+            TextBox("Text2", 4680, 1320, 2175, 735).Font(14.25).Tab(6),
+            Label("Label2", 600, 2400, 1815, 735).Font(14.25).Back(kTeal),
+            TextBox("Text3", 2760, 2400, 1575, 735).Font(14.25).Tab(7),
+            TextBox("Text4", 4680, 2400, 2175, 735).Font(14.25).Tab(8),
+            Label("Label6", 600, 3480, 1815, 735).Caption("Total de Jogadas").Font(9.75).Back(kTeal),
+            TextBox("Text5", 2760, 3480, 1575, 735).Font(14.25).Tab(10),
+            Button("Command1", 6120, 4560, 1815, 735).Caption("Sair").Font(12).Tab(2),
+        },
+    };
+}
+
+} // namespace tarvelo::windows
