@@ -1,18 +1,38 @@
 #include "windows/platform/dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace tarvelo::windows {
 
+namespace {
+
+// Over the window the players are using. Just after one dialog closes no
+// window may be active yet, and a dialog without a parent would open in the
+// middle of the screen instead of over the board.
+QWidget* DialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && !qobject_cast<QDialog*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // The button texts are set here rather than taken from Qt's standard
 // buttons, which follow the desktop's language; none has a shortcut.
 
 QString QtDialogs::rtcInputBox(const QString& prompt, const QString& title)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -25,7 +45,7 @@ QString QtDialogs::rtcInputBox(const QString& prompt, const QString& title)
 
 void QtDialogs::rtcMsgBox(const QString& prompt, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogParent());
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
