@@ -10,7 +10,7 @@
 #include "windows/forms.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/dialogs.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/platform/window_builder.h"
 #include "windows/results_window.h"
 
@@ -57,8 +57,8 @@ const QString kMessageTitle = QStringLiteral("Tarvelo");
 
 void ShowFace(const QWidget& board, std::string_view box, int face)
 {
-    const auto& stored = Control<class PictureBox>(board, ArrayElement("ImgDados", face - 1));
-    Control<class PictureBox>(board, box).SetPicture(stored.picture());
+    const auto& stored = Control<PictureFrame>(board, ArrayElement("ImgDados", face - 1));
+    Control<PictureFrame>(board, box).SetPicture(stored.picture());
 }
 
 // A grid as its slots hold it: filled slots in their colour, empty ones
@@ -154,8 +154,8 @@ void BoardWindow::Command2_Click()
 void BoardWindow::Command3_Click()
 {
     const QWidget& board = *window_;
-    Control<class PictureBox>(board, "Picture1").ClearPicture();
-    Control<class PictureBox>(board, "Picture2").ClearPicture();
+    Control<PictureFrame>(board, "Picture1").ClearPicture();
+    Control<PictureFrame>(board, "Picture2").ClearPicture();
     Control<QPushButton>(board, "Command3").setEnabled(false);
     ResetMatch(forms_.session());
 

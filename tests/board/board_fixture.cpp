@@ -3,7 +3,7 @@
 #include "core/rules.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/layout.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/platform/twips.h"
 
 #include <QApplication>
@@ -134,12 +134,12 @@ void BoardTest::ExpectBoardShowsSession(const std::string& when) const
     EXPECT_EQ(Get<QLabel>("Label6").text(), ShownOrEmpty(match.lastDie2));
 
     const auto expectDie = [this](const char* box, int left, const std::optional<std::int8_t>& die) {
-        const auto& picture = Get<class windows::PictureBox>(box);
+        const auto& picture = Get<windows::PictureFrame>(box);
         if (!die) {
             EXPECT_TRUE(picture.picture().isNull()) << box << " shows a face";
             return;
         }
-        const auto& stored = Get<class windows::PictureBox>(ArrayElement("ImgDados", *die - 1));
+        const auto& stored = Get<windows::PictureFrame>(ArrayElement("ImgDados", *die - 1));
         EXPECT_EQ(picture.picture().size(), FacePixels(*die)) << box;
         EXPECT_EQ(picture.picture().toImage(), stored.picture().toImage())
             << box << " does not show the stored face " << int{*die};

@@ -5,7 +5,7 @@
 #include "tests/support/layout_check.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/layout.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/platform/twips.h"
 
 #include <QColor>
@@ -163,7 +163,7 @@ TEST_F(BoardLayoutTest, FaceStoreHoldsTheSixFacesOutOfSight)
 {
     for (int i = 0; i < 6; ++i) {
         const std::string name = ArrayElement("ImgDados", i);
-        const auto& stored = Get<class windows::PictureBox>(name);
+        const auto& stored = Get<windows::PictureFrame>(name);
         EXPECT_FALSE(stored.isVisibleTo(&window)) << name;
         EXPECT_EQ(stored.picture().size(), FacePixels(i + 1)) << name;
     }

@@ -4,7 +4,7 @@
 // holds.
 #include "tests/board/board_fixture.h"
 #include "windows/platform/chip_shape.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/results_window.h"
 
 #include <QApplication>
@@ -131,8 +131,8 @@ TEST_F(BoardWindowTest, LastThrowIsOnScreenBeforeTheFirstMessage)
     EXPECT_TRUE(onScreen.convertToFormat(QImage::Format_RGB32)
                 == current.convertToFormat(QImage::Format_RGB32))
         << "the window on screen is not the window as the last throw left it";
-    const auto& face = Get<class windows::PictureBox>("Picture2").picture().toImage();
-    const QRect box = Get<class windows::PictureBox>("Picture2").geometry();
+    const auto& face = Get<windows::PictureFrame>("Picture2").picture().toImage();
+    const QRect box = Get<windows::PictureFrame>("Picture2").geometry();
     const int border = windows::kBorder3dPixels;
     const QImage boxOnScreen = onScreen.copy(box.adjusted(border, border, -border, -border));
     EXPECT_TRUE(boxOnScreen.convertToFormat(QImage::Format_RGB32)

@@ -3,7 +3,7 @@
 #include "pictures/pictures.h"
 #include "tests/platform/demo_layout.h"
 #include "windows/platform/chip_shape.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/platform/twips.h"
 #include "windows/platform/window_builder.h"
 
@@ -126,7 +126,7 @@ TEST_F(PaintingTest, LinesAreThreePixelsWideAndCloseTheirCorners)
 
 class PictureBoxTest : public PaintingTest {
 protected:
-    class windows::PictureBox& box_ = windows::Control<class windows::PictureBox>(*window_, "Picture1");
+    windows::PictureFrame& box_ = windows::Control<windows::PictureFrame>(*window_, "Picture1");
 };
 
 TEST_F(PictureBoxTest, ResizesToItsPictureAndBorderKeepingItsCorner)

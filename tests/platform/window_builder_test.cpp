@@ -7,7 +7,7 @@
 #include "tests/support/layout_check.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/line_shape.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/platform/twips.h"
 
 #include <QApplication>
@@ -90,9 +90,9 @@ TEST_F(WindowBuilderTest, EachKindBecomesItsWidgetWithItsFocusAndState)
         {"Command2", "QPushButton", Qt::StrongFocus, false, false},
         {"Label1", "QLabel", Qt::NoFocus, true, false},
         {"Text1", "QLineEdit", Qt::StrongFocus, true, false},
-        {"Picture1", "tarvelo::windows::PictureBox", Qt::TabFocus, true, false},
-        {"Picture2", "tarvelo::windows::PictureBox", Qt::NoFocus, true, false},
-        {"ImgDados(0)", "tarvelo::windows::PictureBox", Qt::NoFocus, true, true},
+        {"Picture1", "tarvelo::windows::PictureFrame", Qt::TabFocus, true, false},
+        {"Picture2", "tarvelo::windows::PictureFrame", Qt::NoFocus, true, false},
+        {"ImgDados(0)", "tarvelo::windows::PictureFrame", Qt::NoFocus, true, true},
         {"Shape1(0)", "tarvelo::windows::ChipShape", Qt::NoFocus, true, false},
         {"Shape1(5)", "tarvelo::windows::ChipShape", Qt::NoFocus, true, true},
         {"Line1", "tarvelo::windows::LineShape", Qt::NoFocus, true, false},
@@ -212,11 +212,11 @@ TEST_F(WindowBuilderTest, ShownWindowGivesTheFocusToTheFirstTabStopAndTabMovesOn
 
 TEST_F(WindowBuilderTest, LayoutPictureIsShownCutOffAtTheBoxSize)
 {
-    const auto& title = windows::Control<class windows::PictureBox>(*window_, "Picture2");
+    const auto& title = windows::Control<windows::PictureFrame>(*window_, "Picture2");
     EXPECT_FALSE(title.picture().isNull());
     EXPECT_GT(title.picture().width(), title.contentsRect().width()) << "larger than its box";
     EXPECT_EQ(title.size(), windows::TwipsToPixelSize(1215, 1500));
-    const auto& store = windows::Control<class windows::PictureBox>(*window_, "ImgDados(0)");
+    const auto& store = windows::Control<windows::PictureFrame>(*window_, "ImgDados(0)");
     EXPECT_EQ(store.picture().size(), QSize(72, 72));
     EXPECT_EQ(store.frameWidth(), windows::kBorder3dPixels);
 }

@@ -3,7 +3,7 @@
 #include "tests/windows/program_under_test.h"
 
 #include "pictures/pictures.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/platform/window_builder.h"
 
 #include <QImage>
@@ -87,7 +87,7 @@ TEST(TitleWindow, ShowsTheTopLeftOfTheTitlePictureUnscaled)
     ProgramUnderTest program;
     program.Start();
     // "class": the layout table has a row starter of the same name.
-    auto& box = windows::Control<class windows::PictureBox>(program.title(), "Picture1");
+    auto& box = windows::Control<windows::PictureFrame>(program.title(), "Picture1");
     const QImage picture = pictures::TitlePicture().convertToFormat(QImage::Format_RGB32);
     ASSERT_GT(picture.width(), box.contentsRect().width());
     ASSERT_GT(picture.height(), box.contentsRect().height());

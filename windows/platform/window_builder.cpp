@@ -3,7 +3,7 @@
 #include "pictures/pictures.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/line_shape.h"
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 #include "windows/platform/system_colour.h"
 #include "windows/platform/twips.h"
 
@@ -142,7 +142,7 @@ QWidget* MakeTextBox(QWidget& window, const ControlSpec& row)
 // image keeps the size its row gives.
 QWidget* MakePictureBox(QWidget& window, const ControlSpec& row, bool autoSize)
 {
-    auto* box = new class PictureBox(&window, autoSize, row.border3d);
+    auto* box = new PictureFrame(&window, autoSize, row.border3d);
     box->SetPictureKeepingSize(PictureOf(row.picture));
     SetBackground(*box, row.back);
     box->setFocusPolicy(autoSize ? Qt::TabFocus : Qt::NoFocus);

@@ -13,7 +13,7 @@
 namespace tarvelo::windows {
 
 // The window is not shown. Button, label and text box become QPushButton,
-// QLabel and QLineEdit; picture boxes and images PictureBox, shapes
+// QLabel and QLineEdit; picture boxes and images PictureFrame, shapes
 // ChipShape, lines LineShape. Controls are stacked in table order, so a
 // later row is drawn in front of an earlier one it overlaps.
 //

@@ -1,11 +1,11 @@
-#include "windows/platform/picture_box.h"
+#include "windows/platform/picture_frame.h"
 
 #include <QPainter>
 #include <QRectF>
 
 namespace tarvelo::windows {
 
-PictureBox::PictureBox(QWidget* parent, bool autoSize, bool border3d)
+PictureFrame::PictureFrame(QWidget* parent, bool autoSize, bool border3d)
     : QFrame(parent), autoSize_(autoSize)
 {
     if (border3d) {
@@ -17,7 +17,7 @@ PictureBox::PictureBox(QWidget* parent, bool autoSize, bool border3d)
     }
 }
 
-void PictureBox::SetPicture(const QPixmap& picture)
+void PictureFrame::SetPicture(const QPixmap& picture)
 {
     SetPictureKeepingSize(picture);
     if (autoSize_) {
@@ -26,19 +26,19 @@ void PictureBox::SetPicture(const QPixmap& picture)
     }
 }
 
-void PictureBox::SetPictureKeepingSize(const QPixmap& picture)
+void PictureFrame::SetPictureKeepingSize(const QPixmap& picture)
 {
     picture_ = picture;
     update();
 }
 
-void PictureBox::ClearPicture()
+void PictureFrame::ClearPicture()
 {
     picture_ = QPixmap();
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureFrame::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     if (picture_.isNull())

@@ -1,4 +1,4 @@
-// A picture box: shows its picture at natural size from the top-left corner,
+// The widget of a picture box: shows its picture at natural size from the top-left corner,
 // inside an optional thin 3D border, and resizes itself to the picture plus
 // the border, keeping its top-left corner. Hidden, it serves as an image store.
 //
@@ -6,10 +6,6 @@
 // A picture the layout gives is shown in the box as the layout sizes it
 // (SetPictureKeepingSize), cut off when it is larger, as the title window's
 // picture is.
-//
-// The layout's row starter PictureBox() shares the name and hides the class
-// where both are in sight: there, write `class PictureBox`, as in
-// Control<class PictureBox>(window, "Picture1").
 #pragma once
 
 #include <QFrame>
@@ -20,10 +16,10 @@ namespace tarvelo::windows {
 // The sunken 3D border's width on each side, in pixels.
 inline constexpr int kBorder3dPixels = 2;
 
-class PictureBox final : public QFrame {
+class PictureFrame final : public QFrame {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent, bool autoSize, bool border3d);
+    explicit PictureFrame(QWidget* parent, bool autoSize, bool border3d);
 
     void SetPicture(const QPixmap& picture); // resizes itself when autoSize
     void SetPictureKeepingSize(const QPixmap& picture);
