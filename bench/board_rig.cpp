@@ -4,6 +4,8 @@
 #include "windows/platform/window_builder.h"
 
 #include <QPushButton>
+#include <QSet>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 
@@ -20,6 +22,20 @@ constexpr unsigned kSeed = 20240601;
 void PreferOffscreenPlatform()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+void ShowEachMessageOnce()
+{
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            static QSet<QString> shown;
+            if (shown.contains(message))
+                return;
+            shown.insert(message);
+            if (next)
+                next(type, context, message);
+        });
 }
 
 BoardRig::BoardRig() : dice_(kSeed), forms_(session_, dice_, dialogs_)

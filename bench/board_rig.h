@@ -19,6 +19,10 @@ namespace tarvelo::bench {
 // the caller has chosen a platform.
 void PreferOffscreenPlatform();
 
+// Thousands of the same presses would repeat the same warning thousands of
+// times (offscreen, a window cannot be raised): each text is shown once.
+void ShowEachMessageOnce();
+
 class BoardRig {
 public:
     // The session started with two names and the board shown and exposed.

@@ -15,7 +15,7 @@
 namespace tarvelo::bench {
 namespace {
 
-constexpr int kMatches = 100;
+constexpr int kMatches = 10'000;
 constexpr int kInstructionsOpenings = 1'000;
 constexpr int kWarmUpMatches = 100;
 constexpr int kWarmUpOpenings = 10;
@@ -122,6 +122,7 @@ int Run()
 int main(int argc, char** argv)
 {
     tarvelo::bench::PreferOffscreenPlatform();
+    tarvelo::bench::ShowEachMessageOnce();
     QApplication app(argc, argv);
     tarvelo::windows::InstallFontSubstitution();
     return tarvelo::bench::Run();

@@ -67,6 +67,7 @@ BENCHMARK_CAPTURE(BM_Throw, whole_board_repaint, Repaint::WholeBoard)
 int main(int argc, char** argv)
 {
     tarvelo::bench::PreferOffscreenPlatform();
+    tarvelo::bench::ShowEachMessageOnce();
     QApplication app(argc, argv);
     tarvelo::windows::InstallFontSubstitution();
     benchmark::Initialize(&argc, argv);

@@ -6,7 +6,6 @@
 #include "bench/startup/xvfb_server.h"
 
 #include <chrono>
-#include <sched.h>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sched.h>
 
 extern char** environ;
 
