@@ -11,6 +11,8 @@
 
 #include "core/rules.h"
 
+#include <string>
+
 namespace tarvelo::windows {
 namespace {
 
@@ -35,18 +37,26 @@ constexpr int kGridTop = 5760;
 constexpr int kPlayer1GridLeft = 1800;
 constexpr int kPlayer2GridLeft = 4200;
 
+// What screen readers call the pile and the grids, each heard as one picture;
+// the controller adds how many chips it shows.
+constexpr const char* kPileName = "Monte";
+constexpr const char* kPlayer1GridName = "Fichas do 1º jogador";
+constexpr const char* kPlayer2GridName = "Fichas do 2º jogador";
+
 // Slot k of a grid of perRow chips a row, from its top-left chip.
-ControlSpec Chip(const char* array, int index, int slot, int perRow, int left, int top)
+ControlSpec Chip(const char* array, int index, int slot, int perRow, int left, int top,
+                 const char* group)
 {
     return Shape(ArrayElement(array, index), left + kChipStep * (slot % perRow),
                  top + kRowStep * (slot / perRow), kChipSize, kChipSize)
-        .Back(kBlueChip);
+        .Back(kBlueChip)
+        .Accessible(group);
 }
 
-void AddGrid(WindowSpec& spec, const char* array, int left)
+void AddGrid(WindowSpec& sheet, const char* array, int left, const char* group)
 {
     for (int k = 0; k < kGridSlots; ++k)
-        spec.controls.push_back(Chip(array, k, k, kGridPerRow, left, kGridTop).Hidden());
+        sheet.controls.push_back(Chip(array, k, k, kGridPerRow, left, kGridTop, group).Hidden());
 }
 
 ControlSpec StoredFace(int index, PictureRef face, int left, int top, int width, int height)
@@ -54,22 +64,23 @@ ControlSpec StoredFace(int index, PictureRef face, int left, int top, int width,
     return Image(ArrayElement("ImgDados", index), left, top, width, height)
         .Hidden()
         .Border3d()
-        .Picture(face);
+        .Picture(face)
+        .Accessible("Face " + std::to_string(index + 1));
 }
 
 } // namespace
 
 WindowSpec BoardLayout()
 {
-    WindowSpec spec;
-    spec.name = "Form2";
-    spec.caption = "Tarvelo";
-    spec.clientWidth = 10245;
-    spec.clientHeight = 8805;
-    spec.background = Rgb(0x000040);
-    spec.border = BorderStyle::FixedSingle;
+    WindowSpec sheet;
+    sheet.name = "Form2";
+    sheet.caption = "Tarvelo";
+    sheet.clientWidth = 10245;
+    sheet.clientHeight = 8805;
+    sheet.background = Rgb(0x000040);
+    sheet.border = BorderStyle::FixedSingle;
 
-    spec.controls = {
+    sheet.controls = {
         Button("Command1", 120, 240, 1935, 735).Caption("Lançar dados").Font(9.75).Tab(6),
         Button("Command3", 120, 1200, 1935, 735).Caption("Começar de novo").Font(9.75).Disabled().Tab(15),
         Button("Command2", 120, 2160, 1935, 735).Caption("Acabar Jogo").Font(9.75).Tab(11),
@@ -79,29 +90,29 @@ WindowSpec BoardLayout()
         // Behind the dice boxes that cover them.
         Label("Label5", 3000, 1080, 855, 735).Font(14.25).Back(kHighlightText).Fore(kBlack).Hidden().Tab(7),
         Label("Label6", 5280, 1080, 855, 735).Font(14.25).Back(kHighlightText).Fore(kBlack).Hidden().Tab(8),
-        PictureBox("Picture1", 2760, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(18),
-        PictureBox("Picture2", 5280, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(19),
+        PictureBox("Picture1", 2760, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(18).Accessible("Dado 1"),
+        PictureBox("Picture2", 5280, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(19).Accessible("Dado 2"),
         Label("Label11", 4080, 1920, 1095, 375).Caption("Diferença").Font(9.75).Back(kTeal).Fore(kBlack).Tab(17),
-        TextBox("Text4", 4200, 2400, 855, 735).Font(14.25).Border3d().Tab(16),
+        TextBox("Text4", 4200, 2400, 855, 735).Font(14.25).Border3d().Tab(16).Accessible("Diferença"),
         Label("Label7", 120, 3960, 1215, 615).Caption("Nome").Font(9.75).Back(kTeal).Fore(kBlack).Tab(9),
         Label("Label1", 1800, 3960, 1935, 615).Font(9.75).Back(kTeal).Fore(kBlack).Tab(0),
         Label("Label2", 4200, 3960, 1935, 615).Font(9.75).Back(kTeal).Fore(kBlack).Tab(1),
         Label("Label8", 120, 4920, 1215, 615).Caption("Fichas ganhas").Font(9.75).Back(kTeal).Fore(kBlack).Tab(10),
-        TextBox("Text1", 1800, 4920, 1935, 615).Font(14.25).Border3d().Tab(2),
-        TextBox("Text2", 4200, 4920, 1935, 615).Font(14.25).Border3d().Tab(3),
+        TextBox("Text1", 1800, 4920, 1935, 615).Font(14.25).Border3d().Tab(2).Accessible("Fichas ganhas, 1º jogador"),
+        TextBox("Text2", 4200, 4920, 1935, 615).Font(14.25).Border3d().Tab(3).Accessible("Fichas ganhas, 2º jogador"),
         Label("Label9", 120, 7920, 1215, 615).Caption("N.º total de jogadas").Font(9.75).Back(kTeal).Fore(kBlack).Tab(12),
-        TextBox("Text3", 1800, 7920, 1935, 615).Font(14.25).Border3d().Tab(13),
+        TextBox("Text3", 1800, 7920, 1935, 615).Font(14.25).Border3d().Tab(13).Accessible("N.º total de jogadas"),
         Label("Label10", 9240, 4080, 735, 615).Caption("30").Font(18).Back(kActiveCaptionText).Fore(kBlack).Tab(14),
         // The reserve, to the right of the pile's bottom row, under the counter.
-        Shape(ArrayElement("Shape1", kReservePosition), 9360, 6000, kChipSize, kChipSize).Back(kRedChip),
+        Shape(ArrayElement("Shape1", kReservePosition), 9360, 6000, kChipSize, kChipSize).Back(kRedChip).Accessible(kPileName),
     };
 
     for (int k = 1; k <= kPileChips; ++k)
-        spec.controls.push_back(Chip("Shape1", k, k - 1, kPilePerRow, kPileLeft, kPileTop));
-    AddGrid(spec, "Shape2", kPlayer1GridLeft);
-    AddGrid(spec, "Shape3", kPlayer2GridLeft);
+        sheet.controls.push_back(Chip("Shape1", k, k - 1, kPilePerRow, kPileLeft, kPileTop, kPileName));
+    AddGrid(sheet, "Shape2", kPlayer1GridLeft, kPlayer1GridName);
+    AddGrid(sheet, "Shape3", kPlayer2GridLeft, kPlayer2GridName);
 
-    spec.controls.insert(spec.controls.end(), {
+    sheet.controls.insert(sheet.controls.end(), {
         Line("Line1", 0, 4680, 7080, 4680).Fore(kFrameTeal),
         Line("Line2", 7080, 3960, 7080, 6600).Fore(kFrameTeal),
         Line("Line3", 10080, 6600, 7080, 6600).Fore(kFrameTeal),
@@ -120,7 +131,7 @@ WindowSpec BoardLayout()
         StoredFace(4, PictureRef::Face5, 9120, 1320, 1170, 1170),
         StoredFace(5, PictureRef::Face6, 9120, 1680, 1170, 1170),
     });
-    return spec;
+    return sheet;
 }
 
 } // namespace tarvelo::windows

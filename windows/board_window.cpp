@@ -8,6 +8,8 @@
 #include "core/throw_dice.h"
 #include "windows/board_layout.h"
 #include "windows/forms.h"
+#include "windows/platform/accessibility.h"
+#include "windows/platform/chip_group.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/dialogs.h"
 #include "windows/platform/picture_frame.h"
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -72,6 +76,35 @@ void ShowGrid(const QWidget& board, Player player, const GridSlots& grid)
     }
 }
 
+[[nodiscard]] QString FaceText(const std::optional<std::int8_t>& face)
+{
+    return face ? NumberText(*face) : QString();
+}
+
+[[nodiscard]] QString PileText(const std::array<bool, kPilePositions>& pile)
+{
+    const auto shown = std::ranges::count(pile, true);
+    return shown == 1 ? QStringLiteral("1 ficha") : NumberText(shown) + QStringLiteral(" fichas");
+}
+
+[[nodiscard]] QString GridText(const GridSlots& grid)
+{
+    return NumberText(std::ranges::count_if(grid, [](const auto& slot) { return slot.has_value(); }));
+}
+
+// What a screen reader hears of the pictures, which show it to the eye only:
+// the faces of the last throw, "Dado 1: 4", and how many chips the pile and
+// each grid show, "Monte: 27 fichas". Taken from the session like everything
+// else the board shows, after every change of it.
+void DescribePictures(const QWidget& board, const MatchState& match)
+{
+    SetAccessibleDetail(Control<PictureFrame>(board, "Picture1"), FaceText(match.lastDie1));
+    SetAccessibleDetail(Control<PictureFrame>(board, "Picture2"), FaceText(match.lastDie2));
+    SetAccessibleDetail(FindChipGroup(board, "Shape1"), PileText(match.pileChipPresent));
+    SetAccessibleDetail(FindChipGroup(board, GridArray(Player::First)), GridText(match.player1Slots));
+    SetAccessibleDetail(FindChipGroup(board, GridArray(Player::Second)), GridText(match.player2Slots));
+}
+
 // Everything a throw changed, in the order the players see it change.
 void ShowThrow(const QWidget& board, const ThrowResult& result)
 {
@@ -107,6 +140,7 @@ BoardWindow::BoardWindow(Forms& forms) : forms_(forms), window_(BuildWindow(Boar
     connectClick("Command2", &BoardWindow::Command2_Click);
     connectClick("Command3", &BoardWindow::Command3_Click);
     connectClick("Command4", &BoardWindow::Command4_Click);
+    DescribePictures(*window_, forms_.session().match);
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -125,6 +159,7 @@ void BoardWindow::Command1_Click()
     if (!result)
         return;
     ShowThrow(*window_, *result);
+    DescribePictures(*window_, forms_.session().match);
     if (result->matchOver)
         AnnounceEnd(*result);
 }
@@ -172,6 +207,7 @@ void BoardWindow::Command3_Click()
     Control<QLabel>(board, "Label6").clear();
     Control<QLabel>(board, "Label10").setText(NumberText(match.chipsLeft));
     Control<QLineEdit>(board, "Text4").clear();
+    DescribePictures(board, match);
 }
 
 void BoardWindow::Command4_Click()

@@ -6,15 +6,15 @@ using namespace windows;
 
 WindowSpec DemoLayout()
 {
-    WindowSpec spec;
-    spec.name = "Demo";
-    spec.caption = "Demonstração: ç ã é ê ó º";
-    spec.clientWidth = 7200;
-    spec.clientHeight = 5400;
+    WindowSpec sheet;
+    sheet.name = "Demo";
+    sheet.caption = "Demonstração: ç ã é ê ó º";
+    sheet.clientWidth = 7200;
+    sheet.clientHeight = 5400;
 
     // The tab indices run against the table's order, and the first control
     // made tabs last, as on the results window.
-    auto& rows = spec.controls;
+    auto& rows = sheet.controls;
     rows.push_back(Button("Command1", 120, 240, 1935, 735).Caption("Lançar dados").Font(9.75).Tab(4));
     rows.push_back(Button("Command2", 120, 1200, 1935, 735)
                        .Caption("Sair & voltar")
@@ -63,7 +63,7 @@ WindowSpec DemoLayout()
     rows.push_back(Line("Line2", 6000, 3840, 6000, 4560).Fore(Rgb(kFrameTeal)));
     rows.push_back(Line("Line3", 6000, 4560, 4080, 4560).Fore(Rgb(kFrameTeal)));
     rows.push_back(Line("Line4", 4080, 4560, 4080, 3840).Fore(Rgb(kFrameTeal)));
-    return spec;
+    return sheet;
 }
 
 } // namespace tarvelo::testing

@@ -44,13 +44,13 @@ TEST_F(WindowBuilderTest, WindowHasItsCaptionClientAreaAndBorder)
 
 TEST(WindowBuilderBorderTest, FixedSingleWindowCannotBeResizedNorMaximised)
 {
-    windows::WindowSpec spec;
-    spec.name = "Fixed";
-    spec.caption = "Tarvelo";
-    spec.clientWidth = 10245;
-    spec.clientHeight = 8805;
-    spec.border = windows::BorderStyle::FixedSingle;
-    const auto window = windows::BuildWindow(spec);
+    windows::WindowSpec sheet;
+    sheet.name = "Fixed";
+    sheet.caption = "Tarvelo";
+    sheet.clientWidth = 10245;
+    sheet.clientHeight = 8805;
+    sheet.border = windows::BorderStyle::FixedSingle;
+    const auto window = windows::BuildWindow(sheet);
     ExpectClientArea(*window, "Tarvelo", 10245, 8805);
     ExpectBorder(*window, windows::BorderStyle::FixedSingle);
 }

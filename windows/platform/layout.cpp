@@ -57,4 +57,9 @@ std::string ArrayElement(const std::string& array, int index)
     return array + '(' + std::to_string(index) + ')';
 }
 
+std::string ArrayOf(const std::string& element)
+{
+    return element.substr(0, element.find('('));
+}
+
 } // namespace tarvelo::windows

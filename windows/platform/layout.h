@@ -56,6 +56,11 @@ struct ControlSpec {
     int tabIndex = kNoTab; // place in the tab chain; kNoTab takes no focus
     bool border3d = false;  // thin sunken frame
     PictureRef picture = PictureRef::None;
+    // What a screen reader calls the control, UTF-8; empty: Qt's own (a
+    // button's or label's caption). Shapes have no presence of their own: the
+    // named shapes of one control array are heard together, as one picture
+    // under this name (a pile, a grid of chips).
+    std::string accessibleName;
 
     // Setters that return the row, so a table reads one control a line.
     ControlSpec& Caption(std::string text) { caption = std::move(text); return *this; }
@@ -70,6 +75,7 @@ struct ControlSpec {
     ControlSpec& Tab(int index) { tabIndex = index; return *this; }
     ControlSpec& Border3d() { border3d = true; return *this; }
     ControlSpec& Picture(PictureRef ref) { picture = ref; return *this; }
+    ControlSpec& Accessible(std::string name) { accessibleName = std::move(name); return *this; }
 };
 
 // Row starters, one per kind of control.
@@ -83,6 +89,9 @@ struct ControlSpec {
 
 // Name of element index of a control array: "Shape1(3)".
 [[nodiscard]] std::string ArrayElement(const std::string& array, int index);
+// The control array an element name belongs to: "Shape1" of "Shape1(3)". A
+// name that is no array element is returned whole.
+[[nodiscard]] std::string ArrayOf(const std::string& element);
 
 struct WindowSpec {
     std::string name;    // objectName of the window: "form1", "Form2"

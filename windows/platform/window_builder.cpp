@@ -1,6 +1,8 @@
 #include "windows/platform/window_builder.h"
 
 #include "pictures/pictures.h"
+#include "windows/platform/accessibility.h"
+#include "windows/platform/chip_group.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/line_shape.h"
 #include "windows/platform/picture_frame.h"
@@ -184,6 +186,25 @@ QWidget* MakeControl(QWidget& window, const ControlSpec& row)
     return nullptr;
 }
 
+// A named shape joins the chip group of its control array, which carries the
+// name for all of them; any other control carries its name itself.
+void NameForReaders(QWidget& window, QWidget& control, const ControlSpec& row)
+{
+    const QString name = Text(row.accessibleName);
+    auto* chip = qobject_cast<ChipShape*>(&control);
+    if (!chip) {
+        SetLayoutAccessibleName(control, name);
+        return;
+    }
+    const QString array = Text(ArrayOf(row.name));
+    auto* group = window.findChild<ChipGroup*>(array, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new ChipGroup(window, array);
+        SetLayoutAccessibleName(*group, name);
+    }
+    group->Add(*chip);
+}
+
 void SetBorder(QWidget& window, BorderStyle border, QSize client)
 {
     switch (border) {
@@ -201,22 +222,25 @@ void SetBorder(QWidget& window, BorderStyle border, QSize client)
 
 } // namespace
 
-std::unique_ptr<QWidget> BuildWindow(const WindowSpec& spec)
+std::unique_ptr<QWidget> BuildWindow(const WindowSpec& sheet)
 {
+    InstallAccessibility();
     auto window = std::make_unique<QWidget>();
-    window->setObjectName(Text(spec.name));
-    window->setWindowTitle(Text(spec.caption));
-    SetBackground(*window, spec.background);
-    SetBorder(*window, spec.border, TwipsToPixelSize(spec.clientWidth, spec.clientHeight));
+    window->setObjectName(Text(sheet.name));
+    window->setWindowTitle(Text(sheet.caption));
+    SetBackground(*window, sheet.background);
+    SetBorder(*window, sheet.border, TwipsToPixelSize(sheet.clientWidth, sheet.clientHeight));
 
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const ControlSpec& row : spec.controls) {
+    for (const ControlSpec& row : sheet.controls) {
         // Created in table order: a later sibling is drawn over an earlier one.
         QWidget* control = MakeControl(*window, row);
         control->setObjectName(Text(row.name));
         if (row.kind != ControlKind::Line)
             control->setGeometry(TwipsToPixelRect(row.left, row.top, row.width, row.height));
         SetFont(*control, row);
+        if (!row.accessibleName.empty())
+            NameForReaders(*window, *control, row);
         control->setEnabled(row.enabled);
         if (!row.visible)
             control->hide();
@@ -251,6 +275,17 @@ QWidget& FindControl(const QWidget& window, std::string_view name)
                qPrintable(key));
     }
     return *control;
+}
+
+ChipGroup& FindChipGroup(const QWidget& window, std::string_view array)
+{
+    const QString key = QString::fromUtf8(array.data(), static_cast<qsizetype>(array.size()));
+    auto* group = window.findChild<ChipGroup*>(key, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        qFatal("window %s has no chip group %s", qPrintable(window.objectName()),
+               qPrintable(key));
+    }
+    return *group;
 }
 
 } // namespace tarvelo::windows

@@ -12,6 +12,8 @@
 
 namespace tarvelo::windows {
 
+class ChipGroup;
+
 // The window is not shown. Button, label and text box become QPushButton,
 // QLabel and QLineEdit; picture boxes and images PictureFrame, shapes
 // ChipShape, lines LineShape. Controls are stacked in table order, so a
@@ -23,11 +25,18 @@ namespace tarvelo::windows {
 // lines never take it. A picture box resizes itself to the pictures the
 // program puts in later, but shows the layout's own picture cut off at the
 // box's size; an image keeps its row's size.
-[[nodiscard]] std::unique_ptr<QWidget> BuildWindow(const WindowSpec& spec);
+//
+// A row's accessible name names its control for screen readers; the named
+// shapes of one control array make up one ChipGroup instead, named after the
+// array and carrying the name.
+[[nodiscard]] std::unique_ptr<QWidget> BuildWindow(const WindowSpec& sheet);
 
 // Aborts when the window has no such control: a wrong name is a bug that
 // every test run catches at once.
 [[nodiscard]] QWidget& FindControl(const QWidget& window, std::string_view name);
+
+// The chip group of a control array: "Shape1". Aborts when there is none.
+[[nodiscard]] ChipGroup& FindChipGroup(const QWidget& window, std::string_view array);
 
 template <typename T>
 [[nodiscard]] T& Control(const QWidget& window, std::string_view name)
