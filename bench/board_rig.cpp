@@ -1,6 +1,7 @@
 #include "bench/board_rig.h"
 
 #include "windows/board_window.h"
+#include "windows/platform/program.h"
 #include "windows/platform/window_builder.h"
 
 #include <QPushButton>
@@ -19,13 +20,9 @@ constexpr unsigned kSeed = 20240601;
 
 } // namespace
 
-void PreferOffscreenPlatform()
+BenchApplication::Prelude::Prelude()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-}
-
-void ShowEachMessageOnce()
-{
     static QtMessageHandler next = nullptr;
     next = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -36,6 +33,11 @@ void ShowEachMessageOnce()
             if (next)
                 next(type, context, message);
         });
+}
+
+BenchApplication::BenchApplication(int& argc, char** argv) : app_(argc, argv)
+{
+    windows::InstallFontSubstitution();
 }
 
 BoardRig::BoardRig() : dice_(kSeed), forms_(session_, dice_, dialogs_)

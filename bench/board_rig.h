@@ -8,6 +8,8 @@
 #include "core/session.h"
 #include "windows/forms.h"
 
+#include <QApplication>
+
 #include <string_view>
 
 class QPushButton;
@@ -15,13 +17,22 @@ class QWidget;
 
 namespace tarvelo::bench {
 
-// Call before the QApplication exists: figures are taken offscreen unless
-// the caller has chosen a platform.
-void PreferOffscreenPlatform();
+// The application of a figure run, with the program's fonts. Figures are
+// taken offscreen unless the caller has chosen a platform, and each warning
+// is shown once: thousands of the same presses would otherwise repeat it
+// thousands of times (offscreen, a window cannot be raised).
+class BenchApplication {
+public:
+    BenchApplication(int& argc, char** argv);
 
-// Thousands of the same presses would repeat the same warning thousands of
-// times (offscreen, a window cannot be raised): each text is shown once.
-void ShowEachMessageOnce();
+private:
+    // Runs before the QApplication exists.
+    struct Prelude {
+        Prelude();
+    };
+    Prelude prelude_;
+    QApplication app_;
+};
 
 class BoardRig {
 public:

@@ -3,7 +3,6 @@
 // warm-up, and whether every widget made on the way is gone again.
 #include "bench/board_rig.h"
 #include "bench/proc_status.h"
-#include "windows/platform/program.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -121,9 +120,6 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    tarvelo::bench::PreferOffscreenPlatform();
-    tarvelo::bench::ShowEachMessageOnce();
-    QApplication app(argc, argv);
-    tarvelo::windows::InstallFontSubstitution();
+    const tarvelo::bench::BenchApplication app(argc, argv);
     return tarvelo::bench::Run();
 }

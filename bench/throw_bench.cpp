@@ -2,9 +2,7 @@
 // painting of what it changed, over many throws, as a median and a tail.
 #include "bench/board_rig.h"
 #include "bench/percentiles.h"
-#include "windows/platform/program.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -66,10 +64,7 @@ BENCHMARK_CAPTURE(BM_Throw, whole_board_repaint, Repaint::WholeBoard)
 
 int main(int argc, char** argv)
 {
-    tarvelo::bench::PreferOffscreenPlatform();
-    tarvelo::bench::ShowEachMessageOnce();
-    QApplication app(argc, argv);
-    tarvelo::windows::InstallFontSubstitution();
+    const tarvelo::bench::BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
