@@ -13,6 +13,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvelo"));
+    // Lets a Wayland desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvelo.Tarvelo"));
     // No display name: the window system would append it to every caption,
     // and the results window's caption is "Form3" alone.
     tarvelo::windows::InstallFontSubstitution();
