@@ -132,14 +132,10 @@ void ShowThrow(const QWidget& board, const ThrowResult& result)
 BoardWindow::BoardWindow(Forms& forms) : forms_(forms), window_(BuildWindow(BoardLayout()))
 {
     // The one place where the buttons meet their handlers.
-    const auto connectClick = [this](const char* button, void (BoardWindow::*handler)()) {
-        QObject::connect(&Control<QPushButton>(*window_, button), &QPushButton::clicked,
-                         window_.get(), [this, handler] { (this->*handler)(); });
-    };
-    connectClick("Command1", &BoardWindow::Command1_Click);
-    connectClick("Command2", &BoardWindow::Command2_Click);
-    connectClick("Command3", &BoardWindow::Command3_Click);
-    connectClick("Command4", &BoardWindow::Command4_Click);
+    OnClick(*window_, "Command1", [this] { Command1_Click(); });
+    OnClick(*window_, "Command2", [this] { Command2_Click(); });
+    OnClick(*window_, "Command3", [this] { Command3_Click(); });
+    OnClick(*window_, "Command4", [this] { Command4_Click(); });
     DescribePictures(*window_, forms_.session().match);
 }
 

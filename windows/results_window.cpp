@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 
 #include <string>
@@ -18,8 +17,7 @@ namespace tarvelo::windows {
 
 ResultsWindow::ResultsWindow(Forms& forms) : forms_(forms), window_(BuildWindow(ResultsLayout()))
 {
-    QObject::connect(&Control<QPushButton>(*window_, "Command1"), &QPushButton::clicked,
-                     window_.get(), [this] { Command1_Click(); });
+    OnClick(*window_, "Command1", [this] { Command1_Click(); });
     Load();
 }
 

@@ -9,17 +9,14 @@
 #include "windows/title_layout.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 
 namespace tarvelo::windows {
 
 TitleWindow::TitleWindow(Forms& forms) : forms_(forms), window_(BuildWindow(TitleLayout()))
 {
-    QObject::connect(&Control<QPushButton>(*window_, "Command1"), &QPushButton::clicked,
-                     window_.get(), [this] { Command1_Click(); });
-    QObject::connect(&Control<QPushButton>(*window_, "Command2"), &QPushButton::clicked,
-                     window_.get(), [this] { Command2_Click(); });
+    OnClick(*window_, "Command1", [this] { Command1_Click(); });
+    OnClick(*window_, "Command2", [this] { Command2_Click(); });
 }
 
 TitleWindow::~TitleWindow() = default;

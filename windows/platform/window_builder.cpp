@@ -288,4 +288,10 @@ ChipGroup& FindChipGroup(const QWidget& window, std::string_view array)
     return *group;
 }
 
+void OnClick(QWidget& window, std::string_view button, std::function<void()> handler)
+{
+    QObject::connect(&Control<QPushButton>(window, button), &QPushButton::clicked, &window,
+                     std::move(handler));
+}
+
 } // namespace tarvelo::windows

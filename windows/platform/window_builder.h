@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -49,5 +50,9 @@ template <typename T>
     }
     return *control;
 }
+
+// Runs handler on every click of the window's button of that name; the
+// connection ends with the window.
+void OnClick(QWidget& window, std::string_view button, std::function<void()> handler);
 
 } // namespace tarvelo::windows
