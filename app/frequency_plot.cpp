@@ -215,7 +215,7 @@ void DrawFrequencyPlot(QPainter& painter, const FrequencyPlot& plot, const std::
     DrawBandAndExact(painter, axes, plot.exact);
     DrawObserved(painter, axes, plot.points);
     painter.restore();
-    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setPen(QPen(Qt::black, 2));
     painter.drawLine(kArea.bottomLeft(), kArea.bottomRight());
     painter.drawLine(kArea.bottomLeft(), kArea.topLeft());
     const double percent = std::round(plot.exact * 1e4) / 100;

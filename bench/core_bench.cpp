@@ -1,9 +1,17 @@
-// Figures for the game core: one throw, one whole match, the results texts.
+// Figures for the game core: one throw, one whole match, the results texts,
+// the exact odds, and the simulation on one core and on all of them beside
+// the whole match it repeats.
 #include "core/dice.h"
+#include "core/match_odds.h"
 #include "core/results.h"
+#include "core/simulation.h"
 #include "core/throw_dice.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace tarvelo {
 namespace {
@@ -23,10 +31,23 @@ void BM_ThrowDice(benchmark::State& state)
 }
 BENCHMARK(BM_ThrowDice);
 
+using Clock = std::chrono::steady_clock;
+
+// What the simulation figures are set beside, from the runs of this same
+// process: a whole match on one core, and the simulation on one core.
+double wholeMatchNanoseconds = 0;
+double oneCoreSimulationNanoseconds = 0;
+
+double NanosecondsEach(Clock::duration elapsed, double count)
+{
+    return std::chrono::duration<double, std::nano>(elapsed).count() / count;
+}
+
 void BM_WholeMatch(benchmark::State& state)
 {
     RandomDice dice(1);
     Session session;
+    const auto start = Clock::now();
     for (auto _ : state) {
         ResetMatch(session);
         std::optional<ThrowResult> result;
@@ -35,8 +56,43 @@ void BM_WholeMatch(benchmark::State& state)
         } while (!result->matchOver);
         benchmark::DoNotOptimize(session);
     }
+    // The framework calls this until it has enough iterations; the last
+    // call is the figure it prints.
+    wholeMatchNanoseconds = NanosecondsEach(Clock::now() - start, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeMatch);
+
+// Counters: matches per second (wall clock), cost_vs_match (the time each
+// simulated match takes of one core, over the bare whole match above: 1.00
+// means the loop, the blocks and the threads add nothing) and, on all
+// cores, scaling (matches per second over the one-core run's).
+void BM_Simulate(benchmark::State& state)
+{
+    const auto threads = static_cast<unsigned>(state.range(0));
+    const std::uint64_t matches = threads * 4 * kSimulationBlock; // four blocks for each thread
+    const auto start = Clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Simulate({.matches = matches, .seed = 1, .threads = threads, .checkpoints = {},
+                                           .cancel = nullptr, .progress = {}}));
+    const double simulated = static_cast<double>(matches * state.iterations());
+    const double wallEach = NanosecondsEach(Clock::now() - start, simulated);
+    if (threads == 1)
+        oneCoreSimulationNanoseconds = wallEach;
+    state.counters["matches_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    if (wholeMatchNanoseconds > 0)
+        state.counters["cost_vs_match"] = wallEach * threads / wholeMatchNanoseconds;
+    if (threads > 1 && oneCoreSimulationNanoseconds > 0)
+        state.counters["scaling"] = oneCoreSimulationNanoseconds / wallEach;
+}
+BENCHMARK(BM_Simulate)->Arg(1)->Arg(std::max(1u, std::thread::hardware_concurrency()))
+    ->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_AnalyseMatch(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalyseMatch());
+}
+BENCHMARK(BM_AnalyseMatch)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildResults(benchmark::State& state)
 {

@@ -31,10 +31,14 @@ struct Counted {
     std::vector<std::int64_t> byThrows; // index: throws
 };
 
-// a/b == c/d without reducing; every figure here is far below 2^63 / 2^26.
+// Both in lowest terms, which are unique; cross-multiplying 3^30 by 3^30
+// would overflow.
 void ExpectSame(const Fraction& analysed, std::int64_t counted, std::int64_t over, const char* what)
 {
-    EXPECT_EQ(analysed.numerator * over, counted * analysed.denominator) << what;
+    const std::int64_t common = std::gcd(analysed.numerator, analysed.denominator);
+    const std::int64_t countedCommon = std::gcd(counted, over);
+    EXPECT_EQ(analysed.numerator / common, counted / countedCommon) << what;
+    EXPECT_EQ(analysed.denominator / common, over / countedCommon) << what;
 }
 
 void ExpectAgrees(const MatchOdds& odds, const Counted& counted)
