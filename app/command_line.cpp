@@ -7,26 +7,26 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string_view>
 
 namespace tarvelo::app {
 namespace {
 
 // The options every Qt application takes, which QGuiApplication and
 // QApplication read for themselves when the game starts.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-constexpr std::array kQtOptions{
-    QtOption{"style", true},         QtOption{"stylesheet", true},   QtOption{"platform", true},
-    QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true}, QtOption{"plugin", true},
-    QtOption{"qwindowgeometry", true}, QtOption{"qwindowicon", true}, QtOption{"qwindowtitle", true},
-    QtOption{"session", true},       QtOption{"display", true},      QtOption{"geometry", true},
-    QtOption{"title", true},         QtOption{"name", true},         QtOption{"icon", true},
-    QtOption{"qmljsdebugger", true}, QtOption{"dialogs", true},      QtOption{"fontengine", true},
-    QtOption{"reverse", false},      QtOption{"widgetcount", false}, QtOption{"nograb", false},
-    QtOption{"dograb", false},       QtOption{"sync", false},        QtOption{"testability", false},
-};
+constexpr std::array<std::string_view, 18> kQtOptionsWithValue{
+    "style", "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+    "title", "name", "icon", "qmljsdebugger", "dialogs", "fontengine"};
+constexpr std::array<std::string_view, 6> kQtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync",
+                                                    "testability"};
+
+bool Among(const QString& name, const auto& names)
+{
+    return std::any_of(names.begin(), names.end(), [&](std::string_view known) {
+        return name == QLatin1String(known.data(), static_cast<qsizetype>(known.size()));
+    });
+}
 
 // Qt takes its options with one dash or two, and a value either after "="
 // or as the next argument.
@@ -36,16 +36,14 @@ QStringList WithoutQtOptions(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool dashed = argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
-        const QString word = dashed ? argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1) : QString();
+        const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         const QString name = word.section(QLatin1Char('='), 0, 0);
-        const auto qt = std::find_if(kQtOptions.begin(), kQtOptions.end(),
-                                     [&](const QtOption& option) { return name == QLatin1String(option.name); });
-        if (!dashed || qt == kQtOptions.end()) {
+        if (dashed && Among(name, kQtOptionsWithValue)) {
+            if (!word.contains(QLatin1Char('=')))
+                ++i; // its value
+        } else if (!dashed || !Among(name, kQtFlags)) {
             kept << argument;
-            continue;
         }
-        if (qt->takesValue && !word.contains(QLatin1Char('=')))
-            ++i; // its value
     }
     return kept;
 }
@@ -86,7 +84,10 @@ struct Options {
     QCommandLineOption format{QStringLiteral("formato"), QString(), QStringLiteral("json")};
     QCommandLineOption plot{QStringLiteral("grafico"), QString(), QStringLiteral("FICHEIRO")};
 
-    [[nodiscard]] QList<QCommandLineOption> All() const { return {help, version, analysis, simulate, seed, format, plot}; }
+    [[nodiscard]] QList<QCommandLineOption> All() const
+    {
+        return {help, version, analysis, simulate, seed, format, plot};
+    }
 };
 
 std::variant<CommandLine, CommandLineError> Refuse(QString message)
@@ -122,7 +123,8 @@ std::variant<CommandLine, CommandLineError> ReadSimulation(const QCommandLinePar
                               .arg(Quoted(line.plotPath)));
         // ".png" alone names no file.
         if (QFileInfo(line.plotPath).fileName().size() <= 4)
-            return Refuse(QStringLiteral("--grafico pede um nome de ficheiro antes de %1").arg(Quoted(line.plotPath.right(4))));
+            return Refuse(QStringLiteral("--grafico pede um nome de ficheiro antes de %1")
+                              .arg(Quoted(line.plotPath.right(4))));
     }
     return line;
 }
@@ -135,12 +137,13 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(options.All());
+    const QStringList ours = WithoutQtOptions(arguments);
     // The parser reads the first argument as the program's name.
-    if (!parser.parse(QStringList{QStringLiteral("tarvelo")} + WithoutQtOptions(arguments))) {
+    if (!parser.parse(QStringList{QStringLiteral("tarvelo")} + ours)) {
         if (!parser.unknownOptionNames().isEmpty())
             return Refuse(QStringLiteral("opção desconhecida: %1").arg(Dashed(parser.unknownOptionNames().first())));
         // Otherwise an option that needs a value came last, without one.
-        return Refuse(QStringLiteral("falta o valor de %1").arg(arguments.last()));
+        return Refuse(QStringLiteral("falta o valor de %1").arg(ours.last()));
     }
     if (!parser.positionalArguments().isEmpty())
         return Refuse(QStringLiteral("argumento inesperado: %1").arg(Quoted(parser.positionalArguments().first())));

@@ -53,7 +53,11 @@ QString PowerOfTen(int exponent)
 
 class Axes {
 public:
-    explicit Axes(std::uint64_t matches) : decades_(std::max(1.0, std::ceil(std::log10(static_cast<double>(matches))))) {}
+    // Whole decades, at least one, so that every power of ten is a tick.
+    explicit Axes(std::uint64_t matches)
+        : decades_(std::max(1.0, std::ceil(std::log10(static_cast<double>(matches)))))
+    {
+    }
 
     [[nodiscard]] int decades() const { return static_cast<int>(decades_); }
     [[nodiscard]] double X(double matches) const

@@ -85,6 +85,18 @@ std::string Line(std::string_view label, const std::string& value)
     return std::string(label) + std::string(letters < kColumn ? kColumn - letters : 1, ' ') + value + "\n";
 }
 
+// A share of the simulated matches, as the results window writes it.
+std::string Frequency(const SimulationTally& tally, std::uint64_t count, std::string_view decimalSeparator)
+{
+    return FormatFrequency(static_cast<std::int64_t>(count), static_cast<std::int64_t>(tally.matches),
+                           decimalSeparator);
+}
+
+double MeanThrows(const SimulationTally& tally)
+{
+    return static_cast<double>(tally.throws) / static_cast<double>(tally.matches);
+}
+
 } // namespace
 
 std::string AnalysisText(const MatchOdds& odds, std::string_view decimalSeparator)
@@ -100,7 +112,8 @@ std::string AnalysisText(const MatchOdds& odds, std::string_view decimalSeparato
     text += "(cada grelha tem " + grid + " casas: as fichas a mais contam para o resultado, mas não se veem)\n";
     text += "\nNúmero de lançamentos de uma partida:\n";
     for (const ThrowsOdds& entry : odds.throwsDistribution)
-        text += Line("  " + std::to_string(entry.throws) + " lançamentos:", Exactly(entry.probability, decimalSeparator));
+        text += Line("  " + std::to_string(entry.throws) + " lançamentos:",
+                     Exactly(entry.probability, decimalSeparator));
     return text;
 }
 
@@ -130,18 +143,15 @@ Interval Player1Interval(const SimulationReport& report)
 std::string SimulationText(const SimulationReport& report, std::string_view decimalSeparator)
 {
     const SimulationTally& tally = report.tally;
-    const auto frequency = [&](std::uint64_t count) {
-        return FormatFrequency(static_cast<std::int64_t>(count), static_cast<std::int64_t>(tally.matches),
-                               decimalSeparator);
-    };
+    const auto frequency = [&](std::uint64_t count) { return Frequency(tally, count, decimalSeparator); };
     const Interval interval = Player1Interval(report);
-    const double meanThrows = static_cast<double>(tally.throws) / static_cast<double>(tally.matches);
 
     std::string text = "Simulação de " + FormatNumber(tally.matches) + " partidas (semente " +
                        FormatNumber(report.seed) + ")\n\n";
-    text += Line("Vitórias do 1º jogador:", FormatNumber(tally.player1Wins) + " (" + frequency(tally.player1Wins) + ")");
-    text += Line("Vitórias do 2º jogador:", FormatNumber(tally.player2Wins) + " (" + frequency(tally.player2Wins) + ")");
-    text += Line("Média de lançamentos por partida:", Rounded(meanThrows, 4, decimalSeparator));
+    const auto wins = [&](std::uint64_t count) { return FormatNumber(count) + " (" + frequency(count) + ")"; };
+    text += Line("Vitórias do 1º jogador:", wins(tally.player1Wins));
+    text += Line("Vitórias do 2º jogador:", wins(tally.player2Wins));
+    text += Line("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
     text += Line("Reserva entregue:", FormatNumber(tally.reserveHandedOut) + " partidas (" +
                                           frequency(tally.reserveHandedOut) + ")");
     text += "\nProbabilidade de o 1º jogador ganhar:\n";
@@ -156,10 +166,7 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
 std::string SimulationJson(const SimulationReport& report, std::string_view decimalSeparator)
 {
     const SimulationTally& tally = report.tally;
-    const auto frequency = [&](std::uint64_t count) {
-        return JsonString(FormatFrequency(static_cast<std::int64_t>(count), static_cast<std::int64_t>(tally.matches),
-                                          decimalSeparator));
-    };
+    const auto frequency = [&](std::uint64_t count) { return JsonString(Frequency(tally, count, decimalSeparator)); };
     const Interval interval = Player1Interval(report);
     return JsonObject({
                {"matches", JsonNumber(tally.matches)},
@@ -168,7 +175,7 @@ std::string SimulationJson(const SimulationReport& report, std::string_view deci
                {"player2_wins", JsonNumber(tally.player2Wins)},
                {"player1_frequency", frequency(tally.player1Wins)},
                {"player2_frequency", frequency(tally.player2Wins)},
-               {"mean_throws", JsonNumber(static_cast<double>(tally.throws) / static_cast<double>(tally.matches))},
+               {"mean_throws", JsonNumber(MeanThrows(tally))},
                {"reserve_handed_out", JsonNumber(tally.reserveHandedOut)},
                {"player1_interval", "[" + JsonNumber(interval.low) + ", " + JsonNumber(interval.high) + "]"},
                {"player1_exact", JsonNumber(report.player1Exact)},

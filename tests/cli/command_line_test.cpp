@@ -32,7 +32,8 @@ TEST_P(AcceptedLine, AsksForWhatItSays)
 {
     const Accepted& row = GetParam();
     const auto parsed = ParseCommandLine(Split(row.line));
-    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<CommandLineError>(parsed).message.toStdString();
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed))
+        << std::get<CommandLineError>(parsed).message.toStdString();
     const CommandLine& line = std::get<CommandLine>(parsed);
     EXPECT_EQ(line.mode, row.mode);
     EXPECT_EQ(line.format, row.format);
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
     Refused{"-x", "opção desconhecida: -x"},
     Refused{"jogo", "argumento inesperado: «jogo»"},
     Refused{"--simular", "falta o valor de --simular"},
+    Refused{"--simular -reverse", "falta o valor de --simular"},
     Refused{"--simular 0", "de 1 a 1000000000, não «0»"},
     Refused{"--simular -5", "não «-5»"},
     Refused{"--simular +5", "não «+5»"},

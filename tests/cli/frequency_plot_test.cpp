@@ -107,7 +107,8 @@ TEST(FrequencyPlot, SvgShowsTheRunWithPortugueseLabels)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
-    for (const char* label : {"Número de partidas (escala logarítmica)", "Frequência relativa das vitórias do 1º jogador",
+    for (const char* label : {"Número de partidas (escala logarítmica)",
+                              "Frequência relativa das vitórias do 1º jogador",
                               "probabilidade exata: 25%", "10 mil", "100 mil"})
         EXPECT_TRUE(svg.contains(QString::fromUtf8(label))) << label;
 
