@@ -215,7 +215,8 @@ void DrawFrequencyPlot(QPainter& painter, const FrequencyPlot& plot, const std::
     const Axes axes(plot.matches);
     DrawGrid(painter, axes);
     painter.save();
-    painter.setClipRect(kArea);
+    // A little room above and below, so a share of 0% or 100% shows whole.
+    painter.setClipRect(kArea.adjusted(0, -3, 0, 3));
     DrawBandAndExact(painter, axes, plot.exact);
     DrawObserved(painter, axes, plot.points);
     painter.restore();
