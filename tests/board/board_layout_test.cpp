@@ -4,7 +4,7 @@
 #include "tests/board/board_fixture.h"
 #include "tests/support/layout_check.h"
 #include "windows/platform/chip_shape.h"
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 #include "windows/platform/picture_frame.h"
 #include "windows/platform/twips.h"
 
@@ -125,6 +125,8 @@ TEST_F(BoardLayoutTest, ControlsStandWhereTheSheetPutsThem)
     ExpectControls(window, kControls);
     ExpectColours(window, kColours);
     ExpectLines(window, kLines);
+    const char* const framed[] = {"Text1", "Text2", "Text3", "Text4", "Picture1", "Picture2"};
+    ExpectSunkenBorders(window, framed);
 }
 
 TEST_F(BoardLayoutTest, ChipsStandInTheirRowsEachInFrontOfItsLeftNeighbour)

@@ -4,9 +4,11 @@
 #include "windows/platform/accessibility.h"
 #include "windows/platform/chip_group.h"
 #include "windows/platform/chip_shape.h"
+#include "windows/platform/enter_presses.h"
 #include "windows/platform/line_shape.h"
 #include "windows/platform/picture_frame.h"
 #include "windows/platform/system_colour.h"
+#include "windows/platform/sunken_border.h"
 #include "windows/platform/twips.h"
 
 #include <QColor>
@@ -109,6 +111,7 @@ QWidget* MakeButton(QWidget& window, const ControlSpec& row)
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
+    PressWithEnterToo(*button);
     return button;
 }
 
@@ -137,6 +140,8 @@ QWidget* MakeTextBox(QWidget& window, const ControlSpec& row)
     palette.setColor(QPalette::Text, Qt::black);
     edit->setPalette(palette);
     edit->setFocusPolicy(Qt::StrongFocus);
+    if (row.border3d)
+        DrawSunkenBorder(*edit);
     return edit;
 }
 
@@ -193,14 +198,14 @@ void NameForReaders(QWidget& window, QWidget& control, const ControlSpec& row)
     const QString name = Text(row.accessibleName);
     auto* chip = qobject_cast<ChipShape*>(&control);
     if (!chip) {
-        SetLayoutAccessibleName(control, name);
+        SetAccessibleName(control, name);
         return;
     }
     const QString array = Text(ArrayOf(row.name));
     auto* group = window.findChild<ChipGroup*>(array, Qt::FindDirectChildrenOnly);
     if (!group) {
         group = new ChipGroup(window, array);
-        SetLayoutAccessibleName(*group, name);
+        SetAccessibleName(*group, name);
     }
     group->Add(*chip);
 }
