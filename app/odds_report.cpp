@@ -55,6 +55,17 @@ std::string JsonObject(const std::vector<std::pair<std::string, std::string>>& m
     return text + "}";
 }
 
+std::string JsonPair(double first, double second)
+{
+    // Appended rather than "[" + ..., which GCC 12 at -O3 mistakes for an
+    // overlapping copy.
+    std::string text = "[";
+    text += JsonNumber(first);
+    text += ", ";
+    text += JsonNumber(second);
+    return text + "]";
+}
+
 std::string FractionText(const Fraction& fraction)
 {
     const Fraction reduced = fraction.Reduced();
@@ -177,7 +188,7 @@ std::string SimulationJson(const SimulationReport& report, std::string_view deci
                {"player2_frequency", frequency(tally.player2Wins)},
                {"mean_throws", JsonNumber(MeanThrows(tally))},
                {"reserve_handed_out", JsonNumber(tally.reserveHandedOut)},
-               {"player1_interval", "[" + JsonNumber(interval.low) + ", " + JsonNumber(interval.high) + "]"},
+               {"player1_interval", JsonPair(interval.low, interval.high)},
                {"player1_exact", JsonNumber(report.player1Exact)},
                {"exact_inside", interval.Contains(report.player1Exact) ? "true" : "false"},
            }) +
