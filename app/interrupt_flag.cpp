@@ -1,6 +1,8 @@
 #include "app/interrupt_flag.h"
 
 #include <csignal>
+#include <cstddef>
+#include <iterator>
 
 namespace tarvelo::app {
 namespace {
