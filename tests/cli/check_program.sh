@@ -62,6 +62,14 @@ run env LC_ALL=C "$program" --analise --formato json
   grep -q '^{"player1_win": "15084617728/31381059609", "player1_win_probability": 0.4806917903968346,' "$work/out" ||
   fail "--analise --formato json: status $status: $(cat "$work/out" "$work/err")"
 
+# A full disk is a failure, not a success.
+if [ -w /dev/full ]; then
+  env -u DISPLAY "$program" --analise > /dev/full 2> "$work/err" < /dev/null
+  status=$?
+  [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] ||
+    fail "--analise onto a full disk: status $status: $(cat "$work/err")"
+fi
+
 # The simulation: repeatable from its seed, silent on an error output that
 # is not a terminal, and a plot without a display.
 run "$program" --simular 300000 --semente 9
