@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace tarvelo {
@@ -33,8 +34,18 @@ BENCHMARK(BM_ThrowDice);
 
 using Clock = std::chrono::steady_clock;
 
+// Processor time of the whole process, every thread's included: what a
+// match costs however busy the machine is with other work.
+double ProcessNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 // What the simulation figures are set beside, from the runs of this same
-// process: a whole match on one core, and the simulation on one core.
+// process: the processor time of a bare whole match, and the wall time of
+// a simulated match on one core.
 double wholeMatchNanoseconds = 0;
 double oneCoreSimulationNanoseconds = 0;
 
@@ -47,7 +58,7 @@ void BM_WholeMatch(benchmark::State& state)
 {
     RandomDice dice(1);
     Session session;
-    const auto start = Clock::now();
+    const double start = ProcessNanoseconds();
     for (auto _ : state) {
         ResetMatch(session);
         std::optional<ThrowResult> result;
@@ -58,29 +69,31 @@ void BM_WholeMatch(benchmark::State& state)
     }
     // The framework calls this until it has enough iterations; the last
     // call is the figure it prints.
-    wholeMatchNanoseconds = NanosecondsEach(Clock::now() - start, static_cast<double>(state.iterations()));
+    wholeMatchNanoseconds = (ProcessNanoseconds() - start) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WholeMatch);
 
-// Counters: matches per second (wall clock), cost_vs_match (the time each
-// simulated match takes of one core, over the bare whole match above: 1.00
-// means the loop, the blocks and the threads add nothing) and, on all
-// cores, scaling (matches per second over the one-core run's).
+// Counters: matches per second (wall clock), cost_vs_match (the processor
+// time of a simulated match, all threads counted, over the bare whole match
+// above: 1.00 means the loop, the blocks and the threads add nothing) and,
+// on all cores, scaling (matches per second over the one-core run's).
 void BM_Simulate(benchmark::State& state)
 {
     const auto threads = static_cast<unsigned>(state.range(0));
     const std::uint64_t matches = threads * 4 * kSimulationBlock; // four blocks for each thread
     const auto start = Clock::now();
+    const double processStart = ProcessNanoseconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(Simulate({.matches = matches, .seed = 1, .threads = threads, .checkpoints = {},
                                            .cancel = nullptr, .progress = {}}));
     const double simulated = static_cast<double>(matches * state.iterations());
     const double wallEach = NanosecondsEach(Clock::now() - start, simulated);
+    const double processorEach = (ProcessNanoseconds() - processStart) / simulated;
     if (threads == 1)
         oneCoreSimulationNanoseconds = wallEach;
     state.counters["matches_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     if (wholeMatchNanoseconds > 0)
-        state.counters["cost_vs_match"] = wallEach * threads / wholeMatchNanoseconds;
+        state.counters["cost_vs_match"] = processorEach / wholeMatchNanoseconds;
     if (threads > 1 && oneCoreSimulationNanoseconds > 0)
         state.counters["scaling"] = oneCoreSimulationNanoseconds / wallEach;
 }
