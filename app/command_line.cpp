@@ -215,8 +215,9 @@ QString UsageText()
         "Também aceita as opções próprias do Qt (-style, -platform, -reverse...).\n"
         "Ctrl-C interrompe uma simulação sem escrever resultados.\n"
         "\n"
-        "Estado de saída: 0 concluído; 1 sem ecrã gráfico ou sem poder escrever o\n"
-        "gráfico; 2 opções inválidas; 130 simulação interrompida.\n");
+        "Estado de saída: 0 concluído; 1 o jogo não encontrou ecrã gráfico, ou os\n"
+        "resultados ou o gráfico não se puderam escrever; 2 opções inválidas;\n"
+        "130 simulação interrompida.\n");
 }
 
 QString VersionText()
