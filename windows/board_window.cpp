@@ -9,12 +9,14 @@
 #include "windows/board_layout.h"
 #include "windows/forms.h"
 #include "windows/platform/accessibility.h"
+#include "windows/platform/announcer.h"
 #include "windows/platform/chip_group.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/dialogs.h"
 #include "windows/platform/picture_frame.h"
 #include "windows/platform/window_builder.h"
 #include "windows/results_window.h"
+#include "windows/throw_announcement.h"
 
 #include <QColor>
 #include <QLabel>
@@ -156,6 +158,7 @@ void BoardWindow::Command1_Click()
         return;
     ShowThrow(*window_, *result);
     DescribePictures(*window_, forms_.session().match);
+    Announce(*window_, QString::fromStdString(ThrowAnnouncement(forms_.session(), *result)));
     if (result->matchOver)
         AnnounceEnd(*result);
 }
@@ -204,6 +207,7 @@ void BoardWindow::Command3_Click()
     Control<QLabel>(board, "Label10").setText(NumberText(match.chipsLeft));
     Control<QLineEdit>(board, "Text4").clear();
     DescribePictures(board, match);
+    Announce(*window_, QString::fromStdString(NewMatchAnnouncement(forms_.session())));
 }
 
 void BoardWindow::Command4_Click()
