@@ -3,6 +3,7 @@
 // the text boxes, the events by which it hears each throw and a new match,
 // and the sentence it speaks for each.
 #include "tests/accessibility/reader_fixture.h"
+#include "tests/support/scripted_throws.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -20,23 +20,6 @@
 
 namespace tarvelo::testing {
 namespace {
-
-struct Faces {
-    int die1;
-    int die2;
-};
-
-// The same faces thrown count times.
-std::vector<Faces> Times(int count, Faces faces)
-{
-    return std::vector<Faces>(static_cast<std::size_t>(count), faces);
-}
-
-std::vector<Faces> Then(std::vector<Faces> first, const std::vector<Faces>& next)
-{
-    first.insert(first.end(), next.begin(), next.end());
-    return first;
-}
 
 struct Reading {
     const char* test;

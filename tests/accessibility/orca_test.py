@@ -47,6 +47,11 @@ OUTCOME = re.compile(
 NEW_MATCH = "Novo jogo: monte cheio, 30 fichas e a vermelha de reserva."
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{.*)?$")
 
+# Waits, in seconds. On a busy machine a call between Orca and the program
+# can stall until its D-Bus timeout (25 s) before both go on.
+WINDOW_WAIT = 30
+SPEECH_WAIT = 60
+
 
 class Failure(Exception):
     pass
@@ -229,7 +234,7 @@ class Player:
         return self.xdo("search", "--onlyvisible", "--name", "^Tarvelo$")
 
     def new_window(self, what, *known):
-        return poll(15, what, lambda: next((w for w in self.windows() if w not in known), None))
+        return poll(WINDOW_WAIT, what, lambda: next((w for w in self.windows() if w not in known), None))
 
     def size(self, window):
         out = self.desktop.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout
@@ -240,7 +245,7 @@ class Player:
         def focused():
             self.xdo("windowfocus", window)
             return self.xdo("getwindowfocus") == [window]
-        poll(5, f"the keyboard focus on window {window}", focused, interval=0.2)
+        poll(WINDOW_WAIT, f"the keyboard focus on window {window}", focused, interval=0.2)
 
     def click(self, window, place):
         self.xdo("mousemove", "--window", window, str(place[0]), str(place[1]), "click", "1")
@@ -259,7 +264,7 @@ class Board:
     def __init__(self):
         import pyatspi  # only now: it joins the buses the test started
         self.pyatspi = pyatspi
-        self.frame = poll(15, "the board in the accessibility tree", self._find)
+        self.frame = poll(WINDOW_WAIT, "the board in the accessibility tree", self._find)
 
     def _find(self):
         for app in self.pyatspi.Registry.getDesktop(0):
@@ -366,12 +371,12 @@ def play(desktop):
     player.focus(prompt2)
     player.key("Return")  # the second name stays empty
 
-    board_window = poll(15, "the board", lambda: next(
+    board_window = poll(WINDOW_WAIT, "the board", lambda: next(
         (w for w in player.windows() if player.size(w) == BOARD_SIZE), None))
     board = Board()
     player.focus(board_window)
     player.key("Tab", "Tab")  # from the first player's count to "Lançar dados"
-    poll(15, "the focus on the throw button", lambda: board.focused() == "Lançar dados")
+    poll(WINDOW_WAIT, "the focus on the throw button", lambda: board.focused() == "Lançar dados")
 
     match = Match()
     heard = 0  # outcomes heard so far
@@ -382,7 +387,7 @@ def play(desktop):
             player.click(board_window, THROW_BUTTON)
         else:
             player.key("space")
-        said = poll(30, f"Orca to speak the outcome of throw {match.throws + 1} ({how})",
+        said = poll(SPEECH_WAIT, f"Orca to speak the outcome of throw {match.throws + 1} ({how})",
                     lambda: outcomes(desktop.spoken())[heard:])
         if len(said) != 1:
             raise Failure(f"throw {match.throws + 1}: {len(said)} outcomes spoken: {[s.group(0) for s in said]}")
@@ -405,18 +410,18 @@ def play(desktop):
                                        end_message)
     player.focus(winner_message)
     player.key("Return")
-    poll(5, "the winner's message to close", lambda: winner_message not in player.windows())
+    poll(WINDOW_WAIT, "the winner's message to close", lambda: winner_message not in player.windows())
 
     # Back on the board, as a window manager makes it when the message goes,
     # Orca says the button that holds the focus now.
     before = len(desktop.spoken())
     player.focus(board_window)
-    focused = poll(10, "a focused button on the board", board.focused)
-    poll(15, f"Orca to say the focus is on {focused!r}",
+    focused = poll(WINDOW_WAIT, "a focused button on the board", board.focused)
+    poll(SPEECH_WAIT, f"Orca to say the focus is on {focused!r}",
          lambda: any(t.startswith(focused) for t in desktop.spoken()[before:]))
 
     player.click(board_window, NEW_MATCH_BUTTON)
-    poll(30, "Orca to say a new match starts", lambda: any(NEW_MATCH in t for t in desktop.spoken()))
+    poll(SPEECH_WAIT, "Orca to say a new match starts", lambda: any(NEW_MATCH in t for t in desktop.spoken()))
     match = Match()
     throw("mouse")
 

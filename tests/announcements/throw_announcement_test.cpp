@@ -5,9 +5,11 @@
 #include "core/session.h"
 #include "core/throw_dice.h"
 #include "tests/support/scripted_dice.h"
+#include "tests/support/scripted_throws.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,26 +18,13 @@
 namespace tarvelo::windows {
 namespace {
 
+using tarvelo::testing::Faces;
 using tarvelo::testing::ScriptedDice;
-
-struct Faces {
-    int die1;
-    int die2;
-};
+using tarvelo::testing::Then;
+using tarvelo::testing::Times;
 
 constexpr Faces kFirstTakes{3, 4};  // difference 1
 constexpr Faces kSecondTakes{6, 2}; // difference 4
-
-std::vector<Faces> Times(int count, Faces faces)
-{
-    return std::vector<Faces>(static_cast<std::size_t>(count), faces);
-}
-
-std::vector<Faces> Then(std::vector<Faces> first, const std::vector<Faces>& next)
-{
-    first.insert(first.end(), next.begin(), next.end());
-    return first;
-}
 
 struct Row {
     const char* test;

@@ -23,17 +23,18 @@ public:
     // A child of the window, named "announcer".
     explicit Announcer(QWidget& window);
 
-    // The last sentence said; empty before the first.
+    // The last sentence said.
     [[nodiscard]] const QString& text() const { return text_; }
 
-    // Screen readers speak the text now.
+private:
+    friend void Announce(QWidget& window, const QString& text);
     void Say(const QString& text);
 
-private:
     QString text_;
 };
 
-// The window's announcer says the text; it is made on first use.
+// Screen readers speak the text now, as news of the window. The window's
+// announcer is made when it first speaks.
 void Announce(QWidget& window, const QString& text);
 
 } // namespace tarvelo::windows
