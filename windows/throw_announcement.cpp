@@ -6,6 +6,8 @@
 #include "core/throw_dice.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarvelo::windows {

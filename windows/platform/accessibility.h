@@ -2,8 +2,8 @@
 // top-level window of the accessibility tree that lists its controls, its
 // chip groups and, once it has spoken, its announcer (a notification), but
 // not the single chips and frame lines, which are drawing only; picture
-// boxes are graphics. A control's name comes from its layout
-// row, and the program adds to it what the control shows while it runs.
+// boxes are graphics. A control's name comes from its layout row, and the
+// program adds to it what the control shows while it runs.
 #pragma once
 
 class QObject;
