@@ -216,6 +216,19 @@ class Desktop:
                 texts.append(match.group(1))
         return texts
 
+    def wait_caught_up(self, quiet=1.0):
+        """Waits until Orca has worked through the events it has. While more
+        than 50 wait, Orca drops notifications (its flood guard), so the
+        test throws only once Orca is idle, as a listener would."""
+        last = {"size": -1, "since": time.monotonic()}
+
+        def idle():
+            size = self.debug_file.stat().st_size
+            if size != last["size"]:
+                last.update(size=size, since=time.monotonic())
+            return time.monotonic() - last["since"] >= quiet
+        poll(SPEECH_WAIT, "Orca to catch up with its events", idle)
+
     def start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb")
         self.app = self.start("tarvelo", [str(self.program)], env=env)
@@ -377,6 +390,9 @@ def play(desktop):
     player.focus(board_window)
     player.key("Tab", "Tab")  # from the first player's count to "Lançar dados"
     poll(WINDOW_WAIT, "the focus on the throw button", lambda: board.focused() == "Lançar dados")
+    poll(SPEECH_WAIT, "Orca to say the throw button has the focus",
+         lambda: any(t.startswith("Lançar dados") for t in desktop.spoken()))
+    desktop.wait_caught_up()
 
     match = Match()
     heard = 0  # outcomes heard so far
@@ -420,6 +436,7 @@ def play(desktop):
     poll(SPEECH_WAIT, f"Orca to say the focus is on {focused!r}",
          lambda: any(t.startswith(focused) for t in desktop.spoken()[before:]))
 
+    desktop.wait_caught_up()
     player.click(board_window, NEW_MATCH_BUTTON)
     poll(SPEECH_WAIT, "Orca to say a new match starts", lambda: any(NEW_MATCH in t for t in desktop.spoken()))
     match = Match()
