@@ -419,11 +419,17 @@ def play(desktop):
         if match.throws > PILE_CHIPS:
             raise Failure("the match did not end")
 
+    # The end of the match and its winner are still read as before.
     end_message = player.new_window("the end-of-match message", title, prompt1, prompt2, board_window)
+    poll(SPEECH_WAIT, "Orca to read the end of the match",
+         lambda: any(t.startswith("O jogo terminou !!") for t in desktop.spoken()))
     player.focus(end_message)
     player.key("Return")
+    winner = "1º" if match.chips1 > match.chips2 else "2º"
     winner_message = player.new_window("the winner's message", title, prompt1, prompt2, board_window,
                                        end_message)
+    poll(SPEECH_WAIT, "Orca to read the winner",
+         lambda: any(t.startswith(f"O vencedor é o {winner} jogador") for t in desktop.spoken()))
     player.focus(winner_message)
     player.key("Return")
     poll(WINDOW_WAIT, "the winner's message to close", lambda: winner_message not in player.windows())
