@@ -6,10 +6,11 @@ On an X server, a session bus and an accessibility bus of its own, with
 speech-dispatcher speaking into nothing, it starts Orca with the preferences
 kept beside this script, types the first name and leaves the second empty,
 throws with the keyboard and with the mouse through a whole match, dismisses
-the end-of-match messages, starts a new match and throws once more. Orca must
-have spoken one outcome for every throw, with the faces, difference, gain,
-counts and chips left that the board shows through its accessibility tree at
-that moment, and after "Começar de novo" that a new match starts.
+the end-of-match messages once Orca has read them, starts a new match and
+throws once more. Orca must have spoken one outcome for every throw, with the
+faces, difference, gain, counts and chips left that the board shows through
+its accessibility tree at that moment; after the match, the button that then
+holds the focus; and after "Começar de novo", that a new match starts.
 
 Usage: orca_test.py PROGRAM CONFIG_DIR [OUTPUT_DIR]
 CONFIG_DIR holds prefs/ (Orca's) and speech-dispatcher/. OUTPUT_DIR receives
