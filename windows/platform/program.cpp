@@ -2,12 +2,33 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tarvelo::windows {
 
 void InstallFontSubstitution()
 {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+}
+
+void InstallPortugueseQtTexts()
+{
+    // Debian ships Qt's texts for Portugal only in the older catalogue "qt",
+    // which lacks some of the newer ones; those come from the Brazilian
+    // "qtbase". Qt asks the translator installed last first, so the European
+    // wording wins wherever it exists.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : {"qtbase_pt_BR", "qt_pt_PT"}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QLatin1String(catalogue), folder))
+            QCoreApplication::installTranslator(translator);
+        else {
+            qWarning("Qt's own texts stay untranslated: no %s in %s", catalogue,
+                     qPrintable(folder));
+            delete translator;
+        }
+    }
 }
 
 void EndProgram()
