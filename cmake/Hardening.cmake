@@ -1,12 +1,6 @@
 # Debian's hardening for every program the project builds: stack protector,
 # format checks, fortified string functions, position-independent code and
-# a read-only relocation table bound at start-up. A web page's WebAssembly
-# has none of these.
-if(EMSCRIPTEN)
-    function(tarvelo_add_hardening_test)
-    endfunction()
-    return()
-endif()
+# a read-only relocation table bound at start-up.
 
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
