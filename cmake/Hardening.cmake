@@ -1,7 +1,6 @@
 # Debian's hardening for every program the project builds: stack protector,
 # format checks, fortified string functions, position-independent code and
 # a read-only relocation table bound at start-up.
-
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
 check_pie_supported()
