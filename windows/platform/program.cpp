@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <memory>
+
 namespace tarvelo::windows {
 
 void InstallFontSubstitution()
@@ -20,14 +22,15 @@ void InstallPortugueseQtTexts()
     // wording wins wherever it exists.
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* catalogue : {"qtbase_pt_BR", "qt_pt_PT"}) {
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QLatin1String(catalogue), folder))
-            QCoreApplication::installTranslator(translator);
-        else {
-            qWarning("Qt's own texts stay untranslated: no %s in %s", catalogue,
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QLatin1String(catalogue), folder)) {
+            qWarning("Some of Qt's own texts stay in English: no %s in %s", catalogue,
                      qPrintable(folder));
-            delete translator;
+            continue;
         }
+        // The application owns it from here, for as long as it runs.
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator.release());
     }
 }
 
