@@ -1,11 +1,13 @@
-// The program's entry: the application, the session in its starting state,
+// The program's entry: the application, the session in its starting state
+// with the dice it is played with, the game's flow over the desktop windows,
 // then the title window and the event loop.
-#include "app/module1.h"
 #include "app/termination_signals.h"
-#include "windows/forms.h"
-#include "windows/platform/dialogs.h"
+#include "core/dice.h"
+#include "core/session.h"
+#include "windows/game_flow.h"
 #include "windows/platform/program.h"
-#include "windows/title_window.h"
+#include "windows/platform/qt_dialogs.h"
+#include "windows/qt/qt_windows.h"
 
 #include <QApplication>
 
@@ -20,9 +22,11 @@ int main(int argc, char** argv)
     tarvelo::windows::InstallFontSubstitution();
     tarvelo::app::QuitOnTerminationSignals();
 
-    tarvelo::app::Module1& module = tarvelo::app::TheModule();
+    tarvelo::Session session;
+    tarvelo::RandomDice dice;
     tarvelo::windows::QtDialogs dialogs;
-    tarvelo::windows::Forms forms(module.session, module.dice, dialogs);
-    forms.form1().widget().show();
+    tarvelo::windows::GameFlow flow(session, dice, dialogs);
+    tarvelo::windows::QtWindows windows(flow);
+    flow.Start(windows);
     return QApplication::exec();
 }

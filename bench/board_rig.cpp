@@ -1,6 +1,6 @@
 #include "bench/board_rig.h"
 
-#include "windows/board_window.h"
+#include "windows/qt/board_window.h"
 #include "windows/platform/program.h"
 #include "windows/platform/window_builder.h"
 
@@ -40,16 +40,15 @@ BenchApplication::BenchApplication(int& argc, char** argv) : app_(argc, argv)
     windows::InstallFontSubstitution();
 }
 
-BoardRig::BoardRig() : dice_(kSeed), forms_(session_, dice_, dialogs_)
+BoardRig::BoardRig() : program_(kSeed)
 {
-    StartSession(session_, "Ana Gonçalves", "Rui");
-    forms_.Form2().Show();
+    program_.OpenBoard("Ana Gonçalves", "Rui");
     (void)QTest::qWaitForWindowExposed(&window());
 }
 
 QWidget& BoardRig::window()
 {
-    return forms_.Form2().widget();
+    return program_.windows.Board().widget();
 }
 
 QPushButton& BoardRig::Button(std::string_view name)

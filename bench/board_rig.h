@@ -6,7 +6,7 @@
 #include "bench/silent_dialogs.h"
 #include "core/dice.h"
 #include "core/session.h"
-#include "windows/forms.h"
+#include "tests/support/program.h"
 
 #include <QApplication>
 
@@ -39,15 +39,12 @@ public:
     // The session started with two names and the board shown and exposed.
     BoardRig();
 
-    [[nodiscard]] windows::Forms& forms() { return forms_; }
+    [[nodiscard]] windows::QtWindows& windows() { return program_.windows; }
     [[nodiscard]] QWidget& window();
     [[nodiscard]] QPushButton& Button(std::string_view name);
 
 private:
-    Session session_;
-    RandomDice dice_;
-    SilentDialogs dialogs_;
-    windows::Forms forms_;
+    testing::Program<RandomDice, SilentDialogs> program_;
 };
 
 } // namespace tarvelo::bench

@@ -2,19 +2,17 @@
 // whole matches without anyone dismissing the end-of-match messages.
 #pragma once
 
-#include "windows/platform/dialogs.h"
-
-#include <QString>
+#include "windows/dialogs.h"
 
 namespace tarvelo::bench {
 
 class SilentDialogs final : public windows::Dialogs {
 public:
-    [[nodiscard]] QString rtcInputBox(const QString& /*prompt*/, const QString& /*title*/) override
+    [[nodiscard]] std::string AskText(const std::string& /*prompt*/, const std::string& /*title*/) override
     {
         return {};
     }
-    void rtcMsgBox(const QString& /*prompt*/, const QString& /*title*/) override {}
+    void ShowMessage(const std::string& /*prompt*/, const std::string& /*title*/) override {}
 };
 
 } // namespace tarvelo::bench

@@ -73,7 +73,7 @@ void OpenAndCloseInstructions(BoardRig& rig, int times)
     for (int i = 0; i < times; ++i) {
         instructionsButton.click();
         Settle();
-        rig.forms().Form4().close();
+        rig.windows().Instructions().close();
         Settle();
     }
 }

@@ -9,6 +9,7 @@
 // frame lines come after the chips and labels, so nothing ever cuts a frame.
 #include "windows/board_layout.h"
 
+#include "core/results.h"
 #include "core/rules.h"
 
 #include <string>
@@ -37,12 +38,6 @@ constexpr int kGridTop = 5760;
 constexpr int kPlayer1GridLeft = 1800;
 constexpr int kPlayer2GridLeft = 4200;
 
-// What screen readers call the pile and the grids, each heard as one picture;
-// the controller adds how many chips it shows.
-constexpr const char* kPileName = "Monte";
-constexpr const char* kPlayer1GridName = "Fichas do 1º jogador";
-constexpr const char* kPlayer2GridName = "Fichas do 2º jogador";
-
 // Slot k of a grid of perRow chips a row, from its top-left chip.
 ControlSpec Chip(const char* array, int index, int slot, int perRow, int left, int top,
                  const char* group)
@@ -61,7 +56,7 @@ void AddGrid(WindowSpec& sheet, const char* array, int left, const char* group)
 
 ControlSpec StoredFace(int index, PictureRef face, int left, int top, int width, int height)
 {
-    return Image(ArrayElement("ImgDados", index), left, top, width, height)
+    return Image(ArrayElement(board::kFaceStore, index), left, top, width, height)
         .Hidden()
         .Border3d()
         .Picture(face)
@@ -73,7 +68,7 @@ ControlSpec StoredFace(int index, PictureRef face, int left, int top, int width,
 WindowSpec BoardLayout()
 {
     WindowSpec sheet;
-    sheet.name = "Form2";
+    sheet.name = board::kWindow;
     sheet.caption = "Tarvelo";
     sheet.clientWidth = 10245;
     sheet.clientHeight = 8805;
@@ -81,36 +76,36 @@ WindowSpec BoardLayout()
     sheet.border = BorderStyle::FixedSingle;
 
     sheet.controls = {
-        Button("Command1", 120, 240, 1935, 735).Caption("Lançar dados").Font(9.75).Tab(6),
-        Button("Command3", 120, 1200, 1935, 735).Caption("Começar de novo").Font(9.75).Disabled().Tab(15),
-        Button("Command2", 120, 2160, 1935, 735).Caption("Acabar Jogo").Font(9.75).Tab(11),
-        Button("Command4", 120, 3120, 1935, 735).Caption("Instruções").Font(9.75).Tab(20),
+        Button(board::kThrowButton, 120, 240, 1935, 735).Caption("Lançar dados").Font(9.75).Tab(6),
+        Button(board::kNewMatchButton, 120, 1200, 1935, 735).Caption("Começar de novo").Font(9.75).Disabled().Tab(15),
+        Button(board::kEndButton, 120, 2160, 1935, 735).Caption("Acabar Jogo").Font(9.75).Tab(11),
+        Button(board::kInstructionsButton, 120, 3120, 1935, 735).Caption("Instruções").Font(9.75).Tab(20),
         Label("Label3", 2640, 240, 1455, 495).Caption("Dado 1").Font(9.75).Back(kTeal).Fore(kBlack).Tab(4),
         Label("Label4", 5160, 240, 1455, 495).Caption("Dado 2").Font(9.75).Back(kTeal).Fore(kBlack).Tab(5),
         // Behind the dice boxes that cover them.
-        Label("Label5", 3000, 1080, 855, 735).Font(14.25).Back(kHighlightText).Fore(kBlack).Hidden().Tab(7),
-        Label("Label6", 5280, 1080, 855, 735).Font(14.25).Back(kHighlightText).Fore(kBlack).Hidden().Tab(8),
-        PictureBox("Picture1", 2760, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(18).Accessible("Dado 1"),
-        PictureBox("Picture2", 5280, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(19).Accessible("Dado 2"),
+        Label(board::kDie1Face, 3000, 1080, 855, 735).Font(14.25).Back(kHighlightText).Fore(kBlack).Hidden().Tab(7),
+        Label(board::kDie2Face, 5280, 1080, 855, 735).Font(14.25).Back(kHighlightText).Fore(kBlack).Hidden().Tab(8),
+        PictureBox(board::kDie1Box, 2760, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(18).Accessible(board::kDie1Spoken),
+        PictureBox(board::kDie2Box, 5280, 840, 1215, 1215).Back(kHighlightText).Border3d().Tab(19).Accessible(board::kDie2Spoken),
         Label("Label11", 4080, 1920, 1095, 375).Caption("Diferença").Font(9.75).Back(kTeal).Fore(kBlack).Tab(17),
-        TextBox("Text4", 4200, 2400, 855, 735).Font(14.25).Border3d().Tab(16).Accessible("Diferença"),
+        TextBox(board::kDifference, 4200, 2400, 855, 735).Font(14.25).Border3d().Tab(16).Accessible("Diferença"),
         Label("Label7", 120, 3960, 1215, 615).Caption("Nome").Font(9.75).Back(kTeal).Fore(kBlack).Tab(9),
-        Label("Label1", 1800, 3960, 1935, 615).Font(9.75).Back(kTeal).Fore(kBlack).Tab(0),
-        Label("Label2", 4200, 3960, 1935, 615).Font(9.75).Back(kTeal).Fore(kBlack).Tab(1),
+        Label(board::kPlayer1Name, 1800, 3960, 1935, 615).Font(9.75).Back(kTeal).Fore(kBlack).Tab(0),
+        Label(board::kPlayer2Name, 4200, 3960, 1935, 615).Font(9.75).Back(kTeal).Fore(kBlack).Tab(1),
         Label("Label8", 120, 4920, 1215, 615).Caption("Fichas ganhas").Font(9.75).Back(kTeal).Fore(kBlack).Tab(10),
-        TextBox("Text1", 1800, 4920, 1935, 615).Font(14.25).Border3d().Tab(2).Accessible("Fichas ganhas, 1º jogador"),
-        TextBox("Text2", 4200, 4920, 1935, 615).Font(14.25).Border3d().Tab(3).Accessible("Fichas ganhas, 2º jogador"),
+        TextBox(board::kPlayer1Chips, 1800, 4920, 1935, 615).Font(14.25).Border3d().Tab(2).Accessible("Fichas ganhas, 1º jogador"),
+        TextBox(board::kPlayer2Chips, 4200, 4920, 1935, 615).Font(14.25).Border3d().Tab(3).Accessible("Fichas ganhas, 2º jogador"),
         Label("Label9", 120, 7920, 1215, 615).Caption("N.º total de jogadas").Font(9.75).Back(kTeal).Fore(kBlack).Tab(12),
-        TextBox("Text3", 1800, 7920, 1935, 615).Font(14.25).Border3d().Tab(13).Accessible("N.º total de jogadas"),
-        Label("Label10", 9240, 4080, 735, 615).Caption("30").Font(18).Back(kActiveCaptionText).Fore(kBlack).Tab(14),
+        TextBox(board::kThrows, 1800, 7920, 1935, 615).Font(14.25).Border3d().Tab(13).Accessible("N.º total de jogadas"),
+        Label(board::kChipsLeft, 9240, 4080, 735, 615).Caption(FormatNumber(kPileChips)).Font(18).Back(kActiveCaptionText).Fore(kBlack).Tab(14),
         // The reserve, to the right of the pile's bottom row, under the counter.
-        Shape(ArrayElement("Shape1", kReservePosition), 9360, 6000, kChipSize, kChipSize).Back(kRedChip).Accessible(kPileName),
+        Shape(ArrayElement(board::kPile, kReservePosition), 9360, 6000, kChipSize, kChipSize).Back(kRedChip).Accessible(board::kPileSpoken),
     };
 
     for (int k = 1; k <= kPileChips; ++k)
-        sheet.controls.push_back(Chip("Shape1", k, k - 1, kPilePerRow, kPileLeft, kPileTop, kPileName));
-    AddGrid(sheet, "Shape2", kPlayer1GridLeft, kPlayer1GridName);
-    AddGrid(sheet, "Shape3", kPlayer2GridLeft, kPlayer2GridName);
+        sheet.controls.push_back(Chip(board::kPile, k, k - 1, kPilePerRow, kPileLeft, kPileTop, board::kPileSpoken));
+    AddGrid(sheet, board::kPlayer1Grid, kPlayer1GridLeft, board::kPlayer1GridSpoken);
+    AddGrid(sheet, board::kPlayer2Grid, kPlayer2GridLeft, board::kPlayer2GridSpoken);
 
     sheet.controls.insert(sheet.controls.end(), {
         Line("Line1", 0, 4680, 7080, 4680).Fore(kFrameTeal),

@@ -2,7 +2,7 @@
 // credits and where the rules come from, as three grey panels of labels.
 #pragma once
 
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 namespace tarvelo::windows {
 

@@ -16,8 +16,8 @@ WindowSpec TitleLayout()
             PictureBox("Picture1", 2400, 240, 4215, 3975)
                 .Border3d().Back(System(SystemColour::ButtonFace)).Picture(PictureRef::Title).Tab(2)
                 .Accessible("Dois dados vermelhos"),
-            Button("Command1", 1200, 4560, 1935, 735).Caption("Começar a jogar").Font(12).Tab(0),
-            Button("Command2", 5880, 4560, 1815, 735).Caption("Sair").Font(12).Tab(1),
+            Button(title::kStartButton, 1200, 4560, 1935, 735).Caption("Começar a jogar").Font(12).Tab(0),
+            Button(title::kQuitButton, 5880, 4560, 1815, 735).Caption("Sair").Font(12).Tab(1),
         },
     };
 }

@@ -1,10 +1,16 @@
 // The title window's design sheet: the title picture and the two buttons.
 #pragma once
 
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 namespace tarvelo::windows {
 
 [[nodiscard]] WindowSpec TitleLayout();
+
+// The buttons the players press, named once for the table and the front ends.
+namespace title {
+inline constexpr const char* kStartButton = "Command1";
+inline constexpr const char* kQuitButton = "Command2";
+} // namespace title
 
 } // namespace tarvelo::windows

@@ -1,9 +1,10 @@
 #include "tests/accessibility/program_windows.h"
 
-#include "windows/board_window.h"
+#include "core/results.h"
 #include "windows/platform/window_builder.h"
-#include "windows/results_window.h"
-#include "windows/title_window.h"
+#include "windows/qt/board_window.h"
+#include "windows/qt/results_window.h"
+#include "windows/qt/title_window.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -18,20 +19,22 @@ QWidget& ProgramWindows::Open(Window which)
     QWidget* window = nullptr;
     switch (which) {
     case Window::Title:
-        window = &forms.form1().widget();
+        Start();
+        window = &windows.Title().widget();
         break;
     case Window::Board:
-        forms.Form2().Show();
-        window = &forms.Form2().widget();
+        OpenBoard("Ana Gonçalves", "Rui");
+        window = &windows.Board().widget();
         break;
     case Window::Results:
-        window = &forms.Form3().widget();
+        windows.ShowResults(BuildResults(session, "."));
+        window = &windows.Results().widget();
         break;
     case Window::Instructions:
-        window = &forms.Form4();
+        windows.ShowInstructions();
+        window = &windows.Instructions();
         break;
     }
-    window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     return *window;
 }
@@ -44,13 +47,13 @@ void ProgramWindows::Throw(int die1, int die2)
 
 void ProgramWindows::Click(const char* button)
 {
-    auto& pushButton = windows::Control<QPushButton>(forms.Form2().widget(), button);
+    auto& pushButton = windows::Control<QPushButton>(windows.Board().widget(), button);
     QTest::mouseClick(&pushButton, Qt::LeftButton);
 }
 
 QObject& ProgramWindows::OnBoard(const char* name)
 {
-    auto* object = forms.Form2().widget().findChild<QObject*>(QString::fromUtf8(name),
+    auto* object = windows.Board().widget().findChild<QObject*>(QString::fromUtf8(name),
                                                               Qt::FindDirectChildrenOnly);
     if (!object)
         qFatal("the board has no control or chip group %s", name);

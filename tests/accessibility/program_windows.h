@@ -3,10 +3,9 @@
 // finds and of how the windows look on a scaled screen.
 #pragma once
 
-#include "core/session.h"
+#include "tests/support/program.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_dice.h"
-#include "windows/forms.h"
 
 class QObject;
 class QWidget;
@@ -15,7 +14,7 @@ namespace tarvelo::testing {
 
 enum class Window { Title, Board, Results, Instructions };
 
-struct ProgramWindows {
+struct ProgramWindows : Program<ScriptedDice, ScriptedDialogs> {
     // Shows the window, created when first asked for, and waits until it is
     // on screen.
     QWidget& Open(Window which);
@@ -26,11 +25,6 @@ struct ProgramWindows {
     void Click(const char* button);
     // The board's control or chip group of that name.
     [[nodiscard]] QObject& OnBoard(const char* name);
-
-    Session session;
-    ScriptedDice dice;
-    ScriptedDialogs dialogs;
-    windows::Forms forms{session, dice, dialogs};
 };
 
 } // namespace tarvelo::testing

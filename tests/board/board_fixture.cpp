@@ -2,7 +2,7 @@
 
 #include "core/rules.h"
 #include "windows/platform/chip_shape.h"
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 #include "windows/platform/picture_frame.h"
 #include "windows/platform/twips.h"
 
@@ -62,7 +62,7 @@ QSize FacePixels(int face)
 
 BoardTest::BoardTest()
 {
-    board.Show();
+    program.OpenBoard("", "");
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 

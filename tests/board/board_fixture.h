@@ -4,11 +4,11 @@
 #pragma once
 
 #include "core/session.h"
+#include "tests/support/program.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_dice.h"
-#include "windows/board_window.h"
-#include "windows/forms.h"
 #include "windows/platform/window_builder.h"
+#include "windows/qt/board_window.h"
 
 #include <QSize>
 #include <QString>
@@ -54,12 +54,11 @@ protected:
     // TARVELO_BOARD_SHOTS, when that is set, for a person to look at.
     void SaveShot(const char* name) const;
 
-    Session session;
-    ScriptedDice dice;
-    ScriptedDialogs dialogs;
-    windows::Forms forms{session, dice, dialogs};
-    windows::BoardWindow& board = forms.Form2();
-    QWidget& window = board.widget();
+    Program<ScriptedDice, ScriptedDialogs> program;
+    const Session& session = program.session;
+    ScriptedDice& dice = program.dice;
+    ScriptedDialogs& dialogs = program.dialogs;
+    QWidget& window = program.windows.Board().widget();
 };
 
 } // namespace tarvelo::testing

@@ -4,7 +4,7 @@
 #include "tests/board/board_fixture.h"
 #include "tests/support/layout_check.h"
 #include "windows/platform/chip_shape.h"
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 #include "windows/platform/picture_frame.h"
 #include "windows/platform/twips.h"
 

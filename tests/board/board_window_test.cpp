@@ -5,7 +5,7 @@
 #include "tests/board/board_fixture.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/picture_frame.h"
-#include "windows/results_window.h"
+#include "windows/qt/results_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -207,7 +207,7 @@ TEST_F(BoardWindowTest, EndingMidMatchOpensTheResultsWithNothingCounted)
     Click("Command2");
 
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(forms.Form3().widget().isVisible());
+    EXPECT_TRUE(program.windows.Results().widget().isVisible());
     EXPECT_EQ(session.tally.matchesPlayed, 0);
     EXPECT_EQ(session.tally.matchesWonByPlayer1, 0);
     EXPECT_EQ(session.tally.matchesWonByPlayer2, 0);
@@ -226,7 +226,7 @@ TEST_F(BoardWindowTest, InstructionsPressedTwiceShowOneWindowBesideTheBoard)
             shown.append(top);
     }
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.first(), &forms.Form4());
+    EXPECT_EQ(shown.first(), &program.windows.Instructions());
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(Get<QPushButton>("Command1").isEnabled());
 }

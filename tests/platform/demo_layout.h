@@ -2,7 +2,7 @@
 // program's windows are: the fixture of the platform tests.
 #pragma once
 
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 namespace tarvelo::testing {
 

@@ -1,6 +1,6 @@
 // The dialogs: the scripted stand-in the window tests use, and the real
 // Qt dialogs, driven from inside their own event loops.
-#include "windows/platform/dialogs.h"
+#include "windows/platform/qt_dialogs.h"
 
 #include "tests/support/keyboard.h"
 #include "tests/support/scripted_dialogs.h"
@@ -34,9 +34,9 @@ TEST(ScriptedDialogsTest, AnswersPromptsInOrderAndRecordsEveryDialog)
     dialogs.Answer(QStringLiteral("Zé Ninguém"));
     dialogs.Answer(std::nullopt);
     windows::Dialogs& asked = dialogs;
-    EXPECT_EQ(asked.rtcInputBox("Insira o nome para o 1º Jogador:", "Tarvelo"), "Zé Ninguém");
-    EXPECT_EQ(asked.rtcInputBox("Insira o nome para o 2º Jogador:", "Tarvelo"), "");
-    asked.rtcMsgBox("O jogo terminou !!", "Tarvelo");
+    EXPECT_EQ(asked.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"), "Zé Ninguém");
+    EXPECT_EQ(asked.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"), "");
+    asked.ShowMessage("O jogo terminou !!", "Tarvelo");
     using Kind = DialogCall::Kind;
     EXPECT_THAT(dialogs.calls(),
                 ElementsAre(DialogCall{Kind::Prompt, "Insira o nome para o 1º Jogador:", "Tarvelo"},
@@ -47,7 +47,7 @@ TEST(ScriptedDialogsTest, AnswersPromptsInOrderAndRecordsEveryDialog)
 TEST(ScriptedDialogsTest, AnUnscriptedPromptFailsTheTest)
 {
     static ScriptedDialogs dialogs;
-    EXPECT_NONFATAL_FAILURE((void)dialogs.rtcInputBox("Nome?", "Tarvelo"), "did not script");
+    EXPECT_NONFATAL_FAILURE((void)dialogs.AskText("Nome?", "Tarvelo"), "did not script");
 }
 
 // Runs check on the modal dialog once it is up, from inside its event loop.
@@ -104,7 +104,7 @@ TEST_F(QtDialogsTest, NamePromptReturnsWhatWasTypedOnOk)
         TypeText(*edit, "  Zé Ninguém ");
         QTest::mouseClick(&Button(modal, "OK"), Qt::LeftButton);
     });
-    EXPECT_EQ(dialogs_.rtcInputBox("Insira o nome para o 1º Jogador:", "Tarvelo"), "  Zé Ninguém ");
+    EXPECT_EQ(dialogs_.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"), "  Zé Ninguém ");
 }
 
 TEST_F(QtDialogsTest, NamePromptReturnsEmptyOnCancelWhateverWasTyped)
@@ -115,7 +115,7 @@ TEST_F(QtDialogsTest, NamePromptReturnsEmptyOnCancelWhateverWasTyped)
         TypeText(*edit, "Ana");
         QTest::mouseClick(&Button(modal, "Cancelar"), Qt::LeftButton);
     });
-    EXPECT_EQ(dialogs_.rtcInputBox("Insira o nome para o 2º Jogador:", "Tarvelo"), "");
+    EXPECT_EQ(dialogs_.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"), "");
 }
 
 TEST_F(QtDialogsTest, MessageBoxShowsItsTextWithOneOkAndNoIcon)
@@ -131,7 +131,7 @@ TEST_F(QtDialogsTest, MessageBoxShowsItsTextWithOneOkAndNoIcon)
         seen = true;
         QTest::mouseClick(&Button(modal, "OK"), Qt::LeftButton);
     });
-    dialogs_.rtcMsgBox("O vencedor é o 2º jogador", "Tarvelo");
+    dialogs_.ShowMessage("O vencedor é o 2º jogador", "Tarvelo");
     EXPECT_TRUE(seen);
 }
 
@@ -146,7 +146,7 @@ TEST_F(QtDialogsTest, DialogsOpenOverTheActiveWindow)
         EXPECT_TRUE(modal.isModal());
         QTest::keyClick(&modal, Qt::Key_Escape);
     });
-    dialogs_.rtcMsgBox("O jogo terminou !!", "Tarvelo");
+    dialogs_.ShowMessage("O jogo terminou !!", "Tarvelo");
 }
 
 } // namespace

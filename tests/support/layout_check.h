@@ -9,7 +9,7 @@
 // (not an abort), and the remaining rows are still checked.
 #pragma once
 
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 #include <QString>
 

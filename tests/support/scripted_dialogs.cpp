@@ -4,21 +4,20 @@
 
 namespace tarvelo::testing {
 
-QString ScriptedDialogs::rtcInputBox(const QString& prompt, const QString& title)
+std::string ScriptedDialogs::AskText(const std::string& prompt, const std::string& title)
 {
-    calls_.append({DialogCall::Kind::Prompt, prompt, title});
+    calls_.append({DialogCall::Kind::Prompt, QString::fromStdString(prompt), QString::fromStdString(title)});
     if (answers_.isEmpty()) {
-        ADD_FAILURE() << "ScriptedDialogs: a name prompt the test did not script: "
-                      << prompt.toStdString();
+        ADD_FAILURE() << "ScriptedDialogs: a name prompt the test did not script: " << prompt;
         return {};
     }
     const std::optional<QString> answer = answers_.takeFirst();
-    return answer.value_or(QString());
+    return answer.value_or(QString()).toStdString();
 }
 
-void ScriptedDialogs::rtcMsgBox(const QString& prompt, const QString& title)
+void ScriptedDialogs::ShowMessage(const std::string& prompt, const std::string& title)
 {
-    calls_.append({DialogCall::Kind::Message, prompt, title});
+    calls_.append({DialogCall::Kind::Message, QString::fromStdString(prompt), QString::fromStdString(title)});
     if (onMessage)
         onMessage();
 }

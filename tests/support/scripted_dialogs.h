@@ -2,13 +2,14 @@
 // records every dialog's texts in order, without running an event loop.
 #pragma once
 
-#include "windows/platform/dialogs.h"
+#include "windows/dialogs.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace tarvelo::testing {
 
@@ -25,11 +26,10 @@ public:
     // The next name prompt answers this text; std::nullopt presses Cancel.
     void Answer(std::optional<QString> text) { answers_.append(std::move(text)); }
 
-    [[nodiscard]] QString rtcInputBox(const QString& prompt, const QString& title) override;
-    void rtcMsgBox(const QString& prompt, const QString& title) override;
+    [[nodiscard]] std::string AskText(const std::string& prompt, const std::string& title) override;
+    void ShowMessage(const std::string& prompt, const std::string& title) override;
 
     [[nodiscard]] const QList<DialogCall>& calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
 
     // Runs inside every message box, once its call is recorded, so a test can
     // look at the windows as they stand while the box is up.

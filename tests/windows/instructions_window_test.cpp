@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,10 @@ TEST(InstructionsWindow, OneWindowForEveryPressUntilClosedThenANewOne)
     program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
 
     Click(program.board(), "Command4");
-    const QPointer<QWidget> first = &program.forms.Form4();
+    const QPointer<QWidget> first = &program.instructions();
     EXPECT_TRUE(first->isVisible());
     Click(program.board(), "Command4");
-    EXPECT_EQ(&program.forms.Form4(), first.data());
+    EXPECT_EQ(&program.instructions(), first.data());
     EXPECT_EQ(InstructionWindowsShown(), 1);
     EXPECT_TRUE(program.board().isVisible()) << "the board stays open beside the instructions";
 
@@ -41,7 +42,7 @@ TEST(InstructionsWindow, OneWindowForEveryPressUntilClosedThenANewOne)
 
     Click(program.board(), "Command4");
     EXPECT_EQ(InstructionWindowsShown(), 1);
-    EXPECT_TRUE(program.forms.Form4().isVisible());
+    EXPECT_TRUE(program.instructions().isVisible());
 }
 
 } // namespace

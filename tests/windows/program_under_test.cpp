@@ -1,9 +1,9 @@
 #include "tests/windows/program_under_test.h"
 
-#include "windows/board_window.h"
 #include "windows/platform/window_builder.h"
-#include "windows/results_window.h"
-#include "windows/title_window.h"
+#include "windows/qt/board_window.h"
+#include "windows/qt/results_window.h"
+#include "windows/qt/title_window.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,11 +27,6 @@ constexpr std::array<std::pair<int, int>, 3> kSecondPlayerFaces{{{1, 4}, {6, 2},
 
 } // namespace
 
-void ProgramUnderTest::Start()
-{
-    title().show();
-}
-
 void ProgramUnderTest::StartSession(std::optional<QString> name1, std::optional<QString> name2)
 {
     dialogs.Answer(std::move(name1));
@@ -52,17 +47,22 @@ void ProgramUnderTest::Throw(std::string_view gainers)
 
 QWidget& ProgramUnderTest::title()
 {
-    return forms.form1().widget();
+    return windows.Title().widget();
 }
 
 QWidget& ProgramUnderTest::board()
 {
-    return forms.Form2().widget();
+    return windows.Board().widget();
 }
 
 QWidget& ProgramUnderTest::results()
 {
-    return forms.Form3().widget();
+    return windows.Results().widget();
+}
+
+QWidget& ProgramUnderTest::instructions()
+{
+    return windows.Instructions();
 }
 
 void Click(const QWidget& window, const char* control)

@@ -1,11 +1,10 @@
-// The whole program as the tests drive it: one session, scripted dice and
-// dialogs, and the windows' registry, with the clicks a player makes.
+// The whole program as the tests drive it, with scripted dice and dialogs,
+// and the clicks a player makes.
 #pragma once
 
-#include "core/session.h"
+#include "tests/support/program.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_dice.h"
-#include "windows/forms.h"
 
 #include <QString>
 
@@ -20,9 +19,7 @@ namespace tarvelo::testing {
 inline constexpr char kFirstGains = '1';
 inline constexpr char kSecondGains = '2';
 
-struct ProgramUnderTest {
-    // Shows the title window, as the program does at start.
-    void Start();
+struct ProgramUnderTest : Program<ScriptedDice, ScriptedDialogs> {
     // "Começar a jogar" with the two answers scripted (std::nullopt: Cancel).
     void StartSession(std::optional<QString> name1, std::optional<QString> name2);
     // One "Lançar dados" per character of gainers, each with faces that give
@@ -32,11 +29,7 @@ struct ProgramUnderTest {
     QWidget& title();
     QWidget& board();
     QWidget& results();
-
-    Session session;
-    ScriptedDice dice;
-    ScriptedDialogs dialogs;
-    windows::Forms forms{session, dice, dialogs};
+    QWidget& instructions();
 };
 
 // A real left click on the window's control.

@@ -1,6 +1,7 @@
 // The title, results and instructions windows against their design sheets:
 // caption, client area, border, every control's place, text, font and
 // colours, the focus when shown and the tab order.
+#include "core/results.h"
 #include "tests/support/layout_check.h"
 #include "tests/windows/program_under_test.h"
 
@@ -161,11 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
               6915, kTitleControls,
               {std::begin(kTitleColours), std::end(kTitleColours)}, Qt::AlignHCenter,
               {"Command1", "Command2", "Picture1"}, "Command1"},
-        Sheet{"Form3", [](ProgramUnderTest& p) -> QWidget& { return p.results(); }, "Form3", 8610,
+        Sheet{"Form3",
+              [](ProgramUnderTest& p) -> QWidget& {
+                  // As "Acabar Jogo" opens it before any match has ended.
+                  p.windows.ShowResults(BuildResults(p.session, "."));
+                  return p.results();
+              },
+              "Form3", 8610,
               5895, kResultsControls,
               {std::begin(kResultsColours), std::end(kResultsColours)}, Qt::AlignHCenter,
               {"Command1", "Text1", "Text2", "Text3", "Text4", "Text5"}, "Command1"},
-        Sheet{"Form4", [](ProgramUnderTest& p) -> QWidget& { return p.forms.Form4(); }, "Tarvelo",
+        Sheet{"Form4", [](ProgramUnderTest& p) -> QWidget& { return p.instructions(); }, "Tarvelo",
               8205, 7260, kInstructionsControls, AllGrey(kInstructionsControls), Qt::AlignLeft,
               {}, nullptr}),
     [](const ::testing::TestParamInfo<Sheet>& info) { return std::string(info.param.window); });
@@ -175,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InstructionsWindow, EveryCaptionFitsOnOneLineOfItsBox)
 {
     ProgramUnderTest program;
-    const QWidget& window = program.forms.Form4();
+    const QWidget& window = program.instructions();
     for (const ExpectedControl& row : kInstructionsControls) {
         const auto* label = window.findChild<QLabel*>(QString::fromUtf8(row.name));
         ASSERT_NE(label, nullptr) << row.name;

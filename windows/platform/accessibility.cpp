@@ -11,14 +11,10 @@
 #include <QObjectList>
 #include <QRect>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
 
 namespace tarvelo::windows {
 namespace {
-
-// Where a control keeps the name its layout row gave it.
-constexpr char kLayoutNameProperty[] = "tarveloLayoutAccessibleName";
 
 [[nodiscard]] bool IsClass(const QString& classname, const QMetaObject& meta)
 {
@@ -133,17 +129,6 @@ QAccessibleInterface* Factory(const QString& classname, QObject* object)
     return nullptr;
 }
 
-void SetName(QObject& control, const QString& name)
-{
-    if (auto* widget = qobject_cast<QWidget*>(&control)) {
-        // Qt announces every call, a repeated name too.
-        if (widget->accessibleName() != name)
-            widget->setAccessibleName(name);
-    } else if (auto* group = qobject_cast<ChipGroup*>(&control)) {
-        group->setAccessibleName(name);
-    }
-}
-
 } // namespace
 
 void InstallAccessibility()
@@ -155,16 +140,16 @@ void InstallAccessibility()
     static_cast<void>(installed);
 }
 
-void SetLayoutAccessibleName(QObject& control, const QString& name)
+void SetAccessibleName(QObject& control, const QString& name)
 {
-    control.setProperty(kLayoutNameProperty, name);
-    SetName(control, name);
+    if (auto* widget = qobject_cast<QWidget*>(&control)) {
+        // Qt announces every call, a repeated name too.
+        if (widget->accessibleName() != name)
+            widget->setAccessibleName(name);
+    } else if (auto* group = qobject_cast<ChipGroup*>(&control)) {
+        group->setAccessibleName(name);
+    }
 }
 
-void SetAccessibleDetail(QObject& control, const QString& detail)
-{
-    const QString name = control.property(kLayoutNameProperty).toString();
-    SetName(control, detail.isEmpty() ? name : name + QStringLiteral(": ") + detail);
-}
 
 } // namespace tarvelo::windows

@@ -14,13 +14,9 @@ namespace tarvelo::windows {
 // calls it before it makes a window, so no control is ever seen without them.
 void InstallAccessibility();
 
-// The name a control (a widget or a chip group) takes from its layout row.
-// It stays the start of the control's name for SetAccessibleDetail.
-void SetLayoutAccessibleName(QObject& control, const QString& name);
-
-// Tells screen readers what the control shows now, after its layout row's
-// name: "Dado 1" with "4" reads "Dado 1: 4", an empty detail the row's name
-// alone. A change of the name is announced, an unchanged name is not.
-void SetAccessibleDetail(QObject& control, const QString& detail);
+// Names a control (a widget or a chip group) for screen readers: first from
+// its layout row, then as what it shows changes ("Dado 1: 4"). A change of
+// the name is announced, an unchanged name is not.
+void SetAccessibleName(QObject& control, const QString& name);
 
 } // namespace tarvelo::windows

@@ -25,7 +25,6 @@ public:
     void SetPictureKeepingSize(const QPixmap& picture);
     void ClearPicture();                     // keeps its size
     [[nodiscard]] const QPixmap& picture() const { return picture_; }
-    [[nodiscard]] bool autoSize() const { return autoSize_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,7 +2,7 @@
 // keep the role rather than a copied colour, so the running scheme shows.
 #pragma once
 
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 #include <QPalette>
 

@@ -193,14 +193,14 @@ void NameForReaders(QWidget& window, QWidget& control, const ControlSpec& row)
     const QString name = Text(row.accessibleName);
     auto* chip = qobject_cast<ChipShape*>(&control);
     if (!chip) {
-        SetLayoutAccessibleName(control, name);
+        SetAccessibleName(control, name);
         return;
     }
     const QString array = Text(ArrayOf(row.name));
     auto* group = window.findChild<ChipGroup*>(array, Qt::FindDirectChildrenOnly);
     if (!group) {
         group = new ChipGroup(window, array);
-        SetLayoutAccessibleName(*group, name);
+        SetAccessibleName(*group, name);
     }
     group->Add(*chip);
 }

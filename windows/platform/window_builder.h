@@ -2,7 +2,7 @@
 // and finds a control again by its designer name.
 #pragma once
 
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 #include <QString>
 #include <QWidget>

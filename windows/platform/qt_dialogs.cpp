@@ -1,4 +1,4 @@
-#include "windows/platform/dialogs.h"
+#include "windows/platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,26 +30,26 @@ QWidget* DialogParent()
 // The button texts are set here rather than taken from Qt's standard
 // buttons, which follow the desktop's language; none has a shortcut.
 
-QString QtDialogs::rtcInputBox(const QString& prompt, const QString& title)
+std::string QtDialogs::AskText(const std::string& prompt, const std::string& title)
 {
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Cancelar"));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.textValue();
+    return dialog.textValue().toStdString();
 }
 
-void QtDialogs::rtcMsgBox(const QString& prompt, const QString& title)
+void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title)
 {
     QMessageBox box(DialogParent());
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(title);
+    box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(prompt);
+    box.setText(QString::fromStdString(prompt));
     // The only button, so it is also the one Escape presses.
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();

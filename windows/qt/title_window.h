@@ -1,5 +1,5 @@
-// The title window: the program's first window, from which the players
-// start the session or leave.
+// The title window on the desktop: the program's first window, from which
+// the players start the session or leave.
 #pragma once
 
 #include <memory>
@@ -8,11 +8,11 @@ class QWidget;
 
 namespace tarvelo::windows {
 
-class Forms;
+class UserRequests;
 
 class TitleWindow {
 public:
-    explicit TitleWindow(Forms& forms);
+    explicit TitleWindow(UserRequests& requests);
     ~TitleWindow();
     TitleWindow(const TitleWindow&) = delete;
     TitleWindow& operator=(const TitleWindow&) = delete;
@@ -20,10 +20,6 @@ public:
     [[nodiscard]] QWidget& widget() const { return *window_; }
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-
-    Forms& forms_;
     std::unique_ptr<QWidget> window_;
 };
 

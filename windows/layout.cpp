@@ -1,4 +1,4 @@
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 namespace tarvelo::windows {
 namespace {
