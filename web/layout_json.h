@@ -2,7 +2,7 @@
 // window with its caption, client size and every control's row.
 #pragma once
 
-#include "windows/platform/layout.h"
+#include "windows/layout.h"
 
 #include <string>
 #include <vector>

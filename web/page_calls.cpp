@@ -23,6 +23,10 @@ EM_JS(void, PageFocus, (const char* window, const char* control), {
     Module.page.focus(UTF8ToString(window), UTF8ToString(control));
 });
 
+EM_ASYNC_JS(void, PageWaitForPaint, (), {
+    await Module.page.waitForPaint();
+});
+
 EM_JS(void, PageAnnounce, (const char* sentence), {
     Module.page.announce(UTF8ToString(sentence));
 });
@@ -62,6 +66,7 @@ void Focus(const std::string& window, const std::string& control)
 {
     PageFocus(window.c_str(), control.c_str());
 }
+void WaitForPaint() { PageWaitForPaint(); }
 void Announce(const std::string& sentence) { PageAnnounce(sentence.c_str()); }
 void EndProgram(const std::string& farewell) { PageEndProgram(farewell.c_str()); }
 

@@ -11,6 +11,8 @@ void HideWindow(const std::string& window);
 // changesJson: an array of controls with the properties they take.
 void Draw(const std::string& window, const std::string& changesJson);
 void Focus(const std::string& window, const std::string& control);
+// Returns once what was drawn is on the screen.
+void WaitForPaint();
 void Announce(const std::string& sentence);
 void EndProgram(const std::string& farewell);
 

@@ -322,8 +322,10 @@ function announce(text) {
   requestAnimationFrame(() => { announcer.textContent = text; });
 }
 
-// Whatever the board showed is on the screen before a dialog opens over it.
-const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+// Resolves once the browser has painted what was drawn: the next frame's
+// paint follows its animation callbacks, and a task queued from one runs
+// after that paint.
+const waitForPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
 function openDialog(dialog, title, text) {
   dialog.querySelector('.title-bar span').textContent = title;
@@ -338,7 +340,6 @@ function openDialog(dialog, title, text) {
 const promptDialog = document.getElementById('prompt');
 const promptInput = document.getElementById('prompt-input');
 async function ask(text, title) {
-  await painted();
   promptInput.value = '';
   const answer = await openDialog(promptDialog, title, text);
   return answer === 'ok' ? promptInput.value : '';
@@ -354,7 +355,6 @@ promptInput.addEventListener('keydown', (event) => {
 
 const messageDialog = document.getElementById('message');
 async function message(text, title) {
-  await painted();
   await openDialog(messageDialog, title, text);
 }
 
@@ -383,7 +383,7 @@ function diceSeed() {
 }
 
 const engine = await globalThis.createTarvelo({
-  page: { showWindow, hideWindow, draw, focus, announce, ask, message, endProgram },
+  page: { showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message, endProgram },
 });
 
 for (const [name, sheet] of Object.entries(JSON.parse(engine.ccall('tarvelo_layouts', 'string', [], [])))) {
