@@ -8,7 +8,6 @@
 #include "web/web_front_end.h"
 #include "windows/board_layout.h"
 #include "windows/game_flow.h"
-#include "windows/instructions_layout.h"
 #include "windows/results_layout.h"
 #include "windows/title_layout.h"
 
@@ -64,8 +63,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_layouts()
 {
-    static const std::string json = web::LayoutsJson({windows::TitleLayout(), windows::BoardLayout(),
-                                                      windows::ResultsLayout(), windows::InstructionsLayout()});
+    static const std::string json = web::AllLayoutsJson();
     return json.c_str();
 }
 

@@ -1,6 +1,10 @@
 #include "web/layout_json.h"
 
 #include "web/json_writer.h"
+#include "windows/board_layout.h"
+#include "windows/instructions_layout.h"
+#include "windows/results_layout.h"
+#include "windows/title_layout.h"
 
 #include <cstdio>
 
@@ -119,6 +123,12 @@ std::string LayoutsJson(const std::vector<windows::WindowSpec>& sheets)
     }
     json.EndObject();
     return json.Text();
+}
+
+std::string AllLayoutsJson()
+{
+    using namespace windows;
+    return LayoutsJson({TitleLayout(), BoardLayout(), ResultsLayout(), InstructionsLayout()});
 }
 
 } // namespace tarvelo::web

@@ -18,6 +18,9 @@ void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet);
 // All the given windows, keyed by window name.
 [[nodiscard]] std::string LayoutsJson(const std::vector<windows::WindowSpec>& sheets);
 
+// The program's four windows: title, board, results, instructions.
+[[nodiscard]] std::string AllLayoutsJson();
+
 // What the page calls a colour and a picture.
 [[nodiscard]] std::string ColourName(const windows::Colour& colour);
 [[nodiscard]] std::string PictureName(windows::PictureRef picture);
