@@ -337,6 +337,19 @@ function openDialog(dialog, title, text) {
   });
 }
 
+// A modal dialog keeps the focus: Tab goes round its own fields and buttons
+// instead of leaving for the browser's.
+function keepFocusInside(dialog) {
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab') return;
+    const stops = [...dialog.querySelectorAll('input, button')];
+    const at = stops.indexOf(document.activeElement);
+    const next = (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
+    event.preventDefault();
+    stops[at < 0 ? 0 : next].focus();
+  });
+}
+
 const promptDialog = document.getElementById('prompt');
 const promptInput = document.getElementById('prompt-input');
 async function ask(text, title) {
@@ -354,6 +367,8 @@ promptInput.addEventListener('keydown', (event) => {
 });
 
 const messageDialog = document.getElementById('message');
+keepFocusInside(promptDialog);
+keepFocusInside(messageDialog);
 async function message(text, title) {
   await openDialog(messageDialog, title, text);
 }
