@@ -15,9 +15,10 @@ struct BoardView;
 
 namespace tarvelo::web {
 
-// Every control the board's view speaks of, so that one drawing serves after
-// a throw, at the end of a match and for a new one.
-[[nodiscard]] std::string BoardChangesJson(const windows::BoardView& view);
+// The controls of the board whose part of the view differs from the view
+// drawn before (all of them when drawn is null), so that one drawing serves
+// after a throw, at the end of a match and for a new one.
+[[nodiscard]] std::string BoardChangesJson(const windows::BoardView& view, const windows::BoardView* drawn);
 
 [[nodiscard]] std::string ResultsChangesJson(const SessionResults& results);
 

@@ -4,7 +4,6 @@
 #include "web/throw_sentence.h"
 #include "web/view_json.h"
 #include "windows/board_layout.h"
-#include "windows/board_view.h"
 #include "windows/instructions_layout.h"
 #include "windows/results_layout.h"
 #include "windows/title_layout.h"
@@ -34,10 +33,11 @@ void WebFrontEnd::ShowBoard(const windows::BoardView& view)
 
 void WebFrontEnd::DrawBoard(const windows::BoardView& view)
 {
-    page::Draw(windows::board::kWindow, BoardChangesJson(view));
-    if (view.throws != throwsDrawn_ && !view.throws.empty())
+    page::Draw(windows::board::kWindow, BoardChangesJson(view, boardDrawn_ ? &*boardDrawn_ : nullptr));
+    const bool thrown = !view.throws.empty() && (!boardDrawn_ || boardDrawn_->throws != view.throws);
+    boardDrawn_ = view;
+    if (thrown)
         page::Announce(ThrowSentence(view));
-    throwsDrawn_ = view.throws;
 }
 
 void WebFrontEnd::PaintBoard()

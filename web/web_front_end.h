@@ -2,9 +2,11 @@
 // call goes straight to the page's script, which only draws.
 #pragma once
 
+#include "windows/board_view.h"
 #include "windows/dialogs.h"
 #include "windows/front_end.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvelo::web {
@@ -31,8 +33,9 @@ public:
 
 private:
     std::string decimalSeparator_;
-    // The throw count last drawn: a new one means a throw to announce.
-    std::string throwsDrawn_;
+    // What the board shows now: only what differs from it is drawn, and a
+    // new throw count means a throw to announce.
+    std::optional<windows::BoardView> boardDrawn_;
 };
 
 } // namespace tarvelo::web
