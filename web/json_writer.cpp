@@ -16,32 +16,17 @@ void JsonWriter::Separate()
     first_ = false;
 }
 
-JsonWriter& JsonWriter::BeginObject()
+JsonWriter& JsonWriter::Open(char bracket)
 {
     Separate();
-    text_ += '{';
+    text_ += bracket;
     first_ = true;
     return *this;
 }
 
-JsonWriter& JsonWriter::EndObject()
+JsonWriter& JsonWriter::Close(char bracket)
 {
-    text_ += '}';
-    first_ = false;
-    return *this;
-}
-
-JsonWriter& JsonWriter::BeginArray()
-{
-    Separate();
-    text_ += '[';
-    first_ = true;
-    return *this;
-}
-
-JsonWriter& JsonWriter::EndArray()
-{
-    text_ += ']';
+    text_ += bracket;
     first_ = false;
     return *this;
 }

@@ -9,10 +9,10 @@ namespace tarvelo::web {
 
 class JsonWriter {
 public:
-    JsonWriter& BeginObject();
-    JsonWriter& EndObject();
-    JsonWriter& BeginArray();
-    JsonWriter& EndArray();
+    JsonWriter& BeginObject() { return Open('{'); }
+    JsonWriter& EndObject() { return Close('}'); }
+    JsonWriter& BeginArray() { return Open('['); }
+    JsonWriter& EndArray() { return Close(']'); }
     // The key of the next value inside an object.
     JsonWriter& Key(std::string_view key);
     JsonWriter& String(std::string_view utf8);
@@ -29,6 +29,8 @@ public:
     [[nodiscard]] const std::string& Text() const { return text_; }
 
 private:
+    JsonWriter& Open(char bracket);
+    JsonWriter& Close(char bracket);
     // A comma before every value but the first of its object or array.
     void Separate();
 

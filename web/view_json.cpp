@@ -1,10 +1,8 @@
 #include "web/view_json.h"
 
-#include "core/results.h"
 #include "web/json_writer.h"
 #include "web/layout_json.h"
 #include "windows/board_layout.h"
-#include "windows/board_view.h"
 #include "windows/layout.h"
 #include "windows/results_layout.h"
 

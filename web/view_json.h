@@ -3,15 +3,10 @@
 // properties it takes.
 #pragma once
 
+#include "core/results.h"
+#include "windows/board_view.h"
+
 #include <string>
-
-namespace tarvelo {
-struct SessionResults;
-} // namespace tarvelo
-
-namespace tarvelo::windows {
-struct BoardView;
-} // namespace tarvelo::windows
 
 namespace tarvelo::web {
 

@@ -106,6 +106,8 @@ describe('a whole game in Portuguese', () => {
     assert.deepEqual(await visibleWindows(page), []);
     assert.equal(await page.locator('section.window').count(), 0);
     assert.equal(await page.locator('#ended').textContent(), 'O jogo terminou. Já pode fechar esta página.');
+    assert.ok((await page.locator('#ended').boundingBox()).y < 100, 'the line is at the top of the page');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ended');
     await game.close();
   });
 

@@ -261,14 +261,16 @@ function controlNamed(windowName, name) {
   return control;
 }
 
-// Where a newly shown window opens: the first at the top left, one shown
-// beside another to its right when the page is wide enough, else cascaded.
+// Where a newly shown window opens: at the top left when nothing is there,
+// else beside the windows shown when the page is wide enough, else cascaded.
 function openingPlace(panel) {
   const shown = [...windows.values()].map((w) => w.panel).filter((p) => !p.hidden && p !== panel);
-  if (shown.length === 0) return { left: 16, top: 16 };
+  const free = (left, top) => shown.every((p) => left + panel.offsetWidth <= p.offsetLeft
+    || left >= p.offsetLeft + p.offsetWidth || top + panel.offsetHeight <= p.offsetTop
+    || top >= p.offsetTop + p.offsetHeight);
+  if (free(16, 16)) return { left: 16, top: 16 };
   const right = Math.max(...shown.map((p) => p.offsetLeft + p.offsetWidth));
-  if (right + 16 + panel.offsetWidth <= document.documentElement.clientWidth)
-    return { left: right + 16, top: 16 };
+  if (right + 16 + panel.offsetWidth <= document.documentElement.clientWidth) return { left: right + 16, top: 16 };
   return { left: shown[0].offsetLeft + 32, top: shown[0].offsetTop + 32 };
 }
 
@@ -327,6 +329,19 @@ function announce(text) {
 // after that paint.
 const waitForPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
+// A dialog opens over the middle of the window in front, as the desktop's
+// open over the window the players are using.
+function centreOverFrontWindow(dialog) {
+  const shown = [...windows.values()].map((w) => w.panel).filter((panel) => !panel.hidden);
+  const front = shown.sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
+  const area = front ? front.getBoundingClientRect()
+    : { left: 0, top: 0, width: innerWidth, height: innerHeight };
+  const left = area.left + (area.width - dialog.offsetWidth) / 2;
+  const top = area.top + (area.height - dialog.offsetHeight) / 2;
+  dialog.style.left = `${Math.max(0, Math.min(left, innerWidth - dialog.offsetWidth))}px`;
+  dialog.style.top = `${Math.max(0, Math.min(top, innerHeight - dialog.offsetHeight))}px`;
+}
+
 function openDialog(dialog, title, text) {
   dialog.querySelector('.title-bar span').textContent = title;
   dialog.querySelector('label, p').textContent = text;
@@ -334,6 +349,7 @@ function openDialog(dialog, title, text) {
     dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true });
     dialog.returnValue = '';
     dialog.showModal();
+    centreOverFrontWindow(dialog);
   });
 }
 
@@ -380,6 +396,7 @@ function endProgram(text) {
   const ended = document.getElementById('ended');
   ended.textContent = text;
   ended.hidden = false;
+  ended.focus();
 }
 
 // --- Start ----------------------------------------------------------------
