@@ -236,23 +236,23 @@ function dragByTitleBar(panel, bar) {
   });
 }
 
-function addCloseButton(window) {
+function addCloseButton(win) {
   const close = document.createElement('button');
   close.type = 'button';
   close.className = 'close';
   close.textContent = '×';
   close.setAttribute('aria-label', 'Fechar');
   close.tabIndex = -1;
-  close.addEventListener('click', () => { window.panel.hidden = true; });
-  window.panel.querySelector('.title-bar').append(close);
+  close.addEventListener('click', () => { win.panel.hidden = true; });
+  win.panel.querySelector('.title-bar').append(close);
 }
 
 // --- What the engine asks of the page -------------------------------------
 
 function windowNamed(name) {
-  const window = windows.get(name);
-  if (!window) throw new Error(`no window ${name}`);
-  return window;
+  const win = windows.get(name);
+  if (!win) throw new Error(`no window ${name}`);
+  return win;
 }
 
 function controlNamed(windowName, name) {
@@ -264,7 +264,7 @@ function controlNamed(windowName, name) {
 // Where a newly shown window opens: at the top left when nothing is there,
 // else beside the windows shown when the page is wide enough, else cascaded.
 function openingPlace(panel) {
-  const shown = [...windows.values()].map((w) => w.panel).filter((p) => !p.hidden && p !== panel);
+  const shown = [...windows.values()].map((win) => win.panel).filter((p) => !p.hidden && p !== panel);
   const free = (left, top) => shown.every((p) => left + panel.offsetWidth <= p.offsetLeft
     || left >= p.offsetLeft + p.offsetWidth || top + panel.offsetHeight <= p.offsetTop
     || top >= p.offsetTop + p.offsetHeight);
@@ -275,17 +275,17 @@ function openingPlace(panel) {
 }
 
 function showWindow(name) {
-  const window = windowNamed(name);
-  const { panel } = window;
+  const win = windowNamed(name);
+  const { panel } = win;
   if (panel.hidden) {
     panel.style.visibility = 'hidden';
     panel.hidden = false;
     const { left, top } = openingPlace(panel);
     Object.assign(panel.style, { left: `${left}px`, top: `${top}px`, visibility: '' });
-    if (window.firstFocus) controlNamed(name, window.firstFocus).focus();
+    if (win.firstFocus) controlNamed(name, win.firstFocus).focus();
   }
   panel.style.zIndex = String(++frontmost);
-  document.title = window.caption;
+  document.title = win.caption;
 }
 
 function hideWindow(name) {
@@ -332,7 +332,7 @@ const waitForPaint = () => new Promise((resolve) => requestAnimationFrame(() => 
 // A dialog opens over the middle of the window in front, as the desktop's
 // open over the window the players are using.
 function centreOverFrontWindow(dialog) {
-  const shown = [...windows.values()].map((w) => w.panel).filter((panel) => !panel.hidden);
+  const shown = [...windows.values()].map((win) => win.panel).filter((panel) => !panel.hidden);
   const front = shown.sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
   const area = front ? front.getBoundingClientRect()
     : { left: 0, top: 0, width: innerWidth, height: innerHeight };
@@ -390,7 +390,7 @@ async function message(text, title) {
 }
 
 function endProgram(text) {
-  for (const window of windows.values()) window.panel.remove();
+  for (const win of windows.values()) win.panel.remove();
   windows.clear();
   document.title = text;
   const ended = document.getElementById('ended');
@@ -432,8 +432,8 @@ function request(kind) {
 }
 
 const requests = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
-for (const { window, control, kind } of requests) {
-  controlNamed(window, control).addEventListener('click', () => request(kind));
+for (const { window: windowName, control, kind } of requests) {
+  controlNamed(windowName, control).addEventListener('click', () => request(kind));
 }
 
 document.getElementById('loading').remove();
