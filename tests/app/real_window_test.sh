@@ -208,6 +208,17 @@ shoot
 [[ $(pixel "$board" "${grid1_first[@]}") == "$blue" ||
     $(pixel "$board" "${grid2_first[@]}") == "$blue" ]] || fail "no chip in either grid"
 
+# --- the keyboard: the focus waits on the next step ----------------------------
+focus "$board"
+xdo key Return # "Começar de novo", where the focus went once the match was over
+new_match_seen() {
+    shoot
+    [[ $(pixel "$board" "${pile_last[@]}") == "$blue" ]]
+}
+poll 10 "Enter on the focused button to start a new match" new_match_seen
+xdo key Return # "Lançar dados", where the focus went for the new match
+poll 10 "Enter on the focused button to throw the dice" first_throw_seen
+
 # --- the results and the end -------------------------------------------------------
 click "$board" 72 168 # "Acabar Jogo"
 wait_window "the results window" '^Form3$'

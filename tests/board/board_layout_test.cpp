@@ -125,6 +125,8 @@ TEST_F(BoardLayoutTest, ControlsStandWhereTheSheetPutsThem)
     ExpectControls(window, kControls);
     ExpectColours(window, kColours);
     ExpectLines(window, kLines);
+    const char* const framed[] = {"Text1", "Text2", "Text3", "Text4", "Picture1", "Picture2"};
+    ExpectSunkenBorders(window, framed);
 }
 
 TEST_F(BoardLayoutTest, ChipsStandInTheirRowsEachInFrontOfItsLeftNeighbour)

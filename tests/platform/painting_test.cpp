@@ -160,6 +160,32 @@ TEST_F(PictureBoxTest, ShowsItsPictureFromTheTopLeftInsideTheBorder)
     EXPECT_EQ(At(Grab(), inside + QPoint(36, 36)), background) << "cleared to its background";
 }
 
+TEST(TextBoxBorder, IsThePictureBoxesSunkenBorderInsideTheBoxsOwnSize)
+{
+    const windows::WindowSpec sheet{
+        .name = "Demo",
+        .caption = "Demo",
+        .clientWidth = 3000,
+        .clientHeight = 1200,
+        .border = windows::BorderStyle::Sizable,
+        .controls = {
+            windows::TextBox("Text1", 0, 0, 1500, 615).Font(14.25).Border3d(),
+            windows::PictureBox("Picture1", 1500, 0, 1500, 615).Back(windows::Rgb(0xFFFFFF)).Border3d(),
+            windows::TextBox("Text2", 0, 615, 1500, 615).Font(14.25),
+        },
+    };
+    const auto window = windows::BuildWindow(sheet);
+    QWidget& framed = windows::FindControl(*window, "Text1");
+    EXPECT_EQ(framed.geometry(), windows::TwipsToPixelRect(0, 0, 1500, 615));
+
+    const QImage box = framed.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        windows::FindControl(*window, "Picture1").grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(box, picture) << "an empty text box is a white picture box, border and all";
+    EXPECT_NE(box, windows::FindControl(*window, "Text2").grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "a text box without the border keeps the style's frame";
+}
+
 TEST_F(PaintingTest, TitlePictureShowsItsTopLeftCutOffByTheBox)
 {
     const QImage title = pictures::TitlePicture();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -210,6 +211,27 @@ void ExpectClientArea(const QWidget& window, const char* caption, int widthTwips
     EXPECT_EQ(window.windowTitle().toStdString(), caption) << name << ": caption";
     EXPECT_EQ(window.size(), windows::TwipsToPixelSize(widthTwips, heightTwips))
         << name << ": client area in pixels";
+}
+
+void ExpectSunkenBorders(const QWidget& window, std::span<const char* const> names)
+{
+    for (const char* name : names) {
+        QWidget* control = window.findChild<QWidget*>(QString::fromUtf8(name));
+        if (!control) {
+            ADD_FAILURE() << "no control " << name;
+            continue;
+        }
+        const QImage shot = control->grab().toImage();
+        const QPalette& colours = control->palette();
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        EXPECT_EQ(shot.pixel(0, bottom / 2), colours.dark().color().rgb()) << name << ": outer left";
+        EXPECT_EQ(shot.pixel(right / 2, 0), colours.dark().color().rgb()) << name << ": outer top";
+        EXPECT_EQ(shot.pixel(1, bottom / 2), colours.shadow().color().rgb()) << name << ": inner left";
+        EXPECT_EQ(shot.pixel(right, bottom / 2), colours.light().color().rgb()) << name << ": outer right";
+        EXPECT_EQ(shot.pixel(right / 2, bottom), colours.light().color().rgb()) << name << ": outer bottom";
+        EXPECT_EQ(shot.pixel(right - 1, bottom / 2), colours.midlight().color().rgb()) << name << ": inner right";
+    }
 }
 
 void ExpectBorder(const QWidget& window, windows::BorderStyle border)

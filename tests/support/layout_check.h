@@ -73,6 +73,11 @@ void ExpectLines(const QWidget& window, std::span<const ExpectedLine> rows);
 // focus now (disabled, hidden, no tab stop) are skipped as Tab skips them.
 void ExpectTabOrder(const QWidget& window, const std::vector<QString>& names);
 
+// Each named control shows the thin sunken 3D border inside its own size:
+// two pixels deep, dark then shadow at the top left, light then midlight at
+// the bottom right, in the colours of its palette.
+void ExpectSunkenBorders(const QWidget& window, std::span<const char* const> names);
+
 // The window's caption (UTF-8) and its client area in twips.
 void ExpectClientArea(const QWidget& window, const char* caption, int widthTwips, int heightTwips);
 

@@ -45,5 +45,23 @@ TEST(InstructionsWindow, OneWindowForEveryPressUntilClosedThenANewOne)
     EXPECT_TRUE(program.instructions().isVisible());
 }
 
+TEST(InstructionsWindow, APressBringsAMinimisedWindowBackInFront)
+{
+    ProgramUnderTest program;
+    program.Start();
+    program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
+    Click(program.board(), "Command4");
+    QWidget& instructions = program.instructions();
+    instructions.setWindowState(instructions.windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(instructions.isMinimized());
+
+    Click(program.board(), "Command4");
+
+    EXPECT_EQ(&program.instructions(), &instructions);
+    EXPECT_FALSE(instructions.isMinimized());
+    EXPECT_TRUE(instructions.isVisible());
+    EXPECT_EQ(InstructionWindowsShown(), 1);
+}
+
 } // namespace
 } // namespace tarvelo::testing

@@ -139,6 +139,10 @@ TEST_P(WindowSheet, MatchesItsSheet)
     for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
             << box->objectName().toStdString();
+        // Every text box has the thin 3D border.
+        const std::string name = box->objectName().toStdString();
+        const char* const names[] = {name.c_str()};
+        ExpectSunkenBorders(window, names);
     }
 }
 

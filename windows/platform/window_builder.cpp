@@ -4,9 +4,11 @@
 #include "windows/platform/accessibility.h"
 #include "windows/platform/chip_group.h"
 #include "windows/platform/chip_shape.h"
+#include "windows/platform/enter_presses.h"
 #include "windows/platform/line_shape.h"
 #include "windows/platform/picture_frame.h"
 #include "windows/platform/system_colour.h"
+#include "windows/platform/sunken_border.h"
 #include "windows/platform/twips.h"
 
 #include <QColor>
@@ -109,6 +111,7 @@ QWidget* MakeButton(QWidget& window, const ControlSpec& row)
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
+    PressWithEnterToo(*button);
     return button;
 }
 
@@ -137,6 +140,8 @@ QWidget* MakeTextBox(QWidget& window, const ControlSpec& row)
     palette.setColor(QPalette::Text, Qt::black);
     edit->setPalette(palette);
     edit->setFocusPolicy(Qt::StrongFocus);
+    if (row.border3d)
+        DrawSunkenBorder(*edit);
     return edit;
 }
 
