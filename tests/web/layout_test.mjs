@@ -39,6 +39,7 @@ function drawnControls(page, window) {
         fontStyle: style.fontStyle,
         fontFamily: style.fontFamily,
         back: style.backgroundColor,
+        border: [style.borderTopWidth, style.borderTopColor, style.borderBottomColor],
         disabled: element.disabled ?? null,
         tabIndex: element.tabIndex,
       };
@@ -91,6 +92,10 @@ function checkWindow(sheet, drawn) {
       assert.match(shown.fontFamily, /^"Comic Sans MS", "Tarvelo Comic Neue"/, where);
     }
     if (row.back.startsWith('#')) assert.equal(shown.back, rgb(row.back), `${where} colour`);
+    // The thin sunken frame: dark above, light below.
+    if (row.border3d) {
+      assert.deepEqual(shown.border, ['2px', 'rgb(128, 128, 128)', 'rgb(255, 255, 255)'], `${where} border`);
+    }
     if (row.kind === 'Button') assert.equal(shown.disabled, !row.enabled, `${where} enabled`);
     if (['Button', 'TextBox', 'PictureBox'].includes(row.kind)) {
       assert.equal(shown.tabIndex, row.tabIndex + 1, `${where} tab order`);

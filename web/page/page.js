@@ -78,7 +78,7 @@ function makeTextBox(row) {
 
 function makePictureBox(row) {
   const box = document.createElement('div');
-  box.className = row.border3d ? 'picture-box sunken' : 'picture-box';
+  box.className = 'picture-box';
   box.setAttribute('role', 'img');
   const img = document.createElement('img');
   img.alt = '';
@@ -183,6 +183,7 @@ function buildWindow(sheet) {
       continue;
     }
     place(element, row);
+    if (row.border3d) element.classList.add('sunken');
     setFont(element, row);
     setColours(element, row);
     if (row.kind === 'Shape') {
