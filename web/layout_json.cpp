@@ -97,7 +97,7 @@ std::string PictureName(windows::PictureRef picture)
     return {};
 }
 
-void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet)
+void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet, bool closable)
 {
     json.BeginObject()
         .Field("name", sheet.name)
@@ -106,6 +106,7 @@ void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet)
         .Field("clientHeight", sheet.clientHeight)
         .Field("background", ColourName(sheet.background))
         .Field("fixedBorder", sheet.border == windows::BorderStyle::FixedSingle)
+        .Field("closable", closable)
         .Key("controls")
         .BeginArray();
     for (const ControlSpec& row : sheet.controls)
@@ -113,22 +114,17 @@ void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet)
     json.EndArray().EndObject();
 }
 
-std::string LayoutsJson(const std::vector<windows::WindowSpec>& sheets)
-{
-    JsonWriter json;
-    json.BeginObject();
-    for (const windows::WindowSpec& sheet : sheets) {
-        json.Key(sheet.name);
-        WriteWindow(json, sheet);
-    }
-    json.EndObject();
-    return json.Text();
-}
-
 std::string AllLayoutsJson()
 {
     using namespace windows;
-    return LayoutsJson({TitleLayout(), BoardLayout(), ResultsLayout(), InstructionsLayout()});
+    JsonWriter json;
+    json.BeginObject();
+    for (const WindowSpec& sheet : {TitleLayout(), BoardLayout(), ResultsLayout(), InstructionsLayout()}) {
+        json.Key(sheet.name);
+        WriteWindow(json, sheet, sheet.name == instructions::kWindow);
+    }
+    json.EndObject();
+    return json.Text();
 }
 
 } // namespace tarvelo::web

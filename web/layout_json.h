@@ -5,7 +5,6 @@
 #include "windows/layout.h"
 
 #include <string>
-#include <vector>
 
 namespace tarvelo::web {
 
@@ -13,12 +12,11 @@ class JsonWriter;
 
 // Lengths stay in twips; a colour is "#RRGGBB", the name of a system colour
 // role ("ButtonFace", "HighlightText"...) or "" for the control's default.
-void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet);
+// closable: the players close the window with its title bar's button.
+void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet, bool closable);
 
-// All the given windows, keyed by window name.
-[[nodiscard]] std::string LayoutsJson(const std::vector<windows::WindowSpec>& sheets);
-
-// The program's four windows: title, board, results, instructions.
+// The program's four windows, keyed by window name: title, board, results
+// and the instructions, the one window the players close themselves.
 [[nodiscard]] std::string AllLayoutsJson();
 
 // What the page calls a colour and a picture.

@@ -20,6 +20,8 @@ const cssColour = (colour) => SYSTEM_COLOURS[colour] ?? colour;
 const pictures = JSON.parse(document.getElementById('pictures').textContent);
 
 const desktop = document.getElementById('desktop');
+let sheets = {}; // the layout tables by window name, from the engine
+let wiring = []; // which button makes which request
 const windows = new Map(); // window name -> { panel, caption, controls: Map(name -> element) }
 let frontmost = 0;
 
@@ -250,9 +252,18 @@ function addCloseButton(win) {
 
 // --- What the engine asks of the page -------------------------------------
 
+// A window is built the first time it is needed, as on the desktop, with
+// its buttons wired to the requests they make.
 function windowNamed(name) {
-  const win = windows.get(name);
-  if (!win) throw new Error(`no window ${name}`);
+  let win = windows.get(name);
+  if (win) return win;
+  if (!(name in sheets)) throw new Error(`no window ${name}`);
+  win = buildWindow(sheets[name]);
+  windows.set(name, win);
+  if (sheets[name].closable) addCloseButton(win);
+  for (const { window: windowName, control, kind } of wiring) {
+    if (windowName === name) controlNamed(name, control).addEventListener('click', () => request(kind));
+  }
   return win;
 }
 
@@ -419,10 +430,8 @@ const engine = await globalThis.createTarvelo({
   page: { showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message, endProgram },
 });
 
-for (const [name, sheet] of Object.entries(JSON.parse(engine.ccall('tarvelo_layouts', 'string', [], [])))) {
-  windows.set(name, buildWindow(sheet));
-}
-addCloseButton(windowNamed('Form4'));
+sheets = JSON.parse(engine.ccall('tarvelo_layouts', 'string', [], []));
+wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
 
 // One request at a time: a request that waits for a dialog is finished
 // before the next one starts.
@@ -430,11 +439,6 @@ let running = Promise.resolve();
 function request(kind) {
   running = running.then(() => engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true }));
   return running;
-}
-
-const requests = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
-for (const { window: windowName, control, kind } of requests) {
-  controlNamed(windowName, control).addEventListener('click', () => request(kind));
 }
 
 document.getElementById('loading').remove();
