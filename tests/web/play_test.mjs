@@ -22,7 +22,7 @@ async function startSession(page, name1, name2) {
 }
 
 const visibleWindows = (page) => page.locator('section.window:not([hidden])')
-  .evaluateAll((panels) => panels.map((panel) => panel.dataset.name));
+  .evaluateAll((panels) => panels.map((panel) => panel.dataset.name).sort());
 
 async function readResults(page) {
   return page.locator('[data-name=Form3]').evaluate((window) => Object.fromEntries(
