@@ -1,6 +1,8 @@
-// The program's entry: the application, the session in its starting state
-// with the dice it is played with, the game's flow over the desktop windows,
-// then the title window and the event loop.
+// The program's entry: the command-line modes, or else the application, the
+// session in its starting state with the dice it is played with, the game's
+// flow over the desktop windows, then the title window and the event loop.
+#include "app/desktop_application.h"
+#include "app/run_command_line.h"
 #include "app/termination_signals.h"
 #include "core/dice.h"
 #include "core/session.h"
@@ -13,7 +15,10 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The command-line modes need no display and open no window.
+    if (const auto status = tarvelo::app::RunCommandLine(argc, argv))
+        return *status;
+    tarvelo::app::DesktopApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvelo"));
     // Lets a Wayland desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvelo.Tarvelo"));

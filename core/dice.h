@@ -18,6 +18,9 @@ class RandomDice final : public DiceSource {
 public:
     RandomDice();
     explicit RandomDice(std::mt19937::result_type seed);
+    // The whole engine state drawn from a seed sequence, for dice that many
+    // seeds must keep apart (the simulation's blocks).
+    explicit RandomDice(std::seed_seq& seeds);
     [[nodiscard]] int Roll() override;
 
 private:

@@ -10,14 +10,6 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-std::string Frequency(std::int64_t won, std::int64_t played, std::string_view decimalSeparator)
-{
-    if (played == 0)
-        return "0";
-    const double percent = static_cast<double>(PercentHundredths(won, played)) / 100.0;
-    return FormatNumber(percent, decimalSeparator) + "%";
-}
-
 } // namespace
 
 std::string FormatNumber(double value, std::string_view decimalSeparator)
@@ -62,6 +54,14 @@ std::int64_t PercentHundredths(std::int64_t won, std::int64_t played)
     return quotient;
 }
 
+std::string FormatFrequency(std::int64_t won, std::int64_t played, std::string_view decimalSeparator)
+{
+    if (played == 0)
+        return "0";
+    const double percent = static_cast<double>(PercentHundredths(won, played)) / 100.0;
+    return FormatNumber(percent, decimalSeparator) + "%";
+}
+
 SessionResults BuildResults(const Session& session, std::string_view decimalSeparator)
 {
     const SessionTally& tally = session.tally;
@@ -70,8 +70,8 @@ SessionResults BuildResults(const Session& session, std::string_view decimalSepa
         .player2Name = session.player2Name,
         .player1Wins = FormatNumber(tally.matchesWonByPlayer1),
         .player2Wins = FormatNumber(tally.matchesWonByPlayer2),
-        .player1Frequency = Frequency(tally.matchesWonByPlayer1, tally.matchesPlayed, decimalSeparator),
-        .player2Frequency = Frequency(tally.matchesWonByPlayer2, tally.matchesPlayed, decimalSeparator),
+        .player1Frequency = FormatFrequency(tally.matchesWonByPlayer1, tally.matchesPlayed, decimalSeparator),
+        .player2Frequency = FormatFrequency(tally.matchesWonByPlayer2, tally.matchesPlayed, decimalSeparator),
         .matchesPlayed = FormatNumber(tally.matchesPlayed),
     };
 }

@@ -35,6 +35,10 @@ struct SessionResults {
 // with a true half going to the even neighbour. played must not be 0.
 [[nodiscard]] std::int64_t PercentHundredths(std::int64_t won, std::int64_t played);
 
+// A share of wins as the results window writes it: the percentage rounded
+// to hundredths, then "%"; "0" alone when nothing was played.
+[[nodiscard]] std::string FormatFrequency(std::int64_t won, std::int64_t played, std::string_view decimalSeparator);
+
 // Names and tally only: a match in progress does not count.
 [[nodiscard]] SessionResults BuildResults(const Session& session, std::string_view decimalSeparator);
 

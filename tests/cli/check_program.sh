@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The built program's command line as a user meets it: usage and version,
+# refused options with status 2 and one line, Qt's own options still taken,
+# the odds and the simulation on a machine without any display, Ctrl-C in a
+# long run, and the one clear line when the game finds no display.
+# Usage: check_program.sh <program> <project version>
+set -uo pipefail
+program=$1
+version=$2
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill -s KILL "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Runs the program with no display at all; status in $status, output in
+# $work/out and $work/err.
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+    > "$work/out" 2> "$work/err" < /dev/null
+  status=$?
+}
+lines() { wc -l < "$1"; }
+
+# Usage and version: status 0, on standard output.
+run "$program" --help
+[ "$status" -eq 0 ] || fail "--help: status $status"
+for option in --help --version --analise '--simular N' '--semente S' '--formato json' '--grafico FICHEIRO'; do
+  grep -qF -- "$option" "$work/out" || fail "--help does not list $option"
+done
+run "$program" --version
+[ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "tarvelo $version" ] ||
+  fail "--version: status $status, printed '$(cat "$work/out")', expected 'tarvelo $version'"
+run "$program" -style Fusion -reverse --version
+[ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "tarvelo $version" ] || fail "Qt's options disturb --version"
+
+# Refused: status 2, one line on the error output, nothing else.
+refused=(
+  "--desconhecida" "-x" "jogo" "--simular" "--simular 0" "--simular -3" "--simular abc"
+  "--simular 1000000001" "--simular 10 --semente x" "--simular 10 --formato xml"
+  "--simular 10 --grafico aula.jpg" "--analise --simular 10"
+)
+for line in "${refused[@]}"; do
+  # shellcheck disable=SC2086 # each line is split into its words on purpose
+  run "$program" $line
+  [ "$status" -eq 2 ] || fail "'$line': status $status, expected 2"
+  [ "$(lines "$work/err")" -eq 1 ] && [ ! -s "$work/out" ] ||
+    fail "'$line': expected one line of error and no output, got: $(cat "$work/out" "$work/err")"
+done
+
+# The exact odds need no display, and write numbers as the user's settings do.
+run env LC_ALL=pt_PT.UTF-8 "$program" --analise
+[ "$status" -eq 0 ] && grep -q '^Vitória do 1º jogador: *0,480691790396835 (15084617728/31381059609)$' "$work/out" ||
+  fail "--analise under Portuguese settings: status $status: $(cat "$work/out" "$work/err")"
+run env LC_ALL=C "$program" --analise --formato json
+[ "$status" -eq 0 ] && [ "$(lines "$work/out")" -eq 1 ] &&
+  grep -q '^{"player1_win": "15084617728/31381059609", "player1_win_probability": 0.4806917903968346,' "$work/out" ||
+  fail "--analise --formato json: status $status: $(cat "$work/out" "$work/err")"
+
+# A full disk is a failure, not a success.
+if [ -w /dev/full ]; then
+  env -u DISPLAY "$program" --analise > /dev/full 2> "$work/err" < /dev/null
+  status=$?
+  [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] ||
+    fail "--analise onto a full disk: status $status: $(cat "$work/err")"
+fi
+
+# The simulation: repeatable from its seed, silent on an error output that
+# is not a terminal, and a plot without a display.
+run "$program" --simular 300000 --semente 9
+cp "$work/out" "$work/first"
+[ "$status" -eq 0 ] && grep -q '^Simulação de 300000 partidas (semente 9)$' "$work/out" ||
+  fail "--simular: status $status: $(cat "$work/out" "$work/err")"
+[ ! -s "$work/err" ] || fail "--simular wrote to an error output that is no terminal: $(cat "$work/err")"
+run "$program" --semente 9 --simular 300000
+cmp -s "$work/first" "$work/out" || fail "the same seed gave different output"
+run "$program" --simular 300000 --formato json
+[ "$status" -eq 0 ] && grep -q '^{"matches": 300000, "seed": [0-9]*, ' "$work/out" ||
+  fail "--simular --formato json: status $status: $(cat "$work/out" "$work/err")"
+seed=$(sed -n 's/^{"matches": 300000, "seed": \([0-9]*\),.*/\1/p' "$work/out")
+cp "$work/out" "$work/drawn"
+run "$program" --simular 300000 --formato json --semente "$seed"
+cmp -s "$work/drawn" "$work/out" || fail "the seed a run reports does not repeat it"
+for picture in aula.png aula.svg; do
+  run "$program" --simular 5000 --semente 1 --grafico "$work/$picture"
+  [ "$status" -eq 0 ] && [ -s "$work/$picture" ] || fail "--grafico $picture: status $status: $(cat "$work/err")"
+done
+[ "$(head -c 4 "$work/aula.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] || fail "aula.png is not a PNG"
+grep -q '<svg' "$work/aula.svg" || fail "aula.svg is not an SVG"
+run "$program" --simular 5000 --grafico "$work/nao-existe/aula.png"
+[ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] || fail "an unwritable plot: status $status"
+
+# Ctrl-C in a run far too long to finish: status 130, no results, one line.
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" --simular 1000000000 > "$work/out" 2> "$work/err" < /dev/null &
+pid=$!
+sleep 1
+kill -s INT "$pid"
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 130 ] || fail "Ctrl-C: status $status, expected 130"
+[ ! -s "$work/out" ] && [ "$(lines "$work/err")" -eq 1 ] || fail "Ctrl-C left: $(cat "$work/out" "$work/err")"
+
+# The game with no display, or with one that cannot be reached: one clear
+# line and status 1 instead of Qt's abort.
+free_display=99
+while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+  free_display=$((free_display + 1))
+done
+for where in "" ":$free_display"; do
+  if [ -z "$where" ]; then run "$program"; else run env DISPLAY="$where" "$program"; fi
+  [ "$status" -eq 1 ] || fail "display '$where': status $status, expected 1"
+  [ "$(lines "$work/err")" -eq 1 ] && grep -q 'não foi possível abrir nenhum ecrã gráfico' "$work/err" ||
+    fail "display '$where': expected the one line, got: $(cat "$work/err")"
+done
+
+# Qt's own options still reach the game: it starts offscreen and stays up
+# until it is told to end.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen -reverse -style Fusion \
+  > "$work/out" 2> "$work/err" < /dev/null &
+pid=$!
+# SIGTERM is signal 15, bit 14 of the caught signals, set once the game is up.
+for _ in $(seq 100); do
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 1
+if kill -0 "$pid" 2>/dev/null; then
+  kill -s TERM "$pid"
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "the game with Qt's options ended with status $status after SIGTERM"
+else
+  wait "$pid"
+  fail "the game with Qt's options ended by itself with status $?: $(cat "$work/err")"
+fi
+pid=
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all command-line checks passed"

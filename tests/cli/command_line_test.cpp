@@ -1,0 +1,122 @@
+// The command line: what each accepted line asks for, one table of lines
+// that are refused with the reason, and Qt's own options passing unseen.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace tarvelo::app {
+namespace {
+
+QStringList Split(const char* line)
+{
+    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+struct Accepted {
+    const char* line;
+    Mode mode;
+    ReportFormat format = ReportFormat::Text;
+    std::uint64_t matches = 0;
+    std::optional<std::uint64_t> seed = std::nullopt;
+    const char* plot = "";
+};
+
+void PrintTo(const Accepted& row, std::ostream* out) { *out << '"' << row.line << '"'; }
+
+class AcceptedLine : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedLine, AsksForWhatItSays)
+{
+    const Accepted& row = GetParam();
+    const auto parsed = ParseCommandLine(Split(row.line));
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed))
+        << std::get<CommandLineError>(parsed).message.toStdString();
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    EXPECT_EQ(line.mode, row.mode);
+    EXPECT_EQ(line.format, row.format);
+    EXPECT_EQ(line.matches, row.matches);
+    EXPECT_EQ(line.seed, row.seed);
+    EXPECT_EQ(line.plotPath, QString::fromUtf8(row.plot));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedLine, ::testing::Values(
+    Accepted{"", Mode::Game},
+    // Qt's own options, with their values, start the game as before.
+    Accepted{"-style Fusion -reverse -platform offscreen --platform=xcb -qwindowtitle x", Mode::Game},
+    Accepted{"--help", Mode::Help},
+    Accepted{"-h", Mode::Help},
+    Accepted{"--version", Mode::Version},
+    Accepted{"-v -style Fusion", Mode::Version},
+    Accepted{"--analise", Mode::Analysis},
+    Accepted{"--analise --formato json", Mode::Analysis, ReportFormat::Json},
+    Accepted{"--simular 1", Mode::Simulation, ReportFormat::Text, 1},
+    Accepted{"--simular=1000000000", Mode::Simulation, ReportFormat::Text, 1'000'000'000},
+    Accepted{"--simular 500 --semente 0", Mode::Simulation, ReportFormat::Text, 500, 0},
+    Accepted{"--semente 9007199254740991 --simular 7 --formato json", Mode::Simulation, ReportFormat::Json, 7,
+             9'007'199'254'740'991},
+    Accepted{"--simular 10 --grafico aula.png", Mode::Simulation, ReportFormat::Text, 10, std::nullopt, "aula.png"},
+    Accepted{"--simular 10 --grafico dir/Aula.SVG", Mode::Simulation, ReportFormat::Text, 10, std::nullopt,
+             "dir/Aula.SVG"}));
+
+struct Refused {
+    const char* line;
+    const char* reason; // a part of the one-line message
+};
+
+void PrintTo(const Refused& row, std::ostream* out) { *out << '"' << row.line << '"'; }
+
+class RefusedLine : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedLine, SaysWhyOnOneLine)
+{
+    const Refused& row = GetParam();
+    const auto parsed = ParseCommandLine(Split(row.line));
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed));
+    const QString message = std::get<CommandLineError>(parsed).message;
+    EXPECT_TRUE(message.contains(QString::fromUtf8(row.reason))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
+    Refused{"--desconhecida", "opção desconhecida: --desconhecida"},
+    Refused{"-x", "opção desconhecida: -x"},
+    Refused{"jogo", "argumento inesperado: «jogo»"},
+    Refused{"--simular", "falta o valor de --simular"},
+    Refused{"--simular -reverse", "falta o valor de --simular"},
+    Refused{"--simular 0", "de 1 a 1000000000, não «0»"},
+    Refused{"--simular -5", "não «-5»"},
+    Refused{"--simular +5", "não «+5»"},
+    Refused{"--simular cinco", "não «cinco»"},
+    Refused{"--simular 1e6", "não «1e6»"},
+    Refused{"--simular 2.5", "não «2.5»"},
+    Refused{"--simular 1000000001", "não «1000000001»"},
+    Refused{"--simular 99999999999999999999999", "não «99999999999999999999999»"},
+    Refused{"--simular=", "não «»"},
+    Refused{"--simular 5 --simular 6", "--simular foi dada mais de uma vez"},
+    Refused{"--simular 5 --semente -1", "--semente pede um número inteiro de 0 a 9007199254740991, não «-1»"},
+    Refused{"--simular 5 --semente 9007199254740992", "não «9007199254740992»"},
+    Refused{"--simular 5 --semente x", "não «x»"},
+    Refused{"--simular 5 --formato xml", "--formato só aceita json, não «xml»"},
+    Refused{"--simular 5 --grafico aula.jpg", "terminado em .png ou .svg, não «aula.jpg»"},
+    Refused{"--simular 5 --grafico aula", "não «aula»"},
+    Refused{"--simular 5 --grafico dir/.png", "um nome de ficheiro antes de «.png»"},
+    Refused{"--analise --simular 5", "--analise e --simular não se pedem juntas"},
+    Refused{"--analise --semente 3", "--semente só serve com --simular"},
+    Refused{"--analise --grafico a.png", "--grafico só serve com --simular"},
+    Refused{"--formato json", "--formato só serve com --analise ou --simular"},
+    Refused{"--analise --analise", "--analise foi dada mais de uma vez"}));
+
+TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
+{
+    const QString usage = UsageText();
+    for (const char* option : {"--help", "--version", "--analise", "--simular N", "--semente S", "--formato json",
+                               "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
+                               "130 simulação interrompida"})
+        EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
+}
+
+} // namespace
+} // namespace tarvelo::app

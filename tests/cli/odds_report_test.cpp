@@ -1,0 +1,138 @@
+// The reports: JSON objects with exactly the keys a reader expects, numbers
+// as numbers and fractions in lowest terms; texts in Portuguese with the
+// user's decimal separator.
+#include "app/odds_report.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace tarvelo::app {
+namespace {
+
+QJsonObject Parsed(const std::string& json)
+{
+    EXPECT_EQ(json.back(), '\n');
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << json;
+    EXPECT_TRUE(document.isObject());
+    return document.object();
+}
+
+QSet<QString> Keys(const QJsonObject& object)
+{
+    const QStringList keys = object.keys();
+    return {keys.begin(), keys.end()};
+}
+
+// "num/den" in lowest terms, and its value.
+double FractionValue(const QJsonValue& value)
+{
+    EXPECT_TRUE(value.isString());
+    const QStringList parts = value.toString().split(QLatin1Char('/'));
+    EXPECT_EQ(parts.size(), 2);
+    bool numeratorOk = false;
+    bool denominatorOk = false;
+    const qint64 numerator = parts.value(0).toLongLong(&numeratorOk);
+    const qint64 denominator = parts.value(1).toLongLong(&denominatorOk);
+    EXPECT_TRUE(numeratorOk && denominatorOk) << value.toString().toStdString();
+    EXPECT_EQ(std::gcd(numerator, denominator), 1);
+    return static_cast<double>(numerator) / static_cast<double>(denominator);
+}
+
+TEST(OddsReport, AnalysisJsonHasExactlyTheKeys)
+{
+    const MatchOdds odds = AnalyseMatch();
+    const QJsonObject json = Parsed(AnalysisJson(odds));
+    EXPECT_EQ(Keys(json), (QSet<QString>{"player1_win", "player1_win_probability", "player2_win",
+                                         "player2_win_probability", "expected_throws", "throws_distribution",
+                                         "reserve_probability", "over_grid_probability"}));
+    for (const char* key : {"player1_win_probability", "player2_win_probability", "expected_throws",
+                            "reserve_probability", "over_grid_probability"})
+        EXPECT_TRUE(json[QLatin1String(key)].isDouble()) << key;
+    // Doubles written with every digit they need: they read back exactly.
+    EXPECT_EQ(json["player1_win_probability"].toDouble(), odds.player1Wins.Value());
+    EXPECT_EQ(FractionValue(json["player1_win"]), json["player1_win_probability"].toDouble());
+    EXPECT_EQ(FractionValue(json["player2_win"]), json["player2_win_probability"].toDouble());
+    EXPECT_EQ(json["expected_throws"].toDouble(), odds.expectedThrows.Value());
+
+    const QJsonObject distribution = json["throws_distribution"].toObject();
+    ASSERT_EQ(distribution.size(), 16);
+    double total = 0;
+    for (int throws = 15; throws <= 30; ++throws) {
+        const QJsonValue share = distribution[QString::number(throws)];
+        EXPECT_TRUE(share.isDouble()) << throws;
+        total += share.toDouble();
+    }
+    EXPECT_NEAR(total, 1.0, 1e-12);
+}
+
+TEST(OddsReport, AnalysisTextUsesTheDecimalSeparatorAndShowsFractions)
+{
+    const MatchOdds odds = AnalyseMatch();
+    const std::string portuguese = AnalysisText(odds, ",");
+    EXPECT_NE(portuguese.find("Vitória do 1º jogador:"), std::string::npos);
+    EXPECT_NE(portuguese.find("0,480691790396835 (15084617728/31381059609)"), std::string::npos) << portuguese;
+    EXPECT_NE(portuguese.find("15 lançamentos:"), std::string::npos);
+    EXPECT_NE(portuguese.find("(1/14348907)"), std::string::npos);
+    EXPECT_EQ(portuguese.find("0.4"), std::string::npos);
+    EXPECT_NE(AnalysisText(odds, ".").find("0.480691790396835"), std::string::npos);
+}
+
+SimulationReport SomeRun()
+{
+    // 3 matches, 1 won by the first player: the results window's 33.33%.
+    return {.seed = 77,
+            .tally = {.matches = 3, .player1Wins = 1, .player2Wins = 2, .throws = 68, .reserveHandedOut = 1},
+            .player1Exact = AnalyseMatch().player1Wins.Value()};
+}
+
+TEST(OddsReport, SimulationJsonHasExactlyTheKeys)
+{
+    const SimulationReport report = SomeRun();
+    const QJsonObject json = Parsed(SimulationJson(report, ","));
+    EXPECT_EQ(Keys(json), (QSet<QString>{"matches", "seed", "player1_wins", "player2_wins", "player1_frequency",
+                                         "player2_frequency", "mean_throws", "reserve_handed_out",
+                                         "player1_interval", "player1_exact", "exact_inside"}));
+    EXPECT_EQ(json["matches"].toInteger(), 3);
+    EXPECT_EQ(json["seed"].toInteger(), 77);
+    EXPECT_EQ(json["player1_wins"].toInteger(), 1);
+    EXPECT_EQ(json["player2_wins"].toInteger(), 2);
+    EXPECT_EQ(json["player1_frequency"].toString(), QStringLiteral("33,33%"));
+    EXPECT_EQ(json["player2_frequency"].toString(), QStringLiteral("66,67%"));
+    EXPECT_DOUBLE_EQ(json["mean_throws"].toDouble(), 68.0 / 3);
+    EXPECT_EQ(json["reserve_handed_out"].toInteger(), 1);
+    const QJsonArray interval = json["player1_interval"].toArray();
+    ASSERT_EQ(interval.size(), 2);
+    const Interval expected = WilsonInterval95(1, 3);
+    EXPECT_EQ(interval[0].toDouble(), expected.low);
+    EXPECT_EQ(interval[1].toDouble(), expected.high);
+    EXPECT_EQ(json["player1_exact"].toDouble(), report.player1Exact);
+    EXPECT_EQ(json["exact_inside"], QJsonValue(true));
+
+    // An interval that misses the exact value says so.
+    SimulationReport lopsided = report;
+    lopsided.tally = {.matches = 1000, .player1Wins = 1000, .player2Wins = 0, .throws = 30'000, .reserveHandedOut = 0};
+    EXPECT_EQ(Parsed(SimulationJson(lopsided, "."))["exact_inside"], QJsonValue(false));
+    EXPECT_EQ(Parsed(SimulationJson(lopsided, "."))["player1_frequency"].toString(), QStringLiteral("100%"));
+}
+
+TEST(OddsReport, SimulationTextReadsAsTheResultsWindowWrites)
+{
+    const std::string text = SimulationText(SomeRun(), ",");
+    EXPECT_NE(text.find("Simulação de 3 partidas (semente 77)"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 (33,33%)"), std::string::npos);
+    EXPECT_NE(text.find("2 (66,67%)"), std::string::npos);
+    EXPECT_NE(text.find("22,6667"), std::string::npos);
+    EXPECT_NE(text.find("dentro do intervalo"), std::string::npos);
+    EXPECT_EQ(text.find('.'), std::string::npos);
+}
+
+} // namespace
+} // namespace tarvelo::app
