@@ -139,6 +139,21 @@ describe('the windows drawn from their tables', () => {
     assert.equal(drawn.controls.Label1.text, '  As regras do jogo "Quilmora" são as seguintes:');
     assert.equal(drawn.controls.Label14.fontStyle, 'italic');
     assert.deepEqual(drawn.controls.Label14.box, [16, 440, 113, 25]);
+
+    // A window moves by its title bar, and only by it.
+    const panel = page.locator('section[data-name=Form4]');
+    const before = await panel.boundingBox();
+    await page.mouse.move(before.x + 60, before.y + 10);
+    await page.mouse.down();
+    await page.mouse.move(before.x + 160, before.y + 60, { steps: 4 });
+    await page.mouse.up();
+    const moved = await panel.boundingBox();
+    assert.deepEqual([moved.x - before.x, moved.y - before.y], [100, 50]);
+    await page.mouse.move(moved.x + 60, moved.y + 100);
+    await page.mouse.down();
+    await page.mouse.move(moved.x + 160, moved.y + 150, { steps: 4 });
+    await page.mouse.up();
+    assert.deepEqual(await panel.boundingBox(), moved);
   });
 
   test('the results window', async () => {

@@ -195,7 +195,7 @@ function buildWindow(sheet) {
       client.append(element);
       if (row.accessibleName) element.setAttribute('aria-label', row.accessibleName);
     }
-    if (FOCUSABLE.has(row.kind) && row.kind !== 'Image') {
+    if (FOCUSABLE.has(row.kind)) {
       // Positive tab indices take the focus in the table's order; the page
       // shows one window with focusable controls at a time.
       element.tabIndex = row.tabIndex < 0 ? -1 : row.tabIndex + 1;
@@ -210,7 +210,7 @@ function buildWindow(sheet) {
 
 function firstTabStop(sheet) {
   const stops = sheet.controls
-    .filter((row) => FOCUSABLE.has(row.kind) && row.kind !== 'Image' && row.tabIndex >= 0
+    .filter((row) => FOCUSABLE.has(row.kind) && row.tabIndex >= 0
       && row.visible && row.enabled)
     .sort((a, b) => a.tabIndex - b.tabIndex);
   return stops.length ? stops[0].name : null;
