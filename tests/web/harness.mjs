@@ -121,12 +121,13 @@ export async function readBoard(page) {
       return element instanceof HTMLInputElement ? element.value : element.textContent;
     };
     const stored = [0, 1, 2, 3, 4, 5].map((i) => named(`ImgDados(${i})`).querySelector('img').src);
+    // A box shows one picture or none (0); more than one is a fault (below 0).
     const box = (name) => {
       const element = named(name);
-      const img = element.querySelector('img');
+      const shown = [...element.querySelectorAll('img')].filter((img) => getComputedStyle(img).display !== 'none');
       const rect = element.getBoundingClientRect();
       return {
-        face: img.hidden ? 0 : stored.indexOf(img.src) + 1,
+        face: shown.length === 1 ? stored.indexOf(shown[0].src) + 1 : (shown.length === 0 ? 0 : -shown.length),
         width: rect.width,
         height: rect.height,
         spoken: element.getAttribute('aria-label'),

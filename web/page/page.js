@@ -45,15 +45,18 @@ function setColours(element, row) {
   if (row.fore) element.style.color = cssColour(row.fore);
 }
 
+// A box keeps each picture it has shown, decoded, and shows one or none of
+// them, so a throw's new faces are painted in the very frame that shows
+// the rest of the throw.
 function setPicture(box, name) {
-  const img = box.querySelector('img');
-  if (name) {
+  if (name && !box.querySelector(`img[data-picture="${name}"]`)) {
+    const img = document.createElement('img');
+    img.alt = '';
+    img.dataset.picture = name;
     img.src = pictures[name];
-    img.hidden = false;
-  } else {
-    img.removeAttribute('src');
-    img.hidden = true;
+    box.append(img);
   }
+  for (const img of box.querySelectorAll('img')) img.hidden = img.dataset.picture !== name;
 }
 
 function makeButton(row) {
@@ -82,9 +85,6 @@ function makePictureBox(row) {
   const box = document.createElement('div');
   box.className = 'picture-box';
   box.setAttribute('role', 'img');
-  const img = document.createElement('img');
-  img.alt = '';
-  box.append(img);
   setPicture(box, row.picture);
   return box;
 }
