@@ -1,7 +1,6 @@
 #include "web/web_front_end.h"
 
 #include "web/page_calls.h"
-#include "web/throw_sentence.h"
 #include "web/view_json.h"
 #include "windows/board_layout.h"
 #include "windows/instructions_layout.h"
@@ -34,10 +33,7 @@ void WebFrontEnd::ShowBoard(const windows::BoardView& view)
 void WebFrontEnd::DrawBoard(const windows::BoardView& view)
 {
     page::Draw(windows::board::kWindow, BoardChangesJson(view, boardDrawn_ ? &*boardDrawn_ : nullptr));
-    const bool thrown = !view.throws.empty() && (!boardDrawn_ || boardDrawn_->throws != view.throws);
     boardDrawn_ = view;
-    if (thrown)
-        page::Announce(ThrowSentence(view));
 }
 
 void WebFrontEnd::PaintBoard()
@@ -49,6 +45,11 @@ void WebFrontEnd::FocusBoard(windows::BoardFocus focus)
 {
     page::Focus(windows::board::kWindow, focus == windows::BoardFocus::Throw ? windows::board::kThrowButton
                                                                               : windows::board::kNewMatchButton);
+}
+
+void WebFrontEnd::Announce(const std::string& sentence)
+{
+    page::Announce(sentence);
 }
 
 void WebFrontEnd::HideBoard()

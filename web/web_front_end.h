@@ -22,6 +22,7 @@ public:
     void DrawBoard(const windows::BoardView& view) override;
     void PaintBoard() override;
     void FocusBoard(windows::BoardFocus focus) override;
+    void Announce(const std::string& sentence) override;
     void HideBoard() override;
     void ShowResults(const SessionResults& results) override;
     void ShowInstructions() override;
@@ -33,8 +34,7 @@ public:
 
 private:
     std::string decimalSeparator_;
-    // What the board shows now: only what differs from it is drawn, and a
-    // new throw count means a throw to announce.
+    // What the board shows now: only what differs from it is drawn.
     std::optional<windows::BoardView> boardDrawn_;
 };
 

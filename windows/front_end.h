@@ -43,6 +43,9 @@ public:
     // is up the players must see the board it speaks of.
     virtual void PaintBoard() = 0;
     virtual void FocusBoard(BoardFocus focus) = 0;
+    // Has a screen reader speak the sentence now, whatever holds the focus:
+    // the board shows a throw's outcome only as pictures and numbers.
+    virtual void Announce(const std::string& sentence) = 0;
     virtual void HideBoard() = 0;
     virtual void ShowResults(const SessionResults& results) = 0;
     // The one instructions window, restored and in front.

@@ -5,6 +5,7 @@
 #include "core/throw_dice.h"
 #include "windows/board_view.h"
 #include "windows/dialogs.h"
+#include "windows/throw_announcement.h"
 
 #include <optional>
 #include <string>
@@ -54,11 +55,10 @@ void GameFlow::OnThrow()
     const std::optional<ThrowResult> result = ThrowDice(session_, dice_);
     if (!result)
         return;
-    if (!result->matchOver) {
-        frontEnd_->DrawBoard(BoardViewOf(session_));
-        return;
-    }
-    AnnounceEnd(result->winner);
+    frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::NotYet));
+    frontEnd_->Announce(ThrowAnnouncement(session_, *result));
+    if (result->matchOver)
+        AnnounceEnd(result->winner);
 }
 
 // The last throw is on screen before the first message, the throw button
@@ -66,7 +66,6 @@ void GameFlow::OnThrow()
 // focus taken there: it is the next step.
 void GameFlow::AnnounceEnd(std::optional<Player> winner)
 {
-    frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::NotYet));
     frontEnd_->PaintBoard();
     dialogs_.ShowMessage("O jogo terminou !!", kTitle);
     frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::EndShown));
@@ -80,6 +79,7 @@ void GameFlow::OnNewMatch()
 {
     ResetMatch(session_);
     frontEnd_->DrawBoard(BoardViewOf(session_));
+    frontEnd_->Announce(NewMatchAnnouncement(session_));
     frontEnd_->FocusBoard(BoardFocus::Throw);
 }
 

@@ -1,7 +1,9 @@
 // What a screen reader reads on the board as a match goes on: the faces on
 // the dice boxes, how many chips the pile and each grid show, the numbers in
-// the text boxes, and the events by which it hears each throw and a new match.
+// the text boxes, the events by which it hears each throw and a new match,
+// and the sentence it speaks for each.
 #include "tests/accessibility/reader_fixture.h"
+#include "tests/support/scripted_throws.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -11,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -19,23 +20,6 @@
 
 namespace tarvelo::testing {
 namespace {
-
-struct Faces {
-    int die1;
-    int die2;
-};
-
-// The same faces thrown count times.
-std::vector<Faces> Times(int count, Faces faces)
-{
-    return std::vector<Faces>(static_cast<std::size_t>(count), faces);
-}
-
-std::vector<Faces> Then(std::vector<Faces> first, const std::vector<Faces>& next)
-{
-    first.insert(first.end(), next.begin(), next.end());
-    return first;
-}
 
 struct Reading {
     const char* test;
@@ -214,6 +198,36 @@ TEST_F(BoardHearing, ANewMatchIsHeard)
         {"Text3", Kind::Text, Said({"-30"})},
         {"Shape3", Kind::Name, {}},
     });
+}
+
+// Readers speak a notification when it is shown, whatever holds the focus:
+// each throw and each new match shows the board's announcer once, with the
+// sentence as its name.
+TEST_F(BoardHearing, EveryThrowAndANewMatchIsSpokenOnceAsANotification)
+{
+    program.Throw(2, 5);
+    QObject& announcer = program.OnBoard("announcer");
+    QAccessibleInterface* iface = ChildInTree(program.Open(Window::Board), "announcer");
+    ASSERT_NE(iface, nullptr) << "the board does not list its announcer";
+    EXPECT_EQ(iface->role(), QAccessible::Notification);
+    EXPECT_TRUE(iface->rect().isEmpty()) << "a point on the board must never find it";
+    EXPECT_EQ(reader.NamesHeard(announcer, QAccessible::ObjectCreated).size(), 1);
+
+    program.Throw(4, 4);
+    int throws = 2;
+    for (; program.session.match.phase == Phase::Playing; ++throws)
+        program.Throw(1, 2);
+    program.Click("Command3");
+
+    const QList<QString> spoken = reader.NamesHeard(announcer, QAccessible::ObjectShow);
+    ASSERT_EQ(spoken.size(), throws + 1);
+    EXPECT_EQ(spoken[0].toStdString(), "Dados 2 e 5, diferença 3: Rui ganha 2 fichas. "
+                                       "Ana Gonçalves 0, Rui 2; restam 28 fichas.");
+    EXPECT_EQ(spoken[1].toStdString(), "Dados 4 e 4, diferença 0: Ana Gonçalves ganha 1 ficha. "
+                                       "Ana Gonçalves 1, Rui 2; restam 27 fichas.");
+    EXPECT_TRUE(spoken[throws - 1].endsWith(QString::fromUtf8("não restam fichas.")));
+    EXPECT_EQ(spoken[throws], QString::fromUtf8("Novo jogo: monte cheio, 30 fichas e a vermelha de reserva."));
+    EXPECT_EQ(iface->text(QAccessible::Name), spoken[throws]);
 }
 
 } // namespace

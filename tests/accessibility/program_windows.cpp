@@ -23,8 +23,10 @@ QWidget& ProgramWindows::Open(Window which)
         window = &windows.Title().widget();
         break;
     case Window::Board:
-        OpenBoard("Ana Gonçalves", "Rui");
+        // Once: the session starts when the board first opens.
         window = &windows.Board().widget();
+        if (!window->isVisible())
+            OpenBoard("Ana Gonçalves", "Rui");
         break;
     case Window::Results:
         windows.ShowResults(BuildResults(session, "."));

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/throw_dice.h"
 #include "tests/support/scripted_dice.h"
+#include "tests/support/scripted_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +24,20 @@ using windows::ChipView;
 using windows::DieBoxView;
 using windows::EndNotice;
 
+constexpr Faces kFirstGains{6, 6};
+constexpr Faces kSecondGains{6, 1};
+
 // A session started with two names, after these throws.
-Session Played(const std::vector<std::pair<int, int>>& throws)
+Session Played(const std::vector<Faces>& throws)
 {
     Session session;
     StartSession(session, "Ana Gonçalves", "Rui");
     ScriptedDice dice;
-    for (const auto& [die1, die2] : throws) {
-        dice.Add(die1, die2);
+    for (const Faces& faces : throws) {
+        dice.Add(faces.die1, faces.die2);
         EXPECT_TRUE(ThrowDice(session, dice).has_value());
     }
     return session;
-}
-
-// count throws each won by one player: 6 and 6 for the first, 6 and 1 for
-// the second.
-std::vector<std::pair<int, int>> Won(Player player, int count)
-{
-    return std::vector<std::pair<int, int>>(count, player == Player::First ? std::pair{6, 6} : std::pair{6, 1});
-}
-
-std::vector<std::pair<int, int>> Then(std::vector<std::pair<int, int>> first,
-                                      const std::vector<std::pair<int, int>>& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 int Shown(const auto& chips)
@@ -115,7 +105,7 @@ TEST(BoardView, ABoxTakesTheSizeOfTheFaceItHolds)
 
 TEST(BoardView, TheReserveHandedOutIsTheSecondPlayersLastChipInRed)
 {
-    const BoardView view = BoardViewOf(Played(Then(Then(Won(Player::First, 19), Won(Player::Second, 5)), {{4, 1}})));
+    const BoardView view = BoardViewOf(Played(Then(Then(Times(19, kFirstGains), Times(5, kSecondGains)), {{4, 1}})));
 
     EXPECT_EQ(view.chipsLeft, "0");
     EXPECT_EQ(view.player2Chips, "12");
@@ -129,7 +119,7 @@ TEST(BoardView, TheReserveHandedOutIsTheSecondPlayersLastChipInRed)
 
 TEST(BoardView, ANewMatchAfterTheReserveShowsTheFreshBoardWithTheNames)
 {
-    Session session = Played(Then(Then(Won(Player::First, 19), Won(Player::Second, 5)), {{4, 1}}));
+    Session session = Played(Then(Then(Times(19, kFirstGains), Times(5, kSecondGains)), {{4, 1}}));
     ResetMatch(session);
     EXPECT_EQ(BoardViewOf(session), BoardViewOf(Played({})));
     EXPECT_EQ(BoardViewOf(session).player2Grid[11], (ChipView{false, ChipColour::Blue}));
@@ -137,7 +127,7 @@ TEST(BoardView, ANewMatchAfterTheReserveShowsTheFreshBoardWithTheNames)
 
 TEST(BoardView, ChipsPastTheGridAreCountedButNotShown)
 {
-    const BoardView view = BoardViewOf(Played(Won(Player::First, 30)));
+    const BoardView view = BoardViewOf(Played(Times(30, kFirstGains)));
     EXPECT_EQ(view.player1Chips, "30");
     EXPECT_EQ(Shown(view.player1Grid), kGridSlots);
     EXPECT_EQ(view.player1GridSpoken, "Fichas do 1º jogador: 28");
@@ -157,7 +147,7 @@ class BoardButtons : public ::testing::TestWithParam<Buttons> {};
 TEST_P(BoardButtons, FollowTheMatchAndTheMessagesThatEndIt)
 {
     const Buttons& row = GetParam();
-    const BoardView view = BoardViewOf(Played(Won(Player::First, row.firstPlayerThrows)), row.notice);
+    const BoardView view = BoardViewOf(Played(Times(row.firstPlayerThrows, kFirstGains)), row.notice);
     EXPECT_EQ(view.throwEnabled, row.throwEnabled);
     EXPECT_EQ(view.newMatchEnabled, row.newMatchEnabled);
 }

@@ -37,6 +37,11 @@ struct Recorder final : windows::FrontEnd, windows::Dialogs {
     {
         steps.push_back(focus == BoardFocus::Throw ? "focus throw" : "focus new match");
     }
+    void Announce(const std::string& sentence) override
+    {
+        steps.push_back("announce");
+        said.push_back(sentence);
+    }
     void HideBoard() override { steps.push_back("hide board"); }
     void ShowResults(const SessionResults& r) override
     {
@@ -69,6 +74,7 @@ struct Recorder final : windows::FrontEnd, windows::Dialogs {
     std::deque<std::string> answers;
     std::vector<std::string> steps;
     std::vector<BoardView> views;
+    std::vector<std::string> said;
 };
 
 class GameFlowTest : public ::testing::Test {
@@ -80,6 +86,7 @@ protected:
         flow.OnStart();
         recorder.steps.clear();
         recorder.views.clear();
+        recorder.said.clear();
     }
 
     // Throws won by one player: 6 and 6 for the first, 6 and 1 for the second.
@@ -118,12 +125,14 @@ TEST(GameFlow, StartsAtTheTitleAndOpensTheBoardOnceBothNamesAreIn)
     EXPECT_EQ(recorder.views[0].player1Name, "  José Conceição ");
 }
 
-TEST_F(GameFlowTest, AThrowDuringTheMatchDrawsTheBoardAndNothingElse)
+TEST_F(GameFlowTest, AThrowDuringTheMatchDrawsTheBoardThenSaysItsOutcome)
 {
     ThrowsFor(Player::Second, 1);
-    EXPECT_THAT(recorder.steps, ElementsAre("draw board"));
+    EXPECT_THAT(recorder.steps, ElementsAre("draw board", "announce"));
     EXPECT_EQ(recorder.views.back(), BoardViewOf(session));
     EXPECT_EQ(recorder.views.back().player2Chips, "2");
+    EXPECT_THAT(recorder.said,
+                ElementsAre("Dados 6 e 1, diferença 5: Rui ganha 2 fichas. Ana 0, Rui 2; restam 28 fichas."));
 }
 
 struct Ending {
@@ -140,10 +149,12 @@ TEST_P(MatchEnd, PaintsTheLastThrowThenAnnouncesTheEndAndTheWinnerThenOffersANew
     ThrowsFor(GetParam().player, GetParam().throws - 1);
     recorder.steps.clear();
     recorder.views.clear();
+    recorder.said.clear();
     ThrowsFor(GetParam().player, 1);
 
     EXPECT_THAT(recorder.steps,
-                ElementsAre("draw board", "paint board", "message Tarvelo: O jogo terminou !!", "draw board",
+                ElementsAre("draw board", "announce", "paint board", "message Tarvelo: O jogo terminou !!",
+                            "draw board",
                             std::string("message Tarvelo: ") + GetParam().message, "draw board",
                             "focus new match"));
     ASSERT_EQ(recorder.views.size(), 3U);
@@ -172,10 +183,12 @@ TEST_F(GameFlowTest, ANewMatchDrawsAFreshBoardKeepsTheTallyAndFocusesTheThrow)
     ThrowsFor(Player::Second, 15);
     recorder.steps.clear();
     recorder.views.clear();
+    recorder.said.clear();
 
     flow.OnNewMatch();
 
-    EXPECT_THAT(recorder.steps, ElementsAre("draw board", "focus throw"));
+    EXPECT_THAT(recorder.steps, ElementsAre("draw board", "announce", "focus throw"));
+    EXPECT_THAT(recorder.said, ElementsAre("Novo jogo: monte cheio, 30 fichas e a vermelha de reserva."));
     EXPECT_EQ(recorder.views.back(), BoardViewOf(session));
     EXPECT_EQ(recorder.views.back().chipsLeft, "30");
     EXPECT_EQ(session.tally.matchesWonByPlayer2, 1);

@@ -273,9 +273,13 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
     await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
     const after = await readBoard(page);
     const outcome = checkThrow(before, after);
-    assert.equal(after.announced, `Dado 1: ${after.die1.face}, Dado 2: ${after.die2.face}, `
-      + `diferença ${after.difference}. 1º jogador: ${chipsWord(count(after.chips1))}, `
-      + `2º jogador: ${chipsWord(count(after.chips2))}. ${after.pileSpoken}.`);
+    // The polite region says this throw: its faces and difference first,
+    // the chips left last.
+    const left = Number(after.chipsLeft);
+    assert.ok(after.announced.startsWith(`Dados ${after.die1.face} e ${after.die2.face}, `
+      + `diferença ${after.difference}: `), after.announced);
+    const leftSaid = left === 0 ? 'não restam fichas' : `${left === 1 ? 'resta' : 'restam'} ${chipsWord(left)}`;
+    assert.ok(after.announced.endsWith(`${count(after.chips2)}; ${leftSaid}.`), after.announced);
     if (!outcome.matchOver) {
       assert.equal(after.throwEnabled, true);
       assert.equal(after.newMatchEnabled, false);

@@ -41,9 +41,11 @@ async function playUntilBothWin(page, name1, name2) {
     const outcome = await playMatch(page, throwButton(page));
     wins[outcome.winner] += 1;
     await control(page, 'Form2', 'Command3').click();
+    await page.waitForFunction(() => document.getElementById('announcer').textContent.startsWith('Novo jogo'));
     const fresh = await readBoard(page);
     checkFreshBoard(fresh, name1, name2);
     assert.equal(fresh.focused, 'Command1', '"Começar de novo" hands the focus to the throw button');
+    assert.equal(fresh.announced, 'Novo jogo: monte cheio, 30 fichas e a vermelha de reserva.');
     assert.ok(played() < 12, 'shares with decimals come within a dozen matches');
   }
   return { wins };

@@ -1,5 +1,6 @@
 #include "windows/platform/accessibility.h"
 
+#include "windows/platform/announcer.h"
 #include "windows/platform/chip_group.h"
 #include "windows/platform/chip_shape.h"
 #include "windows/platform/line_shape.h"
@@ -57,7 +58,8 @@ private:
         for (QObject* child : widget()->children()) {
             const auto* control = qobject_cast<const QWidget*>(child);
             const bool listed = control ? !control->isWindow() && !IsDrawingOnly(*control)
-                                        : qobject_cast<const ChipGroup*>(child) != nullptr;
+                                        : qobject_cast<const ChipGroup*>(child) != nullptr
+                                              || qobject_cast<const Announcer*>(child) != nullptr;
             if (listed)
                 children.append(child);
         }
@@ -65,10 +67,11 @@ private:
     }
 };
 
-// A chip group is one picture: it has no parts, and it covers its chips.
-class ChipGroupAccessible final : public QAccessibleObject {
+// A plain object that a window lists among its controls: it has no parts,
+// and it is shown while its window is.
+class WindowPartAccessible : public QAccessibleObject {
 public:
-    explicit ChipGroupAccessible(ChipGroup* group) : QAccessibleObject(group) {}
+    using QAccessibleObject::QAccessibleObject;
 
     [[nodiscard]] QWindow* window() const override { return Window().windowHandle(); }
     [[nodiscard]] QAccessibleInterface* parent() const override
@@ -78,18 +81,27 @@ public:
     [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     [[nodiscard]] int childCount() const override { return 0; }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-
-    [[nodiscard]] QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? Group().accessibleName() : QString();
-    }
-    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Graphic; }
     [[nodiscard]] QAccessible::State state() const override
     {
         QAccessible::State state;
         state.invisible = !Window().isVisible();
         return state;
     }
+
+protected:
+    [[nodiscard]] const QWidget& Window() const { return *static_cast<const QWidget*>(object()->parent()); }
+};
+
+// A chip group is one picture, and it covers its chips.
+class ChipGroupAccessible final : public WindowPartAccessible {
+public:
+    explicit ChipGroupAccessible(ChipGroup* group) : WindowPartAccessible(group) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? Group().accessibleName() : QString();
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Graphic; }
 
     // The area of all its chips, shown or not: an empty grid is still there.
     [[nodiscard]] QRect rect() const override
@@ -106,7 +118,20 @@ public:
 
 private:
     [[nodiscard]] const ChipGroup& Group() const { return *static_cast<const ChipGroup*>(object()); }
-    [[nodiscard]] const QWidget& Window() const { return *static_cast<const QWidget*>(object()->parent()); }
+};
+
+// The announcer is a notification whose name is the last sentence said. It
+// has no place on screen, so a point on the window never finds it.
+class AnnouncerAccessible final : public WindowPartAccessible {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : WindowPartAccessible(announcer) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcer*>(object())->text() : QString();
+    }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Notification; }
+    [[nodiscard]] QRect rect() const override { return {}; }
 };
 
 // Asked for each class of an object from the most derived up, before Qt's own
@@ -115,6 +140,8 @@ QAccessibleInterface* Factory(const QString& classname, QObject* object)
 {
     if (IsClass(classname, ChipGroup::staticMetaObject))
         return new ChipGroupAccessible(static_cast<ChipGroup*>(object));
+    if (IsClass(classname, Announcer::staticMetaObject))
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);

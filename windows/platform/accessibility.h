@@ -1,8 +1,9 @@
 // What screen readers find in the program's windows. Each window is a
-// top-level window of the accessibility tree that lists its controls and its
-// chip groups, but not the single chips and frame lines, which are drawing
-// only; picture boxes are graphics. A control's name comes from its layout
-// row, and the program adds to it what the control shows while it runs.
+// top-level window of the accessibility tree that lists its controls, its
+// chip groups and, once it has spoken, its announcer (a notification), but
+// not the single chips and frame lines, which are drawing only; picture
+// boxes are graphics. A control's name comes from its layout row, and the
+// program adds to it what the control shows while it runs.
 #pragma once
 
 class QObject;

@@ -1,6 +1,7 @@
 #include "windows/qt/qt_windows.h"
 
 #include "windows/instructions_layout.h"
+#include "windows/platform/announcer.h"
 #include "windows/platform/program.h"
 #include "windows/platform/window_builder.h"
 #include "windows/qt/board_window.h"
@@ -78,6 +79,11 @@ void QtWindows::PaintBoard()
 void QtWindows::FocusBoard(BoardFocus focus)
 {
     Board().Focus(focus);
+}
+
+void QtWindows::Announce(const std::string& sentence)
+{
+    windows::Announce(Board().widget(), QString::fromStdString(sentence));
 }
 
 void QtWindows::HideBoard()

@@ -37,6 +37,7 @@ public:
     void DrawBoard(const BoardView& view) override;
     void PaintBoard() override;
     void FocusBoard(BoardFocus focus) override;
+    void Announce(const std::string& sentence) override;
     void HideBoard() override;
     void ShowResults(const SessionResults& results) override;
     void ShowInstructions() override;
