@@ -64,6 +64,23 @@ void WriteControl(JsonWriter& json, const ControlSpec& row)
         .EndObject();
 }
 
+void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet, bool closable)
+{
+    json.BeginObject()
+        .Field("name", sheet.name)
+        .Field("caption", sheet.caption)
+        .Field("clientWidth", sheet.clientWidth)
+        .Field("clientHeight", sheet.clientHeight)
+        .Field("background", ColourName(sheet.background))
+        .Field("fixedBorder", sheet.border == windows::BorderStyle::FixedSingle)
+        .Field("closable", closable)
+        .Key("controls")
+        .BeginArray();
+    for (const ControlSpec& row : sheet.controls)
+        WriteControl(json, row);
+    json.EndArray().EndObject();
+}
+
 } // namespace
 
 std::string ColourName(const windows::Colour& colour)
@@ -95,23 +112,6 @@ std::string PictureName(windows::PictureRef picture)
     case windows::PictureRef::Face6: return "face6";
     }
     return {};
-}
-
-void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet, bool closable)
-{
-    json.BeginObject()
-        .Field("name", sheet.name)
-        .Field("caption", sheet.caption)
-        .Field("clientWidth", sheet.clientWidth)
-        .Field("clientHeight", sheet.clientHeight)
-        .Field("background", ColourName(sheet.background))
-        .Field("fixedBorder", sheet.border == windows::BorderStyle::FixedSingle)
-        .Field("closable", closable)
-        .Key("controls")
-        .BeginArray();
-    for (const ControlSpec& row : sheet.controls)
-        WriteControl(json, row);
-    json.EndArray().EndObject();
 }
 
 std::string AllLayoutsJson()

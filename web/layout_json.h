@@ -8,15 +8,11 @@
 
 namespace tarvelo::web {
 
-class JsonWriter;
-
-// Lengths stay in twips; a colour is "#RRGGBB", the name of a system colour
-// role ("ButtonFace", "HighlightText"...) or "" for the control's default.
-// closable: the players close the window with its title bar's button.
-void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet, bool closable);
-
 // The program's four windows, keyed by window name: title, board, results
-// and the instructions, the one window the players close themselves.
+// and the instructions, the one window the players close themselves, with
+// its title bar's button. Lengths stay in twips; a colour is "#RRGGBB", the
+// name of a system colour role ("ButtonFace", "HighlightText"...) or "" for
+// the control's default.
 [[nodiscard]] std::string AllLayoutsJson();
 
 // What the page calls a colour and a picture.
