@@ -9,6 +9,11 @@ JOBS       := $(shell nproc 2>/dev/null || echo 2)
 CMAKE      := cmake -G Ninja -S .
 # The browser edition: the same sources through Emscripten's toolchain.
 EMCMAKE    := emcmake cmake -G Ninja -S . -DTARVELO_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel
+# The whole suite runs a second time under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the leak checker skips only the system
+# libraries' own leaks listed in the suppressions file.
+SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: all deps run web test bench package clean
 
@@ -31,10 +36,9 @@ test: deps
 	$(CMAKE) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
-	$(CMAKE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVELO_WERROR=ON \
-		-DTARVELO_CORE_ONLY=ON -DTARVELO_SANITIZE=ON
+	$(CMAKE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVELO_WERROR=ON -DTARVELO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON
 	cmake --build $(WEB_TEST_BUILD)
 	ctest --test-dir $(WEB_TEST_BUILD) --output-on-failure -j $(JOBS)

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     // No display name: the window system would append it to every caption,
     // and the results window's caption is "Form3" alone.
     tarvelo::windows::InstallFontSubstitution();
+    tarvelo::windows::InstallPortugueseQtTexts();
     tarvelo::app::QuitOnTerminationSignals();
 
     tarvelo::Session session;

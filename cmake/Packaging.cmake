@@ -10,8 +10,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Every text asks for a font that Debian cannot ship; this free look-alike
-# stands in for it, and nothing in the shared libraries names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-comic-neue)
+# Nothing in the shared libraries names these: every text asks for a font
+# that Debian cannot ship, whose free look-alike stands in for it, and Qt's
+# own texts are read in Portuguese from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, qt6-translations-l10n")
+# Without it Qt draws through XWayland on a Wayland desktop; with it, natively.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

@@ -2,6 +2,7 @@
 
 #include "bench/proc_status.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -21,7 +22,7 @@
 namespace tarvelo::bench {
 namespace {
 
-constexpr auto kMapTimeout = std::chrono::seconds(10);
+constexpr auto kDrawTimeout = std::chrono::seconds(10);
 constexpr auto kTermGrace = std::chrono::seconds(3);
 constexpr auto kPollSlice = std::chrono::milliseconds(20);
 
@@ -124,6 +125,14 @@ StartWatcher::StartWatcher(const std::string& display)
     if (!atom)
         throw std::runtime_error("cannot intern _NET_WM_PID");
     pidAtom_ = atom->atom;
+
+    // The extension must be told its client's version before it is used.
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    const XcbReply<xcb_damage_query_version_reply_t> version(xcb_damage_query_version_reply(
+        connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
+    if (!damage || !damage->present || !version)
+        throw std::runtime_error("the X server lacks the Damage extension");
+    damageNotify_ = damage->first_event + XCB_DAMAGE_NOTIFY;
 }
 
 StartWatcher::~StartWatcher()
@@ -151,29 +160,49 @@ StartFigures StartWatcher::Measure(const std::string& program,
         std::free(stale);
 
     const auto [pid, start] = Launch(program, environment);
-    const auto deadline = std::chrono::steady_clock::now() + kMapTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + kDrawTimeout;
     std::int64_t mapped = 0;
-    while (mapped == 0) {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    std::int64_t drawn = 0;
+    while (drawn == 0) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             const std::int64_t received = NowNanoseconds();
-            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-            const bool topLevel = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
-                                  && map->event == root_ && !map->override_redirect;
-            const xcb_window_t window = map->window;
+            const std::uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Watched from its creation, long before the program can draw
+                // in it: drawing is only seen once the window is mapped.
+                const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+                if (created->parent == root_ && !created->override_redirect) {
+                    xcb_damage_create(connection_, xcb_generate_id(connection_), created->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(connection_);
+                }
+            } else if (type == XCB_MAP_NOTIFY) {
+                const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+                if (mapped == 0 && map->event == root_ && !map->override_redirect
+                    && IsOwnedBy(map->window, pid)) {
+                    mapped = received;
+                    window = map->window;
+                }
+            } else if (type == damageNotify_) {
+                // The first report of a window is its first frame, whole.
+                const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+                if (mapped != 0 && drawn == 0 && damage->drawable == window)
+                    drawn = received;
+            }
             std::free(event);
-            if (topLevel && mapped == 0 && IsOwnedBy(window, pid))
-                mapped = received;
         }
-        if (mapped != 0)
+        if (drawn != 0)
             break;
         if (xcb_connection_has_error(connection_))
             throw std::runtime_error("lost the X display");
         if (waitpid(pid, nullptr, WNOHANG) == pid)
-            throw std::runtime_error(program + " ended without showing a window");
+            throw std::runtime_error(program + " ended without drawing a window");
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
-            throw std::runtime_error(program + " showed no window in time");
+            throw std::runtime_error(program + (mapped ? " drew nothing in its window in time"
+                                                       : " showed no window in time"));
         }
         pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};
         poll(&ready, 1, static_cast<int>(kPollSlice.count()));
@@ -182,6 +211,7 @@ StartFigures StartWatcher::Measure(const std::string& program,
     std::this_thread::sleep_for(settle);
     StartFigures figures;
     figures.mapMilliseconds = static_cast<double>(mapped - start) / 1e6;
+    figures.drawnMilliseconds = static_cast<double>(drawn - start) / 1e6;
     figures.peakKiB = StatusKiB(pid, "VmHWM").value_or(0);
 
     kill(pid, SIGTERM);

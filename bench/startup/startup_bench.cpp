@@ -1,6 +1,7 @@
-// Start-up figures: the program beside a bare Qt window, each started
-// several times in turn under an X server of the benchmark's own, with the
-// medians and their ratios. It reports; it never judges.
+// Start-up figures: the program beside two floors, a bare Qt window and a
+// bare window with one label, each started several times in turn under an X
+// server of the benchmark's own, with the medians and their ratios. It
+// reports; it never judges.
 #include "bench/percentiles.h"
 #include "bench/startup/measured_start.h"
 #include "bench/startup/xvfb_server.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -64,57 +66,88 @@ constexpr double kTargetRatio = 1.2;
 }
 
 struct Series {
-    std::vector<double> milliseconds;
+    Series(std::string shownName, std::string path)
+        : name(std::move(shownName)), program(std::move(path))
+    {
+    }
+
+    std::string name;
+    std::string program;
+    std::vector<double> mapped;
+    std::vector<double> drawn;
     std::vector<double> mebibytes;
     int cleanExits = 0;
 
     void Add(const StartFigures& figures)
     {
-        milliseconds.push_back(figures.mapMilliseconds);
+        mapped.push_back(figures.mapMilliseconds);
+        drawn.push_back(figures.drawnMilliseconds);
         mebibytes.push_back(static_cast<double>(figures.peakKiB) / 1024.0);
         cleanExits += figures.exitedCleanly ? 1 : 0;
     }
 };
 
-void PrintRow(const std::string& name, const Series& series)
+constexpr int kNameWidth = 30;
+constexpr int kCellWidth = 25;
+
+// Right-aligned, so no line ends in blanks.
+void PrintCell(const char* format, double a, double b = 0, double c = 0)
 {
-    std::printf("%-16s %8.1f ms (%.1f-%.1f)   %8.1f MiB (%.1f-%.1f)\n", name.c_str(),
-                Median(series.milliseconds), Quantile(series.milliseconds, 0),
-                Quantile(series.milliseconds, 1), Median(series.mebibytes),
-                Quantile(series.mebibytes, 0), Quantile(series.mebibytes, 1));
+    char cell[64];
+    std::snprintf(cell, sizeof cell, format, a, b, c);
+    std::printf("%*s", kCellWidth, cell);
 }
 
-int Run(const std::string& bare, const std::string& program, int runs)
+void PrintRow(const Series& series)
+{
+    std::printf("%-*s", kNameWidth, series.name.c_str());
+    for (const std::vector<double>* samples : {&series.mapped, &series.drawn, &series.mebibytes})
+        PrintCell("%.1f (%.1f-%.1f)", Median(*samples), Quantile(*samples, 0),
+                  Quantile(*samples, 1));
+    std::printf("\n");
+}
+
+void PrintRatio(const Series& program, const Series& floor)
+{
+    std::printf("%-*s", kNameWidth, (program.name + " / " + floor.name).c_str());
+    PrintCell("%.2fx", Median(program.mapped) / Median(floor.mapped));
+    PrintCell("%.2fx", Median(program.drawn) / Median(floor.drawn));
+    PrintCell("%.2fx", Median(program.mebibytes) / Median(floor.mebibytes));
+    std::printf("\n");
+}
+
+int Run(const std::string& bare, const std::string& label, const std::string& program, int runs)
 {
     const int cpu = PinToOneCpu();
     const XvfbServer server;
     StartWatcher watcher(server.display());
     const std::vector<std::string> environment = ChildEnvironment(server.display());
 
-    // One uncounted start of each first, so neither pays alone for reading
-    // the shared libraries and fonts from disk.
-    (void)watcher.Measure(bare, environment, kSettle);
-    (void)watcher.Measure(program, environment, kSettle);
-
-    Series bareSeries;
-    Series programSeries;
+    std::vector<Series> all{{"bare window", bare},
+                            {"bare window + label", label},
+                            {std::filesystem::path(program).filename().string(), program}};
+    // One uncounted start of each first, so none pays alone for reading the
+    // shared libraries and fonts from disk.
+    for (const Series& series : all)
+        (void)watcher.Measure(series.program, environment, kSettle);
     for (int i = 0; i < runs; ++i) {
-        bareSeries.Add(watcher.Measure(bare, environment, kSettle));
-        programSeries.Add(watcher.Measure(program, environment, kSettle));
+        for (Series& series : all)
+            series.Add(watcher.Measure(series.program, environment, kSettle));
     }
 
     std::printf("\nStart-up under Xvfb %s, %d alternating runs of each, all on CPU %d:"
                 " median (min-max)\n",
                 server.display().c_str(), runs, cpu);
-    std::printf("%-16s %-27s %s\n", "", "exec to window mapped", "peak memory (VmHWM)");
-    const std::string name = std::filesystem::path(program).filename();
-    PrintRow("bare Qt window", bareSeries);
-    PrintRow(name, programSeries);
-    std::printf("%-16s %8.2fx %18s %8.2fx   (target: at most %.1fx)\n", (name + " / bare").c_str(),
-                Median(programSeries.milliseconds) / Median(bareSeries.milliseconds), "",
-                Median(programSeries.mebibytes) / Median(bareSeries.mebibytes), kTargetRatio);
-    std::printf("%s exited with status 0 on SIGTERM in %d of %d runs\n", name.c_str(),
-                programSeries.cleanExits, runs);
+    std::printf("%-*s%*s%*s%*s\n", kNameWidth, "", kCellWidth, "exec to mapped, ms",
+                kCellWidth, "exec to first frame, ms", kCellWidth, "peak memory, MiB");
+    for (const Series& series : all)
+        PrintRow(series);
+    const Series& measured = all.back();
+    PrintRatio(measured, all[0]);
+    PrintRatio(measured, all[1]);
+    std::printf("(target: at most %.1fx)\n", kTargetRatio);
+    std::printf("%s exited with status 0 on SIGTERM in %d of %d runs\n", measured.name.c_str(),
+                measured.cleanExits, runs);
     return EXIT_SUCCESS;
 }
 
@@ -123,13 +156,13 @@ int Run(const std::string& bare, const std::string& program, int runs)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: %s BARE_WINDOW PROGRAM [RUNS]\n", argv[0]);
+    if (argc < 4 || argc > 5) {
+        std::fprintf(stderr, "usage: %s BARE_WINDOW BARE_LABEL PROGRAM [RUNS]\n", argv[0]);
         return EXIT_FAILURE;
     }
-    const int runs = argc == 4 ? std::atoi(argv[3]) : tarvelo::bench::kDefaultRuns;
+    const int runs = argc == 5 ? std::atoi(argv[4]) : tarvelo::bench::kDefaultRuns;
     try {
-        return tarvelo::bench::Run(argv[1], argv[2], runs > 0 ? runs : 1);
+        return tarvelo::bench::Run(argv[1], argv[2], argv[3], runs > 0 ? runs : 1);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return EXIT_FAILURE;

@@ -32,6 +32,11 @@ trap 'exit 1' TERM INT # a timeout still cleans up
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the program itself said, a sanitizer's report among it.
+    if [[ -s $work/program.log ]]; then
+        echo "--- program output:" >&2
+        cat "$work/program.log" >&2
+    fi
     if [[ -n $shot_dir && -n ${DISPLAY:-} ]]; then
         import -window root "$shot_dir/real_window_failure.png" 2>/dev/null &&
             echo "screen at the failure: $shot_dir/real_window_failure.png" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The menu entry passes the freedesktop validator and starts the program that
-# the build installs.
-# Usage: check_desktop_entry.sh <entry.desktop> <installed program name>
+# the package installs, by its whole path: a desktop session's search path
+# need not hold the games' folder.
+# Usage: check_desktop_entry.sh <entry.desktop> <installed program's path>
 set -euo pipefail
 entry=$1 program=$2
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree, unpacks it into a scratch
-# root and checks that it holds the program, its menu entry and its
-# description and nothing else, with the control fields an install needs.
+# root and checks that it holds the program among the system's games, its
+# menu entry, its description, its manual page, copyright and history of
+# changes and nothing else, with the control fields an install needs.
 # The unpacked root stays for the tests that run the packaged program.
 # Usage: check_package.sh <CPackConfig.cmake> <scratch dir> <id> <project version>
 set -euo pipefail
@@ -24,11 +25,18 @@ dpkg -x "$deb" "$scratch/root"
 # is as unwanted as a stray file.
 expected=$(sort <<LIST
 ./usr
-./usr/bin
-./usr/bin/tarvelo
+./usr/games
+./usr/games/tarvelo
 ./usr/share
 ./usr/share/applications
 ./usr/share/applications/$id.desktop
+./usr/share/doc
+./usr/share/doc/tarvelo
+./usr/share/doc/tarvelo/changelog.gz
+./usr/share/doc/tarvelo/copyright
+./usr/share/man
+./usr/share/man/man6
+./usr/share/man/man6/tarvelo.6.gz
 ./usr/share/metainfo
 ./usr/share/metainfo/$id.metainfo.xml
 LIST
@@ -40,13 +48,32 @@ if [ "$actual" != "$expected" ]; then
 fi
 
 # A link would point back into the build tree, which an installed system lacks.
-for data in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml; do
+for data in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+            usr/share/doc/tarvelo/copyright usr/share/doc/tarvelo/changelog.gz \
+            usr/share/man/man6/tarvelo.6.gz; do
   [ -f "$scratch/root/$data" ] && [ ! -L "$scratch/root/$data" ] || fail "$data is not a plain file"
 done
 
-program=$scratch/root/usr/bin/tarvelo
-[ -x "$program" ] || fail "usr/bin/tarvelo is not executable"
-file -b "$program" | grep -Eq '^ELF .*executable' || fail "usr/bin/tarvelo is not an ELF program: $(file -b "$program")"
+program=$scratch/root/usr/games/tarvelo
+[ -x "$program" ] || fail "usr/games/tarvelo is not executable"
+file -b "$program" | grep -Eq '^ELF .*executable' || fail "usr/games/tarvelo is not an ELF program: $(file -b "$program")"
+
+# The menu starts the program where the package puts it.
+exec_path=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$id.desktop")
+[ -x "$scratch/root$exec_path" ] || fail "the menu entry runs '$exec_path', which the package lacks"
+
+# The manual page reads without a complaint from the formatter and names
+# the program's version; the history's newest entry is the version built.
+manual=$scratch/root/usr/share/man/man6/tarvelo.6.gz
+gzip -t "$manual" || fail "the manual page is not gzipped"
+page_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+[ -z "$page_warnings" ] || fail "the manual page has formatting faults: $page_warnings"
+zcat "$manual" | grep -q "^\.TH TARVELO 6 .*\"tarvelo $version\"" || fail "the manual page does not name version $version"
+newest=$(zcat "$scratch/root/usr/share/doc/tarvelo/changelog.gz" | head -n 1 | sed -nE 's/^tarvelo \(([^)]*)\).*/\1/p')
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the project is at $version"
+head -n 1 "$scratch/root/usr/share/doc/tarvelo/copyright" \
+  | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
 
 # The unpacked tree as a software centre would read it: the description's
 # launchable must resolve to the installed menu entry.
@@ -58,8 +85,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for needed in libqt6widgets6 fonts-comic-neue; do
+for needed in libqt6widgets6 fonts-comic-neue qt6-translations-l10n; do
   # A whole package name in the comma-separated list, with or without a version.
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-echo "package holds the expected files; Depends: $depends"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
+echo "package holds the expected files; Depends: $depends; Recommends: $(field Recommends)"

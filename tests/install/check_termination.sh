@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program keeps running once started, and ends with status 0 when the
-# session sends it SIGTERM or SIGINT.
+# session sends it SIGTERM, SIGINT or SIGHUP (a closed terminal, a logout).
 # Usage: check_termination.sh <program>   (run with QT_QPA_PLATFORM=offscreen)
 set -uo pipefail
 program=$1
@@ -22,16 +22,17 @@ within_10s() {
 running() { kill -0 "$1" 2>/dev/null; }
 ended() { ! running "$1"; }
 
-# Signal n is bit n-1 of the mask of caught signals; SIGINT is 2, SIGTERM 15.
-catches_int_and_term() {
+# Signal n is bit n-1 of the mask of caught signals; SIGHUP is 1, SIGINT 2,
+# SIGTERM 15.
+catches_hup_int_and_term() {
   local mask
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
-  [ -n "$mask" ] && (( (16#$mask >> 1) & 1 && (16#$mask >> 14) & 1 ))
+  [ -n "$mask" ] && (( (16#$mask >> 0) & 1 && (16#$mask >> 1) & 1 && (16#$mask >> 14) & 1 ))
 }
 
-settled() { catches_int_and_term "$1" || ended "$1"; }
+settled() { catches_hup_int_and_term "$1" || ended "$1"; }
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   "$program" > "$log" 2>&1 &
   pid=$!
   # Signalled before its handlers are in place, the program would simply be
@@ -41,9 +42,9 @@ for signal in TERM INT; do
     wait "$pid"
     fail "the program ended by itself with status $? before SIG$signal was sent"
   fi
-  if ! catches_int_and_term "$pid"; then
+  if ! catches_hup_int_and_term "$pid"; then
     kill -s KILL "$pid"; wait "$pid"
-    fail "the program does not handle SIGTERM and SIGINT (is QuitOnTerminationSignals called?)"
+    fail "the program does not handle SIGTERM, SIGINT and SIGHUP (is QuitOnTerminationSignals called?)"
   fi
   # A start-up fault may strike only once the windows are up.
   sleep 2

@@ -1,12 +1,17 @@
-// The program as a whole: its end, and the font every text asks for.
+// The program as a whole: its end, the font every text asks for and Qt's own
+// texts in Portuguese.
 #include "windows/platform/program.h"
 
 #include "tests/platform/demo_layout.h"
 #include "windows/platform/window_builder.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTimer>
 #include <QWidget>
@@ -81,6 +86,28 @@ TEST(ProgramFontTest, TheFontHasEveryLetterOfThePortugueseTexts)
     EXPECT_EQ(face.familyName().toLower(), "comic neue");
     for (const QChar letter : QStringLiteral("çãéêóºàíúõâÇÉ"))
         EXPECT_TRUE(face.supportsCharacter(letter)) << QString(letter).toStdString();
+}
+
+// A right click on a text box: Qt builds this menu itself, from its own texts.
+TEST(ProgramTextsTest, TheTextBoxContextMenuReadsInPortuguese)
+{
+    QLineEdit box;
+    box.setText(QStringLiteral("Ana"));
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    EXPECT_EQ(texts, QStringList({"&Desfazer", "&Refazer", "Cor&tar", "&Copiar", "Co&lar",
+                                  "Apagar", "Seleccionar Tudo"}));
+}
+
+// Portugal's catalogue predates these; the Brazilian one fills the gap.
+TEST(ProgramTextsTest, TextsPortugalLacksComeFromTheBrazilianCatalogue)
+{
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Cancelar");
 }
 
 } // namespace

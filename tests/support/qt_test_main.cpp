@@ -1,5 +1,5 @@
 // main() of the Qt tests: one application object, the program's font
-// substitution, then GoogleTest.
+// substitution and Qt's texts in Portuguese, then GoogleTest.
 #include "windows/platform/program.h"
 
 #include <QApplication>
@@ -11,5 +11,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     tarvelo::windows::InstallFontSubstitution();
+    tarvelo::windows::InstallPortugueseQtTexts();
     return RUN_ALL_TESTS();
 }
