@@ -3,15 +3,19 @@ BUILD      := build
 TEST_BUILD := build-test
 ASAN_BUILD := build-asan
 BENCH_BUILD:= build-bench
+WEB_BUILD  := build-web
+WEB_TEST_BUILD := build-web-test
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 CMAKE      := cmake -G Ninja -S .
+# The browser edition: the same sources through Emscripten's toolchain.
+EMCMAKE    := emcmake cmake -G Ninja -S . -DTARVELO_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel
 # The whole suite runs a second time under AddressSanitizer and
 # UndefinedBehaviorSanitizer; the leak checker skips only the system
 # libraries' own leaks listed in the suppressions file.
 SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps run test bench package clean
+.PHONY: all deps run web test bench package clean
 
 all: run
 
@@ -23,6 +27,11 @@ run: deps
 	cmake --build $(BUILD) --target tarvelo
 	$(BUILD)/app/tarvelo
 
+web: deps
+	$(EMCMAKE) -B $(WEB_BUILD) -DBUILD_TESTING=OFF
+	cmake --build $(WEB_BUILD)
+	@echo "Built $(WEB_BUILD)/tarvelo.html"
+
 test: deps
 	$(CMAKE) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON
 	cmake --build $(TEST_BUILD)
@@ -30,11 +39,17 @@ test: deps
 	$(CMAKE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVELO_WERROR=ON -DTARVELO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON
+	cmake --build $(WEB_TEST_BUILD)
+	ctest --test-dir $(WEB_TEST_BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
 	$(CMAKE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVELO_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	cmake --build $(BENCH_BUILD) --target run-benchmarks
+	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON
+	cmake --build $(WEB_TEST_BUILD)
+	NODE_PATH=$(WEB_TEST_BUILD)/tests/web/node_modules node bench/web/page_bench.mjs $(WEB_TEST_BUILD)/tarvelo.html
 
 package: deps
 	$(CMAKE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
@@ -42,4 +57,4 @@ package: deps
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_TEST_BUILD)

@@ -32,7 +32,10 @@ namespace {
 
 [[nodiscard]] const ControlSpec& Row(const WindowSpec& sheet, const std::string& name)
 {
-    return *std::ranges::find(sheet.controls, name, &ControlSpec::name);
+    // Iterator algorithms rather than ranges: Emscripten's C++ library, which
+    // the browser edition is built with, lacks the ranges ones.
+    return *std::find_if(sheet.controls.begin(), sheet.controls.end(),
+                         [&name](const ControlSpec& row) { return row.name == name; });
 }
 
 // A box keeps its top-left corner and takes the size of the face it holds
@@ -65,7 +68,7 @@ namespace {
 
 [[nodiscard]] std::int64_t ShownChips(const GridSlots& grid)
 {
-    return std::ranges::count_if(grid, [](const auto& slot) { return slot.has_value(); });
+    return std::count_if(grid.begin(), grid.end(), [](const auto& slot) { return slot.has_value(); });
 }
 
 } // namespace
@@ -95,7 +98,7 @@ BoardView BoardViewOf(const Session& session, EndNotice notice)
     view.throwEnabled = !finished || notice == EndNotice::NotYet;
     view.newMatchEnabled = finished && notice == EndNotice::WinnerShown;
 
-    view.pileSpoken = Spoken(board::kPileSpoken, ChipsText(std::ranges::count(match.pileChipPresent, true)));
+    view.pileSpoken = Spoken(board::kPileSpoken, ChipsText(std::count(match.pileChipPresent.begin(), match.pileChipPresent.end(), true)));
     view.player1GridSpoken = Spoken(board::kPlayer1GridSpoken, FormatNumber(ShownChips(match.player1Slots)));
     view.player2GridSpoken = Spoken(board::kPlayer2GridSpoken, FormatNumber(ShownChips(match.player2Slots)));
     return view;

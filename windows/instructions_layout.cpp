@@ -15,7 +15,7 @@ ControlSpec Panel(ControlSpec label)
 WindowSpec InstructionsLayout()
 {
     return {
-        .name = "Form4",
+        .name = instructions::kWindow,
         .caption = "Tarvelo",
         .clientWidth = 8205,
         .clientHeight = 7260,

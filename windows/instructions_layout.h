@@ -8,4 +8,8 @@ namespace tarvelo::windows {
 
 [[nodiscard]] WindowSpec InstructionsLayout();
 
+namespace instructions {
+inline constexpr const char* kWindow = "Form4";
+} // namespace instructions
+
 } // namespace tarvelo::windows

@@ -13,7 +13,7 @@ WindowSpec ResultsLayout()
     // The texts stay empty here: the window shows the results once it is
     // opened, after the last match.
     return {
-        .name = "Form3",
+        .name = results::kWindow,
         .caption = "Form3",
         .clientWidth = 8610,
         .clientHeight = 5895,

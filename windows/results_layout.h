@@ -11,6 +11,7 @@ namespace tarvelo::windows {
 // The controls that show the results, and the way out, named once for the
 // table and the front ends.
 namespace results {
+inline constexpr const char* kWindow = "Form3";
 inline constexpr const char* kPlayer1Name = "Label1";
 inline constexpr const char* kPlayer2Name = "Label2";
 inline constexpr const char* kPlayer1Wins = "Text1";

@@ -49,7 +49,9 @@ std::string ThrowAnnouncement(const Session& session, const ThrowResult& result)
 {
     const MatchState& match = session.match;
     const std::string gainer = PlayerName(session, result.gainer);
-    const bool tookReserve = std::ranges::find(result.pilePositionsEmptied, kReservePosition)
+    // An iterator algorithm: the browser edition's C++ library has no ranges ones.
+    const bool tookReserve = std::find(result.pilePositionsEmptied.begin(), result.pilePositionsEmptied.end(),
+                                       kReservePosition)
                              != result.pilePositionsEmptied.end();
 
     std::string text = "Dados " + FormatNumber(result.die1) + " e " + FormatNumber(result.die2)

@@ -7,7 +7,7 @@ WindowSpec TitleLayout()
     // The picture box keeps its own size: the title picture is larger and
     // shows only its top-left part.
     return {
-        .name = "form1",
+        .name = title::kWindow,
         .caption = "Tarvelo",
         .clientWidth = 9240,
         .clientHeight = 6915,

@@ -9,6 +9,7 @@ namespace tarvelo::windows {
 
 // The buttons the players press, named once for the table and the front ends.
 namespace title {
+inline constexpr const char* kWindow = "form1";
 inline constexpr const char* kStartButton = "Command1";
 inline constexpr const char* kQuitButton = "Command2";
 } // namespace title

@@ -1,0 +1,306 @@
+// What every browser test shares: the machine's Chromium with the built page
+// opened from file://, every request it makes recorded (and any that would
+// leave the page refused), the page's dialogs answered, and the board read
+// back from the page as a player sees it.
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { pathToFileURL } from 'node:url';
+import assert from 'node:assert/strict';
+
+// playwright-core lives in the build tree, found through NODE_PATH.
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+const pageUrl = pathToFileURL(process.env.TARVELO_PAGE).href;
+
+export const TWIPS_PER_PIXEL = 15;
+
+// The four layout tables, printed by the same C++ the page is built from.
+export const layouts = JSON.parse(execFileSync(process.env.TARVELO_NODE ?? process.execPath,
+  [process.env.TARVELO_LAYOUT_DUMP], { encoding: 'utf8' }));
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.TARVELO_CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu'],
+  });
+}
+
+// Replaces the browser's cryptographic source with one that hands out the
+// given seed, and counts how often the page asks it.
+function scriptedSeed(seed) {
+  globalThis.seedRequests = 0;
+  const real = crypto.getRandomValues.bind(crypto);
+  crypto.getRandomValues = (array) => {
+    globalThis.seedRequests += 1;
+    if (seed === null) return real(array);
+    array.fill(0);
+    array[0] = seed;
+    return array;
+  };
+}
+
+// Opens the page in a fresh context. seed: null for the browser's own dice.
+export async function openGame(browser, { locale = 'pt-PT', seed = null } = {}) {
+  const context = await browser.newContext({ locale, viewport: { width: 1400, height: 950 } });
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
+  // Anything but the page itself is refused, so a stray fetch fails loudly.
+  await context.route('**/*', (route) => (route.request().url() === pageUrl ? route.continue() : route.abort()));
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.addInitScript(scriptedSeed, seed);
+  await page.goto(pageUrl);
+  await page.locator('[data-name=form1]').waitFor({ state: 'visible' });
+  return {
+    page,
+    context,
+    // Only the page itself was ever asked for, and nothing went wrong in it.
+    async close() {
+      await context.close();
+      assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), [pageUrl]);
+      assert.deepEqual(errors, []);
+    },
+  };
+}
+
+export const control = (page, window, name) => page.locator(`[data-name="${window}"] [data-name="${name}"]`);
+
+// The dialog that is open now: which one, its title and its text.
+export async function openDialog(page) {
+  const dialog = page.locator('dialog[open]');
+  await dialog.waitFor();
+  return dialog.evaluate((d) => ({
+    id: d.id,
+    title: d.querySelector('.title-bar span').textContent,
+    text: d.querySelector('label, p').textContent,
+  }));
+}
+
+// Answers the open name prompt: a name typed and OK, or Cancel for null.
+export async function answerPrompt(page, expectedText, name) {
+  const dialog = await openDialog(page);
+  assert.deepEqual(dialog, { id: 'prompt', title: 'Tarvelo', text: expectedText });
+  if (name === null) {
+    await page.click('#prompt button[value=cancel]');
+  } else {
+    await page.fill('#prompt-input', name);
+    await page.click('#prompt button[value=ok]');
+  }
+  await closed(page, 'prompt', expectedText);
+}
+
+// The dialog has closed; the next one may already be open in the same
+// element, with another text.
+function closed(page, id, text) {
+  return page.waitForFunction(([dialogId, shown]) => {
+    const dialog = document.getElementById(dialogId);
+    return !dialog.open || dialog.querySelector('label, p').textContent !== shown;
+  }, [id, text]);
+}
+
+export async function dismissMessage(page) {
+  const dialog = await openDialog(page);
+  assert.equal(dialog.id, 'message');
+  assert.equal(dialog.title, 'Tarvelo');
+  await page.click('#message button[value=ok]');
+  await closed(page, 'message', dialog.text);
+  return dialog.text;
+}
+
+// The board as shown: texts, the face in each dice box (found by which
+// stored face picture it shows), the box sizes, the chips that can be seen
+// with their colours, the buttons' states and what a screen reader hears.
+export async function readBoard(page) {
+  return page.locator('[data-name=Form2]').evaluate((board) => {
+    const named = (name) => board.querySelector(`[data-name="${name}"]`);
+    const text = (name) => {
+      const element = named(name);
+      return element instanceof HTMLInputElement ? element.value : element.textContent;
+    };
+    const stored = [0, 1, 2, 3, 4, 5].map((i) => named(`ImgDados(${i})`).querySelector('img').src);
+    // A box shows one picture or none (0); more than one is a fault (below 0).
+    const box = (name) => {
+      const element = named(name);
+      const shown = [...element.querySelectorAll('img')].filter((img) => getComputedStyle(img).display !== 'none');
+      const rect = element.getBoundingClientRect();
+      return {
+        face: shown.length === 1 ? stored.indexOf(shown[0].src) + 1 : (shown.length === 0 ? 0 : -shown.length),
+        width: rect.width,
+        height: rect.height,
+        spoken: element.getAttribute('aria-label'),
+      };
+    };
+    const chips = (array, count) => Array.from({ length: count }, (_, k) => {
+      const chip = named(`${array}(${k})`);
+      const style = getComputedStyle(chip);
+      if (style.display === 'none' || style.visibility === 'hidden') return null;
+      return style.backgroundColor === 'rgb(255, 0, 0)' ? 'red' : style.backgroundColor === 'rgb(0, 0, 255)' ? 'blue' : style.backgroundColor;
+    });
+    return {
+      name1: text('Label1'),
+      name2: text('Label2'),
+      chips1: text('Text1'),
+      chips2: text('Text2'),
+      throws: text('Text3'),
+      difference: text('Text4'),
+      face1Text: text('Label5'),
+      face2Text: text('Label6'),
+      chipsLeft: text('Label10'),
+      die1: box('Picture1'),
+      die2: box('Picture2'),
+      pile: chips('Shape1', 31),
+      grid1: chips('Shape2', 28),
+      grid2: chips('Shape3', 28),
+      pileSpoken: named('Shape1').getAttribute('aria-label'),
+      grid1Spoken: named('Shape2').getAttribute('aria-label'),
+      grid2Spoken: named('Shape3').getAttribute('aria-label'),
+      throwEnabled: !named('Command1').disabled,
+      newMatchEnabled: !named('Command3').disabled,
+      focused: document.activeElement?.dataset.name ?? null,
+      announced: document.getElementById('announcer').textContent,
+    };
+  });
+}
+
+const count = (text) => (text === '' ? 0 : Number(text));
+const chipsWord = (n) => (n === 1 ? '1 ficha' : `${n} fichas`);
+
+// Pixel size of a dice box holding a face: the picture and a 2-pixel border.
+const FACE_BOX = { 1: [76, 76], 2: [78, 76], 3: [78, 78], 4: [78, 78], 5: [78, 78], 6: [78, 78] };
+
+// Checks a board after a throw against the board before it: the faces, the
+// difference, who gained what, the chips in pile and grids, the counters and
+// what is heard, all consistent with each other and with the rules.
+export function checkThrow(before, after) {
+  const d1 = after.die1.face;
+  const d2 = after.die2.face;
+  assert.ok(d1 >= 1 && d1 <= 6 && d2 >= 1 && d2 <= 6, `faces ${d1} and ${d2}`);
+  assert.equal(after.face1Text, String(d1));
+  assert.equal(after.face2Text, String(d2));
+  assert.deepEqual([after.die1.width, after.die1.height], FACE_BOX[d1]);
+  assert.deepEqual([after.die2.width, after.die2.height], FACE_BOX[d2]);
+  assert.equal(after.die1.spoken, `Dado 1: ${d1}`);
+  assert.equal(after.die2.spoken, `Dado 2: ${d2}`);
+
+  const difference = Math.abs(d1 - d2);
+  assert.equal(after.difference, String(difference));
+  assert.equal(count(after.throws), count(before.throws) + 1);
+
+  const [p1Before, p2Before] = [count(before.chips1), count(before.chips2)];
+  const [p1, p2] = [count(after.chips1), count(after.chips2)];
+  if (difference <= 2) {
+    assert.deepEqual([p1, p2], [p1Before + 1, p2Before], 'a difference up to 2 gives the 1st player one chip');
+  } else {
+    assert.deepEqual([p1, p2], [p1Before, p2Before + 2], 'a difference of 3 or more gives the 2nd player two');
+  }
+
+  const reserveGiven = p1 + p2 === 31;
+  const left = Math.max(0, 30 - p1 - p2);
+  assert.equal(after.chipsLeft, String(left));
+  const pileShown = after.pile.map((colour, k) => (colour === null ? null : [k, colour])).filter(Boolean);
+  const pileExpected = [...(reserveGiven ? [] : [[0, 'red']]),
+    ...Array.from({ length: left }, (_, i) => [i + 1, 'blue'])];
+  assert.deepEqual(pileShown, pileExpected, 'the pile shows the reserve and the chips left, from position 1 up');
+  assert.equal(after.pileSpoken, `Monte: ${chipsWord(pileExpected.length)}`);
+
+  const grid = (shown, chips, lastRed) => {
+    const slots = Math.min(chips, 28);
+    const expected = Array.from({ length: 28 }, (_, k) => (k < slots ? 'blue' : null));
+    if (lastRed && chips <= 28) expected[chips - 1] = 'red';
+    assert.deepEqual(shown, expected);
+  };
+  grid(after.grid1, p1, false);
+  grid(after.grid2, p2, reserveGiven);
+  assert.equal(after.grid1Spoken, `Fichas do 1º jogador: ${Math.min(p1, 28)}`);
+  assert.equal(after.grid2Spoken, `Fichas do 2º jogador: ${Math.min(p2, 28)}`);
+
+  assert.equal(after.name1, before.name1);
+  assert.equal(after.name2, before.name2);
+  return { matchOver: left === 0, winner: left === 0 ? (p1 > p2 ? 1 : 2) : null, reserveGiven };
+}
+
+// A fresh match on the board: full pile with its red reserve, empty grids,
+// fields and dice boxes, throw offered and new match greyed out.
+export function checkFreshBoard(board, name1, name2) {
+  assert.equal(board.name1, name1);
+  assert.equal(board.name2, name2);
+  for (const field of ['chips1', 'chips2', 'throws', 'difference', 'face1Text', 'face2Text']) {
+    assert.equal(board[field], '', field);
+  }
+  assert.equal(board.chipsLeft, '30');
+  assert.deepEqual(board.die1, { face: 0, width: 81, height: 81, spoken: 'Dado 1' });
+  assert.deepEqual(board.die2, { face: 0, width: 81, height: 81, spoken: 'Dado 2' });
+  assert.deepEqual(board.pile, ['red', ...Array(30).fill('blue')]);
+  assert.deepEqual(board.grid1, Array(28).fill(null));
+  assert.deepEqual(board.grid2, Array(28).fill(null));
+  assert.equal(board.pileSpoken, 'Monte: 31 fichas');
+  assert.equal(board.throwEnabled, true);
+  assert.equal(board.newMatchEnabled, false);
+}
+
+// The share of wins as the results window writes it: hundredths rounded
+// with a true half to the even neighbour, the given separator, and "0"
+// without a percent sign when no match was played.
+export function frequencyText(won, played, separator) {
+  if (played === 0) return '0';
+  const scaled = won * 10000;
+  let hundredths = Math.floor(scaled / played);
+  const twice = 2 * (scaled % played);
+  if (twice > played || (twice === played && hundredths % 2 === 1)) hundredths += 1;
+  const whole = Math.floor(hundredths / 100);
+  const cents = hundredths % 100;
+  if (cents === 0) return `${whole}%`;
+  const decimals = String(cents).padStart(2, '0').replace(/0$/, '');
+  return `${whole}${separator}${decimals}%`;
+}
+
+// Plays one match to its end with press() (a click or a key on the throw
+// button), checking the board after every throw, then the two messages in
+// order with the buttons' states between them. Returns the winner (1 or 2)
+// and whether the reserve was handed out.
+export async function playMatch(page, press, dismiss = dismissMessage) {
+  let before = await readBoard(page);
+  for (let throwNumber = 1; throwNumber <= 30; ++throwNumber) {
+    await press();
+    // The last throw ends in a message; any other is drawn at once.
+    await page.waitForFunction((n) => {
+      const shown = document.querySelector('[data-name=Form2] [data-name=Text3]').value;
+      return shown === String(n);
+    }, count(before.throws) + 1);
+    await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
+    const after = await readBoard(page);
+    const outcome = checkThrow(before, after);
+    // The polite region says this throw: its faces and difference first,
+    // the chips left last.
+    const left = Number(after.chipsLeft);
+    assert.ok(after.announced.startsWith(`Dados ${after.die1.face} e ${after.die2.face}, `
+      + `diferença ${after.difference}: `), after.announced);
+    const leftSaid = left === 0 ? 'não restam fichas' : `${left === 1 ? 'resta' : 'restam'} ${chipsWord(left)}`;
+    assert.ok(after.announced.endsWith(`${count(after.chips2)}; ${leftSaid}.`), after.announced);
+    if (!outcome.matchOver) {
+      assert.equal(after.throwEnabled, true);
+      assert.equal(after.newMatchEnabled, false);
+      before = after;
+      continue;
+    }
+    // The last throw is shown before the first message, with the throw
+    // button still as it was; it is greyed out after that message and the
+    // new match offered only after the winner's.
+    assert.equal(after.throwEnabled, true);
+    assert.equal(await dismiss(page), 'O jogo terminou !!');
+    const between = await readBoard(page);
+    assert.equal(between.throwEnabled, false);
+    assert.equal(between.newMatchEnabled, false);
+    assert.equal(await dismiss(page), `O vencedor é o ${outcome.winner}º jogador`);
+    const ended = await readBoard(page);
+    assert.equal(ended.throwEnabled, false);
+    assert.equal(ended.newMatchEnabled, true);
+    assert.equal(ended.focused, 'Command3');
+    assert.equal(ended.throws, after.throws);
+    return outcome;
+  }
+  throw new Error('a match lasts 30 throws at most');
+}

@@ -1,0 +1,171 @@
+// Whole games played through the page's buttons, from the title window to
+// "Sair": the name prompts, matches checked after every throw, the messages
+// that end them, a new match, the instructions and the results.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import {
+  answerPrompt, checkFreshBoard, control, dismissMessage, frequencyText, launchBrowser, openGame, playMatch,
+  readBoard,
+} from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+const throwButton = (page) => () => control(page, 'Form2', 'Command1').click();
+
+async function startSession(page, name1, name2) {
+  await control(page, 'form1', 'Command1').click();
+  await answerPrompt(page, 'Insira o nome para o 1º Jogador:', name1);
+  await answerPrompt(page, 'Insira o nome para o 2º Jogador:', name2);
+}
+
+const visibleWindows = (page) => page.locator('section.window:not([hidden])')
+  .evaluateAll((panels) => panels.map((panel) => panel.dataset.name).sort());
+
+async function readResults(page) {
+  return page.locator('[data-name=Form3]').evaluate((window) => Object.fromEntries(
+    ['Label1', 'Label2', 'Text1', 'Text2', 'Text3', 'Text4', 'Text5'].map((name) => {
+      const element = window.querySelector(`[data-name="${name}"]`);
+      return [name, element instanceof HTMLInputElement ? element.value : element.textContent];
+    })));
+}
+
+// Plays at least three matches, and more until the shares of wins have
+// decimals; returns the wins.
+async function playUntilBothWin(page, name1, name2) {
+  const wins = { 1: 0, 2: 0 };
+  const played = () => wins[1] + wins[2];
+  while (played() < 3 || !frequencyText(wins[1], played(), ',').includes(',')) {
+    const outcome = await playMatch(page, throwButton(page));
+    wins[outcome.winner] += 1;
+    await control(page, 'Form2', 'Command3').click();
+    await page.waitForFunction(() => document.getElementById('announcer').textContent.startsWith('Novo jogo'));
+    const fresh = await readBoard(page);
+    checkFreshBoard(fresh, name1, name2);
+    assert.equal(fresh.focused, 'Command1', '"Começar de novo" hands the focus to the throw button');
+    assert.equal(fresh.announced, 'Novo jogo: monte cheio, 30 fichas e a vermelha de reserva.');
+    assert.ok(played() < 12, 'shares with decimals come within a dozen matches');
+  }
+  return { wins };
+}
+
+describe('a whole game in Portuguese', () => {
+  test('names, matches, a new match, the instructions, the results and the end', async () => {
+    const game = await openGame(browser, { locale: 'pt-PT' });
+    const { page } = game;
+    assert.equal(await page.title(), 'Tarvelo');
+    assert.deepEqual(await visibleWindows(page), ['form1']);
+    assert.equal(await page.evaluate(() => globalThis.seedRequests), 1, 'the dice are seeded once');
+
+    // One name typed with accents and spaces, the other prompt cancelled.
+    await startSession(page, ' Ana Lúcia ', null);
+    assert.deepEqual(await visibleWindows(page), ['Form2']);
+    assert.equal(await page.title(), 'Tarvelo');
+    const fresh = await readBoard(page);
+    checkFreshBoard(fresh, ' Ana Lúcia ', '');
+    assert.equal(fresh.focused, 'Text1');
+
+    // The instructions twice: one panel, in front of the board.
+    await control(page, 'Form2', 'Command4').click();
+    await control(page, 'Form2', 'Command4').click();
+    assert.deepEqual(await visibleWindows(page), ['Form2', 'Form4']);
+    assert.equal(await page.locator('section.window[data-name=Form4]').count(), 1);
+    const front = await page.evaluate(() => {
+      const z = (name) => Number(document.querySelector(`section[data-name=${name}]`).style.zIndex);
+      return z('Form4') > z('Form2');
+    });
+    assert.ok(front, 'the instructions are in front');
+    // Closed with its title bar's button, it opens again on the next press.
+    await page.click('section[data-name=Form4] .title-bar .close');
+    assert.deepEqual(await visibleWindows(page), ['Form2']);
+    await control(page, 'Form2', 'Command4').click();
+    assert.deepEqual(await visibleWindows(page), ['Form2', 'Form4']);
+
+    const { wins } = await playUntilBothWin(page, ' Ana Lúcia ', '');
+    // Half a match more: unfinished, it does not count.
+    await control(page, 'Form2', 'Command1').click();
+
+    await control(page, 'Form2', 'Command2').click();
+    assert.deepEqual(await visibleWindows(page), ['Form3', 'Form4']);
+    assert.equal(await page.title(), 'Form3');
+    const played = wins[1] + wins[2];
+    assert.deepEqual(await readResults(page), {
+      Label1: ' Ana Lúcia ',
+      Label2: '',
+      Text1: String(wins[1]),
+      Text2: frequencyText(wins[1], played, ','),
+      Text3: String(wins[2]),
+      Text4: frequencyText(wins[2], played, ','),
+      Text5: String(played),
+    });
+    assert.match((await readResults(page)).Text2, /^\d+,\d+%$/);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command1');
+
+    // "Sair" leaves no window, only the line that says the game is over.
+    await control(page, 'Form3', 'Command1').click();
+    assert.deepEqual(await visibleWindows(page), []);
+    assert.equal(await page.locator('section.window').count(), 0);
+    assert.equal(await page.locator('#ended').textContent(), 'O jogo terminou. Já pode fechar esta página.');
+    assert.ok((await page.locator('#ended').boundingBox()).y < 100, 'the line is at the top of the page');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ended');
+    await game.close();
+  });
+
+  test('"Acabar Jogo" before any match has ended shows zeros without percent signs', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await startSession(page, 'Rui', 'Eva');
+    await control(page, 'Form2', 'Command1').click();
+    await control(page, 'Form2', 'Command2').click();
+    assert.deepEqual(await readResults(page), {
+      Label1: 'Rui', Label2: 'Eva', Text1: '0', Text2: '0', Text3: '0', Text4: '0', Text5: '0',
+    });
+    await game.close();
+  });
+
+  test('"Sair" on the title window ends the game at once', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await control(page, 'form1', 'Command2').click();
+    assert.equal(await page.locator('section.window').count(), 0);
+    assert.equal(await page.locator('dialog[open]').count(), 0);
+    assert.equal(await page.locator('#ended').isVisible(), true);
+    await game.close();
+  });
+});
+
+describe('the reserve chip', () => {
+  // With this seed the first match ends with one chip left and a throw for
+  // the second player.
+  test('goes to the second player with the last chip, and back to the pile for the next match', async () => {
+    const game = await openGame(browser, { seed: 1 });
+    const { page } = game;
+    await startSession(page, 'Ana', 'Rui');
+    const outcome = await playMatch(page, throwButton(page));
+    assert.deepEqual(outcome, { matchOver: true, winner: 2, reserveGiven: true });
+    const ended = await readBoard(page);
+    assert.equal(ended.chipsLeft, '0');
+    assert.equal(ended.grid2.filter((chip) => chip === 'red').length, 1);
+    await control(page, 'Form2', 'Command3').click();
+    checkFreshBoard(await readBoard(page), 'Ana', 'Rui');
+    await game.close();
+  });
+});
+
+describe('a browser in English', () => {
+  test('the shares of wins are written with a point', async () => {
+    const game = await openGame(browser, { locale: 'en-GB' });
+    const { page } = game;
+    await startSession(page, 'Ann', 'Bob');
+    const { wins } = await playUntilBothWin(page, 'Ann', 'Bob');
+    await control(page, 'Form2', 'Command2').click();
+    const played = wins[1] + wins[2];
+    const results = await readResults(page);
+    assert.equal(results.Text2, frequencyText(wins[1], played, '.'));
+    assert.equal(results.Text4, frequencyText(wins[2], played, '.'));
+    assert.match(results.Text2, /^\d+\.\d+%$/);
+    await game.close();
+  });
+});

@@ -1,0 +1,81 @@
+// Puts tarvelo.html together: the page's template with its style, its
+// script and the game engine (WebAssembly inside) written into it, the seven
+// pictures and the game's font as data, and the font's licence kept beside it.
+//
+// node assemble.mjs --page DIR --engine FILE --pictures DIR --fonts DIR
+//                   --font-licence FILE --out FILE
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+
+const { values: args } = parseArgs({
+  options: Object.fromEntries(
+    ['page', 'engine', 'pictures', 'fonts', 'font-licence', 'out'].map((k) => [k, { type: 'string' }])),
+});
+for (const [key, value] of Object.entries(args)) {
+  if (!value) throw new Error(`--${key} is missing`);
+}
+
+const text = (path) => readFileSync(path, 'utf8');
+const dataUrl = (path, type) => `data:${type};base64,${readFileSync(path).toString('base64')}`;
+
+const PICTURES = {
+  title: 'title.jpg',
+  face1: 'face1.jpg', face2: 'face2.jpg', face3: 'face3.jpg',
+  face4: 'face4.jpg', face5: 'face5.jpg', face6: 'face6.jpg',
+};
+const pictures = Object.fromEntries(
+  Object.entries(PICTURES).map(([name, file]) => [name, dataUrl(join(args.pictures, file), 'image/jpeg')]));
+
+// Bold for every text, bold italic for the one italic label.
+const FACES = [
+  { file: 'ComicNeue-Bold.otf', style: 'normal' },
+  { file: 'ComicNeue-BoldItalic.otf', style: 'italic' },
+];
+const fontFaces = FACES.map(({ file, style }) => `@font-face {
+  font-family: "Tarvelo Comic Neue";
+  font-weight: 700;
+  font-style: ${style};
+  src: url("${dataUrl(join(args.fonts, file), 'font/otf')}") format("opentype");
+}`).join('\n');
+
+// The licence paragraph of the font's Debian copyright file, with the
+// copyright lines above it, as plain text.
+function fontLicence(copyrightFile) {
+  const lines = text(copyrightFile).split('\n');
+  const start = lines.findIndex((line) => line.startsWith('Copyright:'));
+  const licence = lines.findIndex((line, i) => i > start && line.startsWith('License:'));
+  if (start < 0 || licence < 0) throw new Error(`${copyrightFile}: no copyright and licence found`);
+  let end = licence + 1;
+  while (end < lines.length && lines[end].startsWith(' ')) ++end;
+  const holders = lines.slice(start, licence).map((line) => line.replace(/^Copyright:\s*/, '').trim());
+  const body = lines.slice(licence + 1, end).map((line) => (line.trim() === '.' ? '' : line.replace(/^ {2}/, '')));
+  return [
+    'The game\'s font is Comic Neue, embedded below, under the SIL Open Font License 1.1.',
+    ...holders.map((holder) => `Copyright ${holder}`),
+    '',
+    ...body,
+  ].join('\n');
+}
+
+// Nothing written into the page may close the element that holds it.
+function inert(content, where, closer) {
+  if (content.toLowerCase().includes(closer)) throw new Error(`${where} contains ${closer}`);
+  return content;
+}
+
+const fill = {
+  FONT_LICENCE: inert(fontLicence(args['font-licence']), 'the font licence', '-->'),
+  FONT_FACES: inert(fontFaces, 'the font faces', '</style'),
+  STYLE: inert(text(join(args.page, 'tarvelo.css')), 'the style', '</style'),
+  PICTURES: inert(JSON.stringify(pictures), 'the pictures', '</script'),
+  ENGINE: inert(text(args.engine), 'the engine', '</script'),
+  SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
+};
+
+// Replaced in one pass, so no filled-in text is ever searched for a mark.
+const page = text(join(args.page, 'tarvelo.html')).replace(/\{\{([A-Z_]+)\}\}/g, (mark, key) => {
+  if (!(key in fill)) throw new Error(`unknown mark ${mark}`);
+  return fill[key];
+});
+writeFileSync(args.out, page);

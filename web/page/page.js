@@ -1,0 +1,445 @@
+// The page of the browser edition. It builds the four windows from their
+// layout tables, draws what the game engine hands it and tells the engine
+// what the players ask. Every game fact (dice, counts, chips, texts, the
+// order of the steps) comes from the engine; nothing here computes one.
+
+const TWIPS_PER_PIXEL = 15;
+const px = (twips) => `${twips / TWIPS_PER_PIXEL}px`;
+
+// The layouts' system colour roles, looked up in the browser's scheme. An
+// active title bar's text has no CSS role of its own: it is the light text
+// of highlighted selections, white wherever a title bar's text is white.
+const SYSTEM_COLOURS = {
+  ButtonFace: 'ButtonFace',
+  WindowText: 'CanvasText',
+  HighlightText: 'HighlightText',
+  ActiveCaptionText: 'HighlightText',
+};
+const cssColour = (colour) => SYSTEM_COLOURS[colour] ?? colour;
+
+const pictures = JSON.parse(document.getElementById('pictures').textContent);
+
+const desktop = document.getElementById('desktop');
+let sheets = {}; // the layout tables by window name, from the engine
+let wiring = []; // which button makes which request
+const windows = new Map(); // window name -> { panel, caption, controls: Map(name -> element) }
+let frontmost = 0;
+
+// --- Building the windows from their tables -------------------------------
+
+function place(element, row) {
+  Object.assign(element.style, {
+    left: px(row.left), top: px(row.top), width: px(row.width), height: px(row.height),
+  });
+}
+
+function setFont(element, row) {
+  if (row.fontPoints <= 0) return;
+  element.style.fontSize = `${row.fontPoints}pt`;
+  element.style.fontWeight = row.bold ? '700' : '400';
+  element.style.fontStyle = row.italic ? 'italic' : 'normal';
+}
+
+function setColours(element, row) {
+  if (row.back) element.style.backgroundColor = cssColour(row.back);
+  if (row.fore) element.style.color = cssColour(row.fore);
+}
+
+// A box keeps each picture it has shown, decoded, and shows one or none of
+// them, so a throw's new faces are painted in the very frame that shows
+// the rest of the throw.
+function setPicture(box, name) {
+  if (name && !box.querySelector(`img[data-picture="${name}"]`)) {
+    const img = document.createElement('img');
+    img.alt = '';
+    img.dataset.picture = name;
+    img.src = pictures[name];
+    box.append(img);
+  }
+  for (const img of box.querySelectorAll('img')) img.hidden = img.dataset.picture !== name;
+}
+
+function makeButton(row) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.textContent = row.caption;
+  return button;
+}
+
+function makeLabel(row) {
+  const label = document.createElement('div');
+  label.className = row.leftAligned ? 'label left' : 'label';
+  label.textContent = row.caption;
+  return label;
+}
+
+function makeTextBox(row) {
+  const field = document.createElement('input');
+  field.type = 'text';
+  field.readOnly = true;
+  field.value = row.caption;
+  return field;
+}
+
+function makePictureBox(row) {
+  const box = document.createElement('div');
+  box.className = 'picture-box';
+  box.setAttribute('role', 'img');
+  setPicture(box, row.picture);
+  return box;
+}
+
+function makeChip() {
+  const chip = document.createElement('div');
+  chip.className = 'chip';
+  return chip;
+}
+
+// Square caps reach half the pen past each end, so frame lines that meet at
+// a corner close it; the box leaves room for them on every side.
+function makeLine(row) {
+  const svgNs = 'http://www.w3.org/2000/svg';
+  const margin = 3;
+  const [x1, y1, x2, y2] = [row.left, row.top, row.width, row.height].map((t) => t / TWIPS_PER_PIXEL);
+  const left = Math.min(x1, x2) - margin;
+  const top = Math.min(y1, y2) - margin;
+  const svg = document.createElementNS(svgNs, 'svg');
+  svg.classList.add('line');
+  const width = Math.abs(x2 - x1) + 2 * margin;
+  const height = Math.abs(y2 - y1) + 2 * margin;
+  svg.setAttribute('width', width);
+  svg.setAttribute('height', height);
+  Object.assign(svg.style, { left: `${left}px`, top: `${top}px` });
+  const line = document.createElementNS(svgNs, 'line');
+  line.setAttribute('x1', x1 - left);
+  line.setAttribute('y1', y1 - top);
+  line.setAttribute('x2', x2 - left);
+  line.setAttribute('y2', y2 - top);
+  line.setAttribute('stroke', cssColour(row.fore) || 'black');
+  line.setAttribute('stroke-width', '3');
+  line.setAttribute('stroke-linecap', 'square');
+  svg.append(line);
+  svg.setAttribute('aria-hidden', 'true');
+  return svg;
+}
+
+const MAKERS = {
+  Button: makeButton,
+  Label: makeLabel,
+  TextBox: makeTextBox,
+  PictureBox: makePictureBox,
+  Image: makePictureBox,
+  Shape: makeChip,
+  Line: makeLine,
+};
+const FOCUSABLE = new Set(['Button', 'TextBox', 'PictureBox']);
+
+// A control array's chips are heard as one picture under the array's name.
+function chipGroup(client, controls, row) {
+  const array = row.name.slice(0, row.name.indexOf('('));
+  let group = controls.get(array);
+  if (!group) {
+    group = document.createElement('div');
+    group.className = 'chip-group';
+    group.dataset.name = array;
+    group.setAttribute('role', 'img');
+    group.setAttribute('aria-label', row.accessibleName);
+    controls.set(array, group);
+    client.append(group);
+  }
+  return group;
+}
+
+function buildWindow(sheet) {
+  const panel = document.createElement('section');
+  panel.className = 'window';
+  panel.dataset.name = sheet.name;
+  panel.hidden = true;
+  const captionId = `caption-${sheet.name}`;
+  panel.setAttribute('aria-labelledby', captionId);
+
+  const bar = document.createElement('header');
+  bar.className = 'title-bar';
+  const caption = document.createElement('span');
+  caption.id = captionId;
+  caption.textContent = sheet.caption;
+  bar.append(caption);
+  panel.append(bar);
+  dragByTitleBar(panel, bar);
+
+  const client = document.createElement('div');
+  client.className = 'client';
+  client.style.width = px(sheet.clientWidth);
+  client.style.height = px(sheet.clientHeight);
+  client.style.backgroundColor = cssColour(sheet.background);
+  panel.append(client);
+
+  const controls = new Map();
+  for (const row of sheet.controls) {
+    const element = MAKERS[row.kind](row);
+    element.dataset.name = row.name;
+    element.classList.add('control');
+    if (row.kind === 'Line') {
+      client.append(element);
+      controls.set(row.name, element);
+      continue;
+    }
+    place(element, row);
+    if (row.border3d) element.classList.add('sunken');
+    setFont(element, row);
+    setColours(element, row);
+    if (row.kind === 'Shape') {
+      element.setAttribute('aria-hidden', 'true');
+      (row.accessibleName ? chipGroup(client, controls, row) : client).append(element);
+    } else {
+      client.append(element);
+      if (row.accessibleName) element.setAttribute('aria-label', row.accessibleName);
+    }
+    if (FOCUSABLE.has(row.kind)) {
+      // Positive tab indices take the focus in the table's order; the page
+      // shows one window with focusable controls at a time.
+      element.tabIndex = row.tabIndex < 0 ? -1 : row.tabIndex + 1;
+    }
+    if ('disabled' in element) element.disabled = !row.enabled;
+    element.hidden = !row.visible;
+    controls.set(row.name, element);
+  }
+  desktop.append(panel);
+  return { panel, caption: sheet.caption, controls, firstFocus: firstTabStop(sheet) };
+}
+
+function firstTabStop(sheet) {
+  const stops = sheet.controls
+    .filter((row) => FOCUSABLE.has(row.kind) && row.tabIndex >= 0
+      && row.visible && row.enabled)
+    .sort((a, b) => a.tabIndex - b.tabIndex);
+  return stops.length ? stops[0].name : null;
+}
+
+// The panels can be moved by their title bars, like windows, so that the
+// instructions can be put beside the board.
+function dragByTitleBar(panel, bar) {
+  bar.addEventListener('pointerdown', (down) => {
+    if (down.button !== 0 || down.target.closest('button')) return;
+    const startX = down.clientX - panel.offsetLeft;
+    const startY = down.clientY - panel.offsetTop;
+    bar.setPointerCapture(down.pointerId);
+    const move = (event) => {
+      panel.style.left = `${Math.max(0, event.clientX - startX)}px`;
+      panel.style.top = `${Math.max(0, event.clientY - startY)}px`;
+    };
+    const stop = () => {
+      bar.removeEventListener('pointermove', move);
+      bar.removeEventListener('pointerup', stop);
+      bar.removeEventListener('pointercancel', stop);
+    };
+    bar.addEventListener('pointermove', move);
+    bar.addEventListener('pointerup', stop);
+    bar.addEventListener('pointercancel', stop);
+  });
+}
+
+function addCloseButton(win) {
+  const close = document.createElement('button');
+  close.type = 'button';
+  close.className = 'close';
+  close.textContent = '×';
+  close.setAttribute('aria-label', 'Fechar');
+  close.tabIndex = -1;
+  close.addEventListener('click', () => { win.panel.hidden = true; });
+  win.panel.querySelector('.title-bar').append(close);
+}
+
+// --- What the engine asks of the page -------------------------------------
+
+// A window is built the first time it is needed, as on the desktop, with
+// its buttons wired to the requests they make.
+function windowNamed(name) {
+  let win = windows.get(name);
+  if (win) return win;
+  if (!(name in sheets)) throw new Error(`no window ${name}`);
+  win = buildWindow(sheets[name]);
+  windows.set(name, win);
+  if (sheets[name].closable) addCloseButton(win);
+  for (const { window: windowName, control, kind } of wiring) {
+    if (windowName === name) controlNamed(name, control).addEventListener('click', () => request(kind));
+  }
+  return win;
+}
+
+function controlNamed(windowName, name) {
+  const control = windowNamed(windowName).controls.get(name);
+  if (!control) throw new Error(`window ${windowName} has no control ${name}`);
+  return control;
+}
+
+// Where a newly shown window opens: at the top left when nothing is there,
+// else beside the windows shown when the page is wide enough, else cascaded.
+function openingPlace(panel) {
+  const shown = [...windows.values()].map((win) => win.panel).filter((p) => !p.hidden && p !== panel);
+  const free = (left, top) => shown.every((p) => left + panel.offsetWidth <= p.offsetLeft
+    || left >= p.offsetLeft + p.offsetWidth || top + panel.offsetHeight <= p.offsetTop
+    || top >= p.offsetTop + p.offsetHeight);
+  if (free(16, 16)) return { left: 16, top: 16 };
+  const right = Math.max(...shown.map((p) => p.offsetLeft + p.offsetWidth));
+  if (right + 16 + panel.offsetWidth <= document.documentElement.clientWidth) return { left: right + 16, top: 16 };
+  return { left: shown[0].offsetLeft + 32, top: shown[0].offsetTop + 32 };
+}
+
+function showWindow(name) {
+  const win = windowNamed(name);
+  const { panel } = win;
+  if (panel.hidden) {
+    panel.style.visibility = 'hidden';
+    panel.hidden = false;
+    const { left, top } = openingPlace(panel);
+    Object.assign(panel.style, { left: `${left}px`, top: `${top}px`, visibility: '' });
+    if (win.firstFocus) controlNamed(name, win.firstFocus).focus();
+  }
+  panel.style.zIndex = String(++frontmost);
+  document.title = win.caption;
+}
+
+function hideWindow(name) {
+  windowNamed(name).panel.hidden = true;
+}
+
+// A view: one entry per control that changes, each with the properties it
+// sets (text, visible, enabled, back, picture with its width and height in
+// twips, accessible name).
+function draw(windowName, changes) {
+  for (const change of changes) {
+    const control = controlNamed(windowName, change.name);
+    if ('text' in change) {
+      if (control instanceof HTMLInputElement) control.value = change.text;
+      else control.textContent = change.text;
+    }
+    if ('visible' in change) control.hidden = !change.visible;
+    if ('enabled' in change) control.disabled = !change.enabled;
+    if ('back' in change) control.style.backgroundColor = cssColour(change.back);
+    if ('picture' in change) setPicture(control, change.picture);
+    if ('width' in change) control.style.width = px(change.width);
+    if ('height' in change) control.style.height = px(change.height);
+    if ('accessibleName' in change) control.setAttribute('aria-label', change.accessibleName);
+  }
+}
+
+function focus(windowName, name) {
+  controlNamed(windowName, name).focus();
+}
+
+const announcer = document.getElementById('announcer');
+function announce(text) {
+  // A polite region speaks a change of its text; the same sentence twice in
+  // a row must be heard twice, so the old one goes first.
+  announcer.textContent = '';
+  requestAnimationFrame(() => { announcer.textContent = text; });
+}
+
+// Resolves once the browser has painted what was drawn: the next frame's
+// paint follows its animation callbacks, and a task queued from one runs
+// after that paint.
+const waitForPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+
+// A dialog opens over the middle of the window in front, as the desktop's
+// open over the window the players are using.
+function centreOverFrontWindow(dialog) {
+  const shown = [...windows.values()].map((win) => win.panel).filter((panel) => !panel.hidden);
+  const front = shown.sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
+  const area = front ? front.getBoundingClientRect()
+    : { left: 0, top: 0, width: innerWidth, height: innerHeight };
+  const left = area.left + (area.width - dialog.offsetWidth) / 2;
+  const top = area.top + (area.height - dialog.offsetHeight) / 2;
+  dialog.style.left = `${Math.max(0, Math.min(left, innerWidth - dialog.offsetWidth))}px`;
+  dialog.style.top = `${Math.max(0, Math.min(top, innerHeight - dialog.offsetHeight))}px`;
+}
+
+function openDialog(dialog, title, text) {
+  dialog.querySelector('.title-bar span').textContent = title;
+  dialog.querySelector('label, p').textContent = text;
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true });
+    dialog.returnValue = '';
+    dialog.showModal();
+    centreOverFrontWindow(dialog);
+  });
+}
+
+// A modal dialog keeps the focus: Tab goes round its own fields and buttons
+// instead of leaving for the browser's.
+function keepFocusInside(dialog) {
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab') return;
+    const stops = [...dialog.querySelectorAll('input, button')];
+    const at = stops.indexOf(document.activeElement);
+    const next = (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
+    event.preventDefault();
+    stops[at < 0 ? 0 : next].focus();
+  });
+}
+
+const promptDialog = document.getElementById('prompt');
+const promptInput = document.getElementById('prompt-input');
+async function ask(text, title) {
+  promptInput.value = '';
+  const answer = await openDialog(promptDialog, title, text);
+  return answer === 'ok' ? promptInput.value : '';
+}
+
+// Enter in the name field answers OK, as in a desktop prompt.
+promptInput.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' && !event.isComposing) {
+    event.preventDefault();
+    promptDialog.close('ok');
+  }
+});
+
+const messageDialog = document.getElementById('message');
+keepFocusInside(promptDialog);
+keepFocusInside(messageDialog);
+async function message(text, title) {
+  await openDialog(messageDialog, title, text);
+}
+
+function endProgram(text) {
+  for (const win of windows.values()) win.panel.remove();
+  windows.clear();
+  document.title = text;
+  const ended = document.getElementById('ended');
+  ended.textContent = text;
+  ended.hidden = false;
+  ended.focus();
+}
+
+// --- Start ----------------------------------------------------------------
+
+// The decimal separator of the browser's language, as the desktop program
+// takes its regional settings.
+function decimalSeparator() {
+  const part = new Intl.NumberFormat(navigator.languages?.[0] ?? navigator.language)
+    .formatToParts(1.5).find((p) => p.type === 'decimal');
+  return part ? part.value : '.';
+}
+
+// The dice's one seed, from the browser's cryptographic source.
+function diceSeed() {
+  return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+const engine = await globalThis.createTarvelo({
+  page: { showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message, endProgram },
+});
+
+sheets = JSON.parse(engine.ccall('tarvelo_layouts', 'string', [], []));
+wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
+
+// One request at a time: a request that waits for a dialog is finished
+// before the next one starts.
+let running = Promise.resolve();
+function request(kind) {
+  running = running.then(() => engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true }));
+  return running;
+}
+
+document.getElementById('loading').remove();
+engine.ccall('tarvelo_start', null, ['number', 'string'], [diceSeed(), decimalSeparator()]);
