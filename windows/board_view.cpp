@@ -98,7 +98,8 @@ BoardView BoardViewOf(const Session& session, EndNotice notice)
     view.throwEnabled = !finished || notice == EndNotice::NotYet;
     view.newMatchEnabled = finished && notice == EndNotice::WinnerShown;
 
-    view.pileSpoken = Spoken(board::kPileSpoken, ChipsText(std::count(match.pileChipPresent.begin(), match.pileChipPresent.end(), true)));
+    const auto pileShown = std::count(match.pileChipPresent.begin(), match.pileChipPresent.end(), true);
+    view.pileSpoken = Spoken(board::kPileSpoken, ChipsText(pileShown));
     view.player1GridSpoken = Spoken(board::kPlayer1GridSpoken, FormatNumber(ShownChips(match.player1Slots)));
     view.player2GridSpoken = Spoken(board::kPlayer2GridSpoken, FormatNumber(ShownChips(match.player2Slots)));
     return view;
