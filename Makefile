@@ -15,24 +15,28 @@ EMCMAKE    := emcmake cmake -G Ninja -S . -DTARVELO_WEB=ON -DCMAKE_BUILD_TYPE=Mi
 SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps run web test bench package clean
+.PHONY: all run web test bench package clean
 
 all: run
 
-deps:
-	@scripts/install-deps
+# Each command installs only what it needs (scripts/install-deps --list NAME
+# prints a profile's packages).
+DEPS := scripts/install-deps
 
-run: deps
+run:
+	@$(DEPS) run
 	$(CMAKE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) --target tarvelo
 	$(BUILD)/app/tarvelo
 
-web: deps
+web:
+	@$(DEPS) run web
 	$(EMCMAKE) -B $(WEB_BUILD) -DBUILD_TESTING=OFF
 	cmake --build $(WEB_BUILD)
 	@echo "Built $(WEB_BUILD)/tarvelo.html"
 
-test: deps
+test:
+	@$(DEPS) test
 	$(CMAKE) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
@@ -43,7 +47,8 @@ test: deps
 	cmake --build $(WEB_TEST_BUILD)
 	ctest --test-dir $(WEB_TEST_BUILD) --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@$(DEPS) test
 	$(CMAKE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVELO_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	cmake --build $(BENCH_BUILD) --target run-benchmarks
@@ -51,7 +56,8 @@ bench: deps
 	cmake --build $(WEB_TEST_BUILD)
 	NODE_PATH=$(WEB_TEST_BUILD)/tests/web/node_modules node bench/web/page_bench.mjs $(WEB_TEST_BUILD)/tarvelo.html
 
-package: deps
+package:
+	@$(DEPS) run package
 	$(CMAKE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)
 	cd $(BUILD) && cpack -G DEB
