@@ -1,10 +1,10 @@
-// The engine's entry points, which the page calls: the layouts to build the
-// windows from, which button asks for what, the start and each request. The
-// game's own flow runs here; the page only draws and reports clicks.
+// The engine's entry points, which the page calls: which button asks for
+// what, the start and each request. The game's own flow runs here, and
+// hands the page each window's table when the window first opens; the page
+// only draws and reports clicks.
 #include "core/dice.h"
 #include "core/session.h"
 #include "web/json_writer.h"
-#include "web/layout_json.h"
 #include "web/web_front_end.h"
 #include "windows/board_layout.h"
 #include "windows/game_flow.h"
@@ -25,8 +25,7 @@ using windows::UserRequests;
 
 // What the page holds for the whole run, made at start.
 struct Game {
-    Game(std::uint32_t seed, std::string decimalSeparator)
-        : dice(seed), frontEnd(std::move(decimalSeparator)), flow(session, dice, frontEnd)
+    explicit Game(std::uint32_t seed) : dice(seed), flow(session, dice, frontEnd)
     {
     }
 
@@ -61,12 +60,6 @@ constexpr Wiring kWiring[] = {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* tarvelo_layouts()
-{
-    static const std::string json = web::AllLayoutsJson();
-    return json.c_str();
-}
-
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()
 {
     static const std::string json = [] {
@@ -85,13 +78,12 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()
     return json.c_str();
 }
 
-// The dice's seed comes from the browser's cryptographic source, the
-// separator from its language.
-EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed, const char* decimalSeparator)
+// The dice's seed comes from the browser's cryptographic source.
+EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed)
 {
     if (game)
         return;
-    game = std::make_unique<Game>(seed, decimalSeparator);
+    game = std::make_unique<Game>(seed);
     game->flow.Start(game->frontEnd);
 }
 

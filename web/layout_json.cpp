@@ -28,27 +28,32 @@ const char* KindName(ControlKind kind)
     return "";
 }
 
-const char* RoleName(windows::SystemColour role)
+// The CSS system colour that stands for each role of the desktop's scheme.
+// CSS has no colour of its own for an active title bar's text: highlighted
+// text is the light-on-accent text of the same scheme, white wherever an
+// active title bar's text is white, as on the desktop.
+const char* CssSystemColour(windows::SystemColour role)
 {
     switch (role) {
     case windows::SystemColour::ButtonFace: return "ButtonFace";
-    case windows::SystemColour::WindowText: return "WindowText";
+    case windows::SystemColour::WindowText: return "CanvasText";
     case windows::SystemColour::HighlightText: return "HighlightText";
-    case windows::SystemColour::ActiveCaptionText: return "ActiveCaptionText";
+    case windows::SystemColour::ActiveCaptionText: return "HighlightText";
     }
     return "";
 }
 
 void WriteControl(JsonWriter& json, const ControlSpec& row)
 {
-    json.BeginObject()
-        .Field("name", row.name)
-        .Field("kind", KindName(row.kind))
-        .Field("left", row.left)
-        .Field("top", row.top)
-        .Field("width", row.width)
-        .Field("height", row.height)
-        .Field("caption", row.caption)
+    json.BeginObject().Field("name", row.name).Field("kind", KindName(row.kind));
+    if (row.kind == ControlKind::Line) {
+        json.Field("x1", row.left).Field("y1", row.top).Field("x2", row.width).Field("y2", row.height);
+    } else {
+        json.Field("left", row.left).Field("top", row.top).Field("width", row.width).Field("height", row.height);
+    }
+    if (const std::string array = windows::ArrayOf(row.name); array != row.name)
+        json.Field("array", array);
+    json.Field("caption", row.caption)
         .Field("fontPoints", row.fontPoints)
         .Field("bold", row.bold)
         .Field("italic", row.italic)
@@ -58,28 +63,45 @@ void WriteControl(JsonWriter& json, const ControlSpec& row)
         .Field("visible", row.visible)
         .Field("enabled", row.enabled)
         .Field("tabIndex", row.tabIndex)
+        .Field("takesFocus", windows::TakesFocus(row.kind))
         .Field("border3d", row.border3d)
         .Field("picture", PictureName(row.picture))
         .Field("accessibleName", row.accessibleName)
         .EndObject();
 }
 
-void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet, bool closable)
+void WriteWindow(JsonWriter& json, const windows::WindowSpec& sheet)
 {
     json.BeginObject()
         .Field("name", sheet.name)
         .Field("caption", sheet.caption)
+        .Field("twipsPerPixel", windows::kTwipsPerPixel)
         .Field("clientWidth", sheet.clientWidth)
         .Field("clientHeight", sheet.clientHeight)
         .Field("background", ColourName(sheet.background))
         .Field("fixedBorder", sheet.border == windows::BorderStyle::FixedSingle)
-        .Field("closable", closable)
+        .Field("closable", sheet.name == windows::instructions::kWindow)
+        .Field("firstFocus", windows::FirstFocus(sheet))
         .Key("controls")
         .BeginArray();
     for (const ControlSpec& row : sheet.controls)
         WriteControl(json, row);
     json.EndArray().EndObject();
 }
+
+// Each window by name with the function that makes its table, so that a
+// table is made only when it is asked for.
+struct Window {
+    const char* name;
+    windows::WindowSpec (*layout)();
+};
+
+constexpr Window kWindows[] = {
+    {windows::title::kWindow, windows::TitleLayout},
+    {windows::board::kWindow, windows::BoardLayout},
+    {windows::results::kWindow, windows::ResultsLayout},
+    {windows::instructions::kWindow, windows::InstructionsLayout},
+};
 
 } // namespace
 
@@ -94,7 +116,7 @@ std::string ColourName(const windows::Colour& colour)
         return hex;
     }
     case windows::Colour::Kind::System:
-        return RoleName(colour.role);
+        return CssSystemColour(colour.role);
     }
     return {};
 }
@@ -114,14 +136,25 @@ std::string PictureName(windows::PictureRef picture)
     return {};
 }
 
+std::string WindowLayoutJson(std::string_view window)
+{
+    for (const Window& known : kWindows) {
+        if (window == known.name) {
+            JsonWriter json;
+            WriteWindow(json, known.layout());
+            return json.Text();
+        }
+    }
+    return {};
+}
+
 std::string AllLayoutsJson()
 {
-    using namespace windows;
     JsonWriter json;
     json.BeginObject();
-    for (const WindowSpec& sheet : {TitleLayout(), BoardLayout(), ResultsLayout(), InstructionsLayout()}) {
-        json.Key(sheet.name);
-        WriteWindow(json, sheet, sheet.name == instructions::kWindow);
+    for (const Window& known : kWindows) {
+        json.Key(known.name);
+        WriteWindow(json, known.layout());
     }
     json.EndObject();
     return json.Text();

@@ -7,6 +7,10 @@
 
 namespace {
 
+EM_JS(void, PageBuildWindow, (const char* table), {
+    Module.page.buildWindow(JSON.parse(UTF8ToString(table)));
+});
+
 EM_JS(void, PageShowWindow, (const char* window), {
     Module.page.showWindow(UTF8ToString(window));
 });
@@ -35,7 +39,15 @@ EM_JS(void, PageEndProgram, (const char* farewell), {
     Module.page.endProgram(UTF8ToString(farewell));
 });
 
-// The typed text comes back in memory the engine frees.
+// Texts come back in memory the engine frees.
+EM_JS(char*, PageDecimalSeparator, (), {
+    const separator = Module.page.decimalSeparator();
+    const size = lengthBytesUTF8(separator) + 1;
+    const text = _malloc(size);
+    stringToUTF8(separator, text, size);
+    return text;
+});
+
 EM_ASYNC_JS(char*, PageAsk, (const char* prompt, const char* title), {
     const answer = await Module.page.ask(UTF8ToString(prompt), UTF8ToString(title));
     const size = lengthBytesUTF8(answer) + 1;
@@ -56,6 +68,7 @@ struct FreeText {
 
 namespace tarvelo::web::page {
 
+void BuildWindow(const std::string& tableJson) { PageBuildWindow(tableJson.c_str()); }
 void ShowWindow(const std::string& window) { PageShowWindow(window.c_str()); }
 void HideWindow(const std::string& window) { PageHideWindow(window.c_str()); }
 void Draw(const std::string& window, const std::string& changesJson)
@@ -69,6 +82,12 @@ void Focus(const std::string& window, const std::string& control)
 void WaitForPaint() { PageWaitForPaint(); }
 void Announce(const std::string& sentence) { PageAnnounce(sentence.c_str()); }
 void EndProgram(const std::string& farewell) { PageEndProgram(farewell.c_str()); }
+
+std::string DecimalSeparator()
+{
+    const std::unique_ptr<char, FreeText> separator(PageDecimalSeparator());
+    return separator ? std::string(separator.get()) : std::string();
+}
 
 std::string Ask(const std::string& prompt, const std::string& title)
 {

@@ -6,6 +6,8 @@
 
 namespace tarvelo::web::page {
 
+// tableJson: one window's layout table, from which the page builds it.
+void BuildWindow(const std::string& tableJson);
 void ShowWindow(const std::string& window);
 void HideWindow(const std::string& window);
 // changesJson: an array of controls with the properties they take.
@@ -15,6 +17,8 @@ void Focus(const std::string& window, const std::string& control);
 void WaitForPaint();
 void Announce(const std::string& sentence);
 void EndProgram(const std::string& farewell);
+// The decimal separator of the browser's language.
+[[nodiscard]] std::string DecimalSeparator();
 
 // Modal dialogs. They return once the player has answered; meanwhile the
 // engine is suspended and the page keeps running.

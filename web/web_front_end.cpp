@@ -1,5 +1,6 @@
 #include "web/web_front_end.h"
 
+#include "web/layout_json.h"
 #include "web/page_calls.h"
 #include "web/view_json.h"
 #include "windows/board_layout.h"
@@ -7,14 +8,21 @@
 #include "windows/results_layout.h"
 #include "windows/title_layout.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace tarvelo::web {
 
-WebFrontEnd::WebFrontEnd(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
+void WebFrontEnd::Prepare(const char* window)
+{
+    if (std::find(prepared_.begin(), prepared_.end(), window) != prepared_.end())
+        return;
+    prepared_.emplace_back(window);
+    page::BuildWindow(WindowLayoutJson(window));
+}
 
 void WebFrontEnd::ShowTitle()
 {
+    Prepare(windows::title::kWindow);
     page::ShowWindow(windows::title::kWindow);
 }
 
@@ -32,6 +40,7 @@ void WebFrontEnd::ShowBoard(const windows::BoardView& view)
 
 void WebFrontEnd::DrawBoard(const windows::BoardView& view)
 {
+    Prepare(windows::board::kWindow);
     page::Draw(windows::board::kWindow, BoardChangesJson(view, boardDrawn_ ? &*boardDrawn_ : nullptr));
     boardDrawn_ = view;
 }
@@ -59,12 +68,14 @@ void WebFrontEnd::HideBoard()
 
 void WebFrontEnd::ShowResults(const SessionResults& results)
 {
+    Prepare(windows::results::kWindow);
     page::Draw(windows::results::kWindow, ResultsChangesJson(results));
     page::ShowWindow(windows::results::kWindow);
 }
 
 void WebFrontEnd::ShowInstructions()
 {
+    Prepare(windows::instructions::kWindow);
     page::ShowWindow(windows::instructions::kWindow);
 }
 
@@ -76,7 +87,7 @@ void WebFrontEnd::EndProgram()
 
 std::string WebFrontEnd::DecimalSeparator() const
 {
-    return decimalSeparator_;
+    return page::DecimalSeparator();
 }
 
 std::string WebFrontEnd::AskText(const std::string& prompt, const std::string& title)

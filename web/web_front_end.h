@@ -8,14 +8,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvelo::web {
 
 class WebFrontEnd final : public windows::FrontEnd, public windows::Dialogs {
 public:
-    // The browser's language gives the decimal separator once, at start.
-    explicit WebFrontEnd(std::string decimalSeparator);
-
     void ShowTitle() override;
     void HideTitle() override;
     void ShowBoard(const windows::BoardView& view) override;
@@ -27,13 +25,18 @@ public:
     void ShowResults(const SessionResults& results) override;
     void ShowInstructions() override;
     void EndProgram() override;
+    // Asked of the browser's language when the results need it.
     [[nodiscard]] std::string DecimalSeparator() const override;
 
     [[nodiscard]] std::string AskText(const std::string& prompt, const std::string& title) override;
     void ShowMessage(const std::string& prompt, const std::string& title) override;
 
 private:
-    std::string decimalSeparator_;
+    // Hands the page a window's table the first time the window is used:
+    // the page builds each window when it first opens, as the desktop does.
+    void Prepare(const char* window);
+
+    std::vector<std::string> prepared_;
     // What the board shows now: only what differs from it is drawn.
     std::optional<windows::BoardView> boardDrawn_;
 };

@@ -62,4 +62,21 @@ std::string ArrayOf(const std::string& element)
     return element.substr(0, element.find('('));
 }
 
+bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::Button || kind == ControlKind::TextBox || kind == ControlKind::PictureBox;
+}
+
+std::string FirstFocus(const WindowSpec& sheet)
+{
+    const ControlSpec* first = nullptr;
+    for (const ControlSpec& row : sheet.controls) {
+        if (row.tabIndex == kNoTab || !TakesFocus(row.kind) || !row.visible || !row.enabled)
+            continue;
+        if (!first || row.tabIndex < first->tabIndex)
+            first = &row;
+    }
+    return first ? first->name : std::string();
+}
+
 } // namespace tarvelo::windows

@@ -36,6 +36,10 @@ enum class PictureRef { None, Title, Face1, Face2, Face3, Face4, Face5, Face6 };
 
 inline constexpr int kNoTab = -1;
 
+// Every length of a table is in twips: 1440 to the inch, so 15 to a pixel
+// at 96 dots to the inch, the density the windows were designed at.
+inline constexpr int kTwipsPerPixel = 15;
+
 struct ControlSpec {
     std::string name; // designer name, also the widget's objectName: "Command1", "Shape1(3)"
     ControlKind kind = ControlKind::Label;
@@ -93,6 +97,10 @@ struct ControlSpec {
 // name that is no array element is returned whole.
 [[nodiscard]] std::string ArrayOf(const std::string& element);
 
+// Whether the keyboard can reach a control of this kind: buttons, text
+// boxes and picture boxes do; labels, images, chips and lines only show.
+[[nodiscard]] bool TakesFocus(ControlKind kind);
+
 struct WindowSpec {
     std::string name;    // objectName of the window: "form1", "Form2"
     std::string caption; // UTF-8
@@ -102,5 +110,10 @@ struct WindowSpec {
     BorderStyle border = BorderStyle::Sizable;
     std::vector<ControlSpec> controls;
 };
+
+// The control a window gives the focus to when it is first shown: of the
+// shown, enabled controls that take the focus and have a tab index, the
+// lowest index, the earlier row on a tie. Empty when there is none.
+[[nodiscard]] std::string FirstFocus(const WindowSpec& sheet);
 
 } // namespace tarvelo::windows

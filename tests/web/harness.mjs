@@ -13,11 +13,12 @@ const { chromium } = require('playwright-core');
 
 const pageUrl = pathToFileURL(process.env.TARVELO_PAGE).href;
 
-export const TWIPS_PER_PIXEL = 15;
-
-// The four layout tables, printed by the same C++ the page is built from.
-export const layouts = JSON.parse(execFileSync(process.env.TARVELO_NODE ?? process.execPath,
+// The four layout tables and the layouts' name constants, printed by the
+// same C++ the page is built from: the tests reach every control by the
+// name the engine gives it.
+export const { layouts, names } = JSON.parse(execFileSync(process.env.TARVELO_NODE ?? process.execPath,
   [process.env.TARVELO_LAYOUT_DUMP], { encoding: 'utf8' }));
+const { title, board } = names;
 
 export async function launchBrowser() {
   return chromium.launch({
@@ -53,7 +54,7 @@ export async function openGame(browser, { locale = 'pt-PT', seed = null } = {}) 
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.addInitScript(scriptedSeed, seed);
   await page.goto(pageUrl);
-  await page.locator('[data-name=form1]').waitFor({ state: 'visible' });
+  await page.locator(`[data-name="${title.window}"]`).waitFor({ state: 'visible' });
   return {
     page,
     context,
@@ -114,13 +115,13 @@ export async function dismissMessage(page) {
 // stored face picture it shows), the box sizes, the chips that can be seen
 // with their colours, the buttons' states and what a screen reader hears.
 export async function readBoard(page) {
-  return page.locator('[data-name=Form2]').evaluate((board) => {
-    const named = (name) => board.querySelector(`[data-name="${name}"]`);
+  return page.locator(`[data-name="${board.window}"]`).evaluate((panel, controls) => {
+    const named = (name) => panel.querySelector(`[data-name="${name}"]`);
     const text = (name) => {
       const element = named(name);
       return element instanceof HTMLInputElement ? element.value : element.textContent;
     };
-    const stored = [0, 1, 2, 3, 4, 5].map((i) => named(`ImgDados(${i})`).querySelector('img').src);
+    const stored = [0, 1, 2, 3, 4, 5].map((i) => named(`${controls.faceStore}(${i})`).querySelector('img').src);
     // A box shows one picture or none (0); more than one is a fault (below 0).
     const box = (name) => {
       const element = named(name);
@@ -140,29 +141,29 @@ export async function readBoard(page) {
       return style.backgroundColor === 'rgb(255, 0, 0)' ? 'red' : style.backgroundColor === 'rgb(0, 0, 255)' ? 'blue' : style.backgroundColor;
     });
     return {
-      name1: text('Label1'),
-      name2: text('Label2'),
-      chips1: text('Text1'),
-      chips2: text('Text2'),
-      throws: text('Text3'),
-      difference: text('Text4'),
-      face1Text: text('Label5'),
-      face2Text: text('Label6'),
-      chipsLeft: text('Label10'),
-      die1: box('Picture1'),
-      die2: box('Picture2'),
-      pile: chips('Shape1', 31),
-      grid1: chips('Shape2', 28),
-      grid2: chips('Shape3', 28),
-      pileSpoken: named('Shape1').getAttribute('aria-label'),
-      grid1Spoken: named('Shape2').getAttribute('aria-label'),
-      grid2Spoken: named('Shape3').getAttribute('aria-label'),
-      throwEnabled: !named('Command1').disabled,
-      newMatchEnabled: !named('Command3').disabled,
+      name1: text(controls.player1Name),
+      name2: text(controls.player2Name),
+      chips1: text(controls.player1Chips),
+      chips2: text(controls.player2Chips),
+      throws: text(controls.throws),
+      difference: text(controls.difference),
+      face1Text: text(controls.die1Face),
+      face2Text: text(controls.die2Face),
+      chipsLeft: text(controls.chipsLeft),
+      die1: box(controls.die1Box),
+      die2: box(controls.die2Box),
+      pile: chips(controls.pile, 31),
+      grid1: chips(controls.player1Grid, 28),
+      grid2: chips(controls.player2Grid, 28),
+      pileSpoken: named(controls.pile).getAttribute('aria-label'),
+      grid1Spoken: named(controls.player1Grid).getAttribute('aria-label'),
+      grid2Spoken: named(controls.player2Grid).getAttribute('aria-label'),
+      throwEnabled: !named(controls.throwButton).disabled,
+      newMatchEnabled: !named(controls.newMatchButton).disabled,
       focused: document.activeElement?.dataset.name ?? null,
       announced: document.getElementById('announcer').textContent,
     };
-  });
+  }, board);
 }
 
 const count = (text) => (text === '' ? 0 : Number(text));
@@ -266,10 +267,8 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
   for (let throwNumber = 1; throwNumber <= 30; ++throwNumber) {
     await press();
     // The last throw ends in a message; any other is drawn at once.
-    await page.waitForFunction((n) => {
-      const shown = document.querySelector('[data-name=Form2] [data-name=Text3]').value;
-      return shown === String(n);
-    }, count(before.throws) + 1);
+    await page.waitForFunction(([selector, n]) => document.querySelector(selector).value === String(n),
+      [`[data-name="${board.window}"] [data-name="${board.throws}"]`, count(before.throws) + 1]);
     await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
     const after = await readBoard(page);
     const outcome = checkThrow(before, after);
@@ -298,7 +297,7 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
     const ended = await readBoard(page);
     assert.equal(ended.throwEnabled, false);
     assert.equal(ended.newMatchEnabled, true);
-    assert.equal(ended.focused, 'Command3');
+    assert.equal(ended.focused, board.newMatchButton);
     assert.equal(ended.throws, after.throws);
     return outcome;
   }

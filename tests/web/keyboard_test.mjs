@@ -4,7 +4,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { checkFreshBoard, openDialog, launchBrowser, openGame, playMatch, readBoard } from './harness.mjs';
+import { checkFreshBoard, control, openDialog, launchBrowser, names, openGame, playMatch, readBoard } from './harness.mjs';
+
+const { title, board } = names;
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -45,11 +47,11 @@ test('a match from the keyboard alone', async () => {
   const game = await openGame(browser);
   const { page } = game;
 
-  assert.equal(await focused(page), 'Command1', 'the title window opens with the focus on "Começar a jogar"');
-  assert.deepEqual(await tabs(page, 2), ['Command2', 'Picture1']);
+  assert.equal(await focused(page), title.startButton, 'the title window opens with the focus on "Começar a jogar"');
+  assert.deepEqual(await tabs(page, 2), [title.quitButton, title.picture]);
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');
-  assert.equal(await focused(page), 'Command1');
+  assert.equal(await focused(page), title.startButton);
 
   await page.keyboard.press('Enter');
   await answerByKeyboard(page, 'Insira o nome para o 1º Jogador:', async () => {
@@ -63,15 +65,15 @@ test('a match from the keyboard alone', async () => {
 
   const fresh = await readBoard(page);
   checkFreshBoard(fresh, 'Inês', '');
-  assert.equal(fresh.focused, 'Text1');
+  assert.equal(fresh.focused, board.player1Chips);
   // "Começar de novo" is greyed out and left out of the round.
-  assert.deepEqual(await tabs(page, 8),
-    ['Text2', 'Command1', 'Command2', 'Text3', 'Text4', 'Picture1', 'Picture2', 'Command4']);
+  assert.deepEqual(await tabs(page, 8), [board.player2Chips, board.throwButton, board.endButton, board.throws,
+    board.difference, board.die1Box, board.die2Box, board.instructionsButton]);
 
   // Back to the throw button, then Space and Enter in turn.
-  await page.locator('[data-name=Form2] [data-name=Text2]').focus();
+  await control(page, board.window, board.player2Chips).focus();
   await page.keyboard.press('Tab');
-  assert.equal(await focused(page), 'Command1');
+  assert.equal(await focused(page), board.throwButton);
   let presses = 0;
   const press = () => page.keyboard.press(presses++ % 2 === 0 ? 'Space' : 'Enter');
   const dismiss = async (p) => {
@@ -88,13 +90,14 @@ test('a match from the keyboard alone', async () => {
   await playMatch(page, press, dismiss);
 
   // The focus waits on "Começar de novo", now in the tab round.
-  assert.equal(await focused(page), 'Command3');
-  await page.locator('[data-name=Form2] [data-name=Text3]').focus();
-  assert.deepEqual(await tabs(page, 2), ['Command3', 'Text4']);
+  assert.equal(await focused(page), board.newMatchButton);
+  await control(page, board.window, board.throws).focus();
+  assert.deepEqual(await tabs(page, 2), [board.newMatchButton, board.difference]);
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Space');
-  await page.waitForFunction(() => document.querySelector('[data-name=Form2] [data-name=Text3]').value === '');
+  await page.waitForFunction((selector) => document.querySelector(selector).value === '',
+    `[data-name="${board.window}"] [data-name="${board.throws}"]`);
   checkFreshBoard(await readBoard(page), 'Inês', '');
-  assert.equal(await focused(page), 'Command1');
+  assert.equal(await focused(page), board.throwButton);
   await game.close();
 });

@@ -4,7 +4,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { TWIPS_PER_PIXEL, answerPrompt, control, launchBrowser, layouts, openGame } from './harness.mjs';
+import { answerPrompt, control, launchBrowser, layouts, names, openGame } from './harness.mjs';
+
+const { title, board, results, instructions } = names;
 
 let browser;
 let game;
@@ -62,13 +64,15 @@ function drawnControls(page, window) {
   });
 }
 
-const px = (twips) => twips / TWIPS_PER_PIXEL;
 const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
 
 // Texts the program writes while playing: the names, counts and results.
-const WRITTEN = { Form2: new Set(['Label1', 'Label2']), Form3: new Set() };
+const WRITTEN = { [board.window]: new Set([board.player1Name, board.player2Name]), [results.window]: new Set() };
 
+// The places the tests below read off the design by hand are in pixels of
+// 15 twips, so a changed ratio fails them.
 function checkWindow(sheet, drawn) {
+  const px = (twips) => twips / sheet.twipsPerPixel;
   assert.deepEqual(drawn.client, [px(sheet.clientWidth), px(sheet.clientHeight)], `${sheet.name} client area`);
   assert.equal(drawn.caption, sheet.caption);
   assert.equal(drawn.background, rgb(sheet.background));
@@ -77,7 +81,7 @@ function checkWindow(sheet, drawn) {
     const shown = drawn.controls[row.name];
     assert.ok(shown, `${where} is on the page`);
     if (row.kind === 'Line') {
-      assert.deepEqual(shown.ends, [row.left, row.top, row.width, row.height].map(px), where);
+      assert.deepEqual(shown.ends, [row.x1, row.y1, row.x2, row.y2].map(px), where);
       assert.equal(shown.stroke, row.fore, where);
       assert.equal(shown.strokeWidth, '3', where);
       continue;
@@ -97,7 +101,7 @@ function checkWindow(sheet, drawn) {
       assert.deepEqual(shown.border, ['2px', 'rgb(128, 128, 128)', 'rgb(255, 255, 255)'], `${where} border`);
     }
     if (row.kind === 'Button') assert.equal(shown.disabled, !row.enabled, `${where} enabled`);
-    if (['Button', 'TextBox', 'PictureBox'].includes(row.kind)) {
+    if (row.takesFocus) {
       assert.equal(shown.tabIndex, row.tabIndex + 1, `${where} tab order`);
     }
   }
@@ -105,43 +109,44 @@ function checkWindow(sheet, drawn) {
 
 describe('the windows drawn from their tables', () => {
   test('the title window', async () => {
-    const drawn = await drawnControls(game.page, 'form1');
-    checkWindow(layouts.form1, drawn);
+    const drawn = await drawnControls(game.page, title.window);
+    checkWindow(layouts[title.window], drawn);
     // A few places read straight off the design, beside the tables.
-    assert.deepEqual(drawn.controls.Command1.box, [80, 304, 129, 49]);
-    assert.deepEqual(drawn.controls.Picture1.box, [160, 16, 281, 265]);
+    assert.deepEqual(drawn.controls[title.startButton].box, [80, 304, 129, 49]);
+    assert.deepEqual(drawn.controls[title.picture].box, [160, 16, 281, 265]);
   });
 
   test('the board, as it first opens', async () => {
     const { page } = game;
-    await control(page, 'form1', 'Command1').click();
+    await control(page, title.window, title.startButton).click();
     await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Maria');
     await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Zé');
-    const drawn = await drawnControls(page, 'Form2');
-    checkWindow(layouts.Form2, drawn);
-    assert.equal(drawn.controls.Label1.text, 'Maria');
-    assert.equal(drawn.controls.Label2.text, 'Zé');
-    assert.deepEqual(drawn.controls['Shape1(30)'].box, [560, 400, 33, 33]);
-    assert.deepEqual(drawn.controls['Shape1(0)'].box, [624, 400, 33, 33]);
-    assert.deepEqual(drawn.controls['Shape3(27)'].box, [280 + 16 * 6, 384 + 32 * 3, 33, 33]);
+    const drawn = await drawnControls(page, board.window);
+    checkWindow(layouts[board.window], drawn);
+    const pileChip = (k) => drawn.controls[`${board.pile}(${k})`];
+    assert.equal(drawn.controls[board.player1Name].text, 'Maria');
+    assert.equal(drawn.controls[board.player2Name].text, 'Zé');
+    assert.deepEqual(pileChip(30).box, [560, 400, 33, 33]);
+    assert.deepEqual(pileChip(0).box, [624, 400, 33, 33]);
+    assert.deepEqual(drawn.controls[`${board.player2Grid}(27)`].box, [280 + 16 * 6, 384 + 32 * 3, 33, 33]);
     assert.deepEqual(drawn.controls.Line11.ends, [568, 440, 568, 584]);
-    assert.equal(drawn.controls['Shape1(0)'].back, 'rgb(255, 0, 0)');
-    assert.equal(drawn.controls['Shape1(1)'].back, 'rgb(0, 0, 255)');
-    assert.equal(drawn.controls.Label10.text, '30');
-    assert.equal(drawn.controls.Command3.disabled, true);
+    assert.equal(pileChip(0).back, 'rgb(255, 0, 0)');
+    assert.equal(pileChip(1).back, 'rgb(0, 0, 255)');
+    assert.equal(drawn.controls[board.chipsLeft].text, '30');
+    assert.equal(drawn.controls[board.newMatchButton].disabled, true);
   });
 
   test('the instructions window', async () => {
     const { page } = game;
-    await control(page, 'Form2', 'Command4').click();
-    const drawn = await drawnControls(page, 'Form4');
-    checkWindow(layouts.Form4, drawn);
+    await control(page, board.window, board.instructionsButton).click();
+    const drawn = await drawnControls(page, instructions.window);
+    checkWindow(layouts[instructions.window], drawn);
     assert.equal(drawn.controls.Label1.text, '  As regras do jogo "Quilmora" são as seguintes:');
     assert.equal(drawn.controls.Label14.fontStyle, 'italic');
     assert.deepEqual(drawn.controls.Label14.box, [16, 440, 113, 25]);
 
     // A window moves by its title bar, and only by it.
-    const panel = page.locator('section[data-name=Form4]');
+    const panel = page.locator(`section[data-name="${instructions.window}"]`);
     const before = await panel.boundingBox();
     await page.mouse.move(before.x + 60, before.y + 10);
     await page.mouse.down();
@@ -158,26 +163,26 @@ describe('the windows drawn from their tables', () => {
 
   test('the results window', async () => {
     const { page } = game;
-    await control(page, 'Form2', 'Command2').click();
-    const drawn = await drawnControls(page, 'Form3');
-    checkWindow(layouts.Form3, drawn);
+    await control(page, board.window, board.endButton).click();
+    const drawn = await drawnControls(page, results.window);
+    checkWindow(layouts[results.window], drawn);
     assert.equal(drawn.caption, 'Form3');
-    assert.deepEqual(drawn.controls.Command1.box, [408, 304, 121, 49]);
+    assert.deepEqual(drawn.controls[results.quitButton].box, [408, 304, 121, 49]);
   });
 
   test('the pictures and the font come with the page', async () => {
     const { page } = game;
-    const embedded = await page.evaluate(async () => {
+    const embedded = await page.evaluate(async ([faceStore, titleWindow, titlePicture]) => {
       await document.fonts.ready;
       const images = [...document.querySelectorAll('img[src]')];
       return {
         pictures: images.every((img) => img.src.startsWith('data:image/jpeg;base64,') && img.complete && img.naturalWidth > 0),
         sizes: [0, 1, 2, 3, 4, 5].map((i) => {
-          const img = document.querySelector(`[data-name="ImgDados(${i})"] img`);
+          const img = document.querySelector(`[data-name="${faceStore}(${i})"] img`);
           return [img.naturalWidth, img.naturalHeight];
         }),
         title: (() => {
-          const img = document.querySelector('[data-name=form1] [data-name=Picture1] img');
+          const img = document.querySelector(`[data-name="${titleWindow}"] [data-name="${titlePicture}"] img`);
           return [img.naturalWidth, img.naturalHeight];
         })(),
         bold: (await document.fonts.load('700 12pt "Tarvelo Comic Neue"')).map((face) => face.status),
@@ -185,7 +190,7 @@ describe('the windows drawn from their tables', () => {
         licence: [...document.head.childNodes].some((node) => node.nodeType === Node.COMMENT_NODE
           && node.textContent.includes('SIL OPEN FONT LICENSE Version 1.1')),
       };
-    });
+    }, [board.faceStore, title.window, title.picture]);
     assert.deepEqual(embedded, {
       pictures: true,
       sizes: [[72, 72], [74, 72], [74, 74], [74, 74], [74, 74], [74, 74]],

@@ -5,18 +5,20 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  answerPrompt, checkFreshBoard, control, dismissMessage, frequencyText, launchBrowser, openGame, playMatch,
+  answerPrompt, checkFreshBoard, control, dismissMessage, frequencyText, launchBrowser, names, openGame, playMatch,
   readBoard,
 } from './harness.mjs';
+
+const { title, board, results, instructions } = names;
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-const throwButton = (page) => () => control(page, 'Form2', 'Command1').click();
+const throwButton = (page) => () => control(page, board.window, board.throwButton).click();
 
 async function startSession(page, name1, name2) {
-  await control(page, 'form1', 'Command1').click();
+  await control(page, title.window, title.startButton).click();
   await answerPrompt(page, 'Insira o nome para o 1º Jogador:', name1);
   await answerPrompt(page, 'Insira o nome para o 2º Jogador:', name2);
 }
@@ -24,12 +26,15 @@ async function startSession(page, name1, name2) {
 const visibleWindows = (page) => page.locator('section.window:not([hidden])')
   .evaluateAll((panels) => panels.map((panel) => panel.dataset.name).sort());
 
+// The results window's texts, by the names of the constants of their controls.
 async function readResults(page) {
-  return page.locator('[data-name=Form3]').evaluate((window) => Object.fromEntries(
-    ['Label1', 'Label2', 'Text1', 'Text2', 'Text3', 'Text4', 'Text5'].map((name) => {
-      const element = window.querySelector(`[data-name="${name}"]`);
-      return [name, element instanceof HTMLInputElement ? element.value : element.textContent];
-    })));
+  const shown = ['player1Name', 'player2Name', 'player1Wins', 'player1Frequency', 'player2Wins',
+    'player2Frequency', 'matchesPlayed'].map((key) => [key, results[key]]);
+  return page.locator(`[data-name="${results.window}"]`).evaluate((panel, controls) => Object.fromEntries(
+    controls.map(([key, name]) => {
+      const element = panel.querySelector(`[data-name="${name}"]`);
+      return [key, element instanceof HTMLInputElement ? element.value : element.textContent];
+    })), shown);
 }
 
 // Plays at least three matches, and more until the shares of wins have
@@ -40,11 +45,11 @@ async function playUntilBothWin(page, name1, name2) {
   while (played() < 3 || !frequencyText(wins[1], played(), ',').includes(',')) {
     const outcome = await playMatch(page, throwButton(page));
     wins[outcome.winner] += 1;
-    await control(page, 'Form2', 'Command3').click();
+    await control(page, board.window, board.newMatchButton).click();
     await page.waitForFunction(() => document.getElementById('announcer').textContent.startsWith('Novo jogo'));
     const fresh = await readBoard(page);
     checkFreshBoard(fresh, name1, name2);
-    assert.equal(fresh.focused, 'Command1', '"Começar de novo" hands the focus to the throw button');
+    assert.equal(fresh.focused, board.throwButton, '"Começar de novo" hands the focus to the throw button');
     assert.equal(fresh.announced, 'Novo jogo: monte cheio, 30 fichas e a vermelha de reserva.');
     assert.ok(played() < 12, 'shares with decimals come within a dozen matches');
   }
@@ -56,55 +61,56 @@ describe('a whole game in Portuguese', () => {
     const game = await openGame(browser, { locale: 'pt-PT' });
     const { page } = game;
     assert.equal(await page.title(), 'Tarvelo');
-    assert.deepEqual(await visibleWindows(page), ['form1']);
+    assert.deepEqual(await visibleWindows(page), [title.window]);
     assert.equal(await page.evaluate(() => globalThis.seedRequests), 1, 'the dice are seeded once');
 
     // One name typed with accents and spaces, the other prompt cancelled.
     await startSession(page, ' Ana Lúcia ', null);
-    assert.deepEqual(await visibleWindows(page), ['Form2']);
+    assert.deepEqual(await visibleWindows(page), [board.window]);
     assert.equal(await page.title(), 'Tarvelo');
     const fresh = await readBoard(page);
     checkFreshBoard(fresh, ' Ana Lúcia ', '');
-    assert.equal(fresh.focused, 'Text1');
+    assert.equal(fresh.focused, board.player1Chips);
 
     // The instructions twice: one panel, in front of the board.
-    await control(page, 'Form2', 'Command4').click();
-    await control(page, 'Form2', 'Command4').click();
-    assert.deepEqual(await visibleWindows(page), ['Form2', 'Form4']);
-    assert.equal(await page.locator('section.window[data-name=Form4]').count(), 1);
-    const front = await page.evaluate(() => {
-      const z = (name) => Number(document.querySelector(`section[data-name=${name}]`).style.zIndex);
-      return z('Form4') > z('Form2');
-    });
+    const bothShown = [board.window, instructions.window].sort();
+    await control(page, board.window, board.instructionsButton).click();
+    await control(page, board.window, board.instructionsButton).click();
+    assert.deepEqual(await visibleWindows(page), bothShown);
+    assert.equal(await page.locator(`section.window[data-name="${instructions.window}"]`).count(), 1);
+    const front = await page.evaluate(([instructionsWindow, boardWindow]) => {
+      const z = (name) => Number(document.querySelector(`section[data-name="${name}"]`).style.zIndex);
+      return z(instructionsWindow) > z(boardWindow);
+    }, [instructions.window, board.window]);
     assert.ok(front, 'the instructions are in front');
     // Closed with its title bar's button, it opens again on the next press.
-    await page.click('section[data-name=Form4] .title-bar .close');
-    assert.deepEqual(await visibleWindows(page), ['Form2']);
-    await control(page, 'Form2', 'Command4').click();
-    assert.deepEqual(await visibleWindows(page), ['Form2', 'Form4']);
+    await page.click(`section[data-name="${instructions.window}"] .title-bar .close`);
+    assert.deepEqual(await visibleWindows(page), [board.window]);
+    await control(page, board.window, board.instructionsButton).click();
+    assert.deepEqual(await visibleWindows(page), bothShown);
 
     const { wins } = await playUntilBothWin(page, ' Ana Lúcia ', '');
     // Half a match more: unfinished, it does not count.
-    await control(page, 'Form2', 'Command1').click();
+    await control(page, board.window, board.throwButton).click();
 
-    await control(page, 'Form2', 'Command2').click();
-    assert.deepEqual(await visibleWindows(page), ['Form3', 'Form4']);
+    await control(page, board.window, board.endButton).click();
+    assert.deepEqual(await visibleWindows(page), [results.window, instructions.window].sort());
     assert.equal(await page.title(), 'Form3');
     const played = wins[1] + wins[2];
     assert.deepEqual(await readResults(page), {
-      Label1: ' Ana Lúcia ',
-      Label2: '',
-      Text1: String(wins[1]),
-      Text2: frequencyText(wins[1], played, ','),
-      Text3: String(wins[2]),
-      Text4: frequencyText(wins[2], played, ','),
-      Text5: String(played),
+      player1Name: ' Ana Lúcia ',
+      player2Name: '',
+      player1Wins: String(wins[1]),
+      player1Frequency: frequencyText(wins[1], played, ','),
+      player2Wins: String(wins[2]),
+      player2Frequency: frequencyText(wins[2], played, ','),
+      matchesPlayed: String(played),
     });
-    assert.match((await readResults(page)).Text2, /^\d+,\d+%$/);
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command1');
+    assert.match((await readResults(page)).player1Frequency, /^\d+,\d+%$/);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), results.quitButton);
 
     // "Sair" leaves no window, only the line that says the game is over.
-    await control(page, 'Form3', 'Command1').click();
+    await control(page, results.window, results.quitButton).click();
     assert.deepEqual(await visibleWindows(page), []);
     assert.equal(await page.locator('section.window').count(), 0);
     assert.equal(await page.locator('#ended').textContent(), 'O jogo terminou. Já pode fechar esta página.');
@@ -117,10 +123,16 @@ describe('a whole game in Portuguese', () => {
     const game = await openGame(browser);
     const { page } = game;
     await startSession(page, 'Rui', 'Eva');
-    await control(page, 'Form2', 'Command1').click();
-    await control(page, 'Form2', 'Command2').click();
+    await control(page, board.window, board.throwButton).click();
+    await control(page, board.window, board.endButton).click();
     assert.deepEqual(await readResults(page), {
-      Label1: 'Rui', Label2: 'Eva', Text1: '0', Text2: '0', Text3: '0', Text4: '0', Text5: '0',
+      player1Name: 'Rui',
+      player2Name: 'Eva',
+      player1Wins: '0',
+      player1Frequency: '0',
+      player2Wins: '0',
+      player2Frequency: '0',
+      matchesPlayed: '0',
     });
     await game.close();
   });
@@ -128,7 +140,7 @@ describe('a whole game in Portuguese', () => {
   test('"Sair" on the title window ends the game at once', async () => {
     const game = await openGame(browser);
     const { page } = game;
-    await control(page, 'form1', 'Command2').click();
+    await control(page, title.window, title.quitButton).click();
     assert.equal(await page.locator('section.window').count(), 0);
     assert.equal(await page.locator('dialog[open]').count(), 0);
     assert.equal(await page.locator('#ended').isVisible(), true);
@@ -148,7 +160,7 @@ describe('the reserve chip', () => {
     const ended = await readBoard(page);
     assert.equal(ended.chipsLeft, '0');
     assert.equal(ended.grid2.filter((chip) => chip === 'red').length, 1);
-    await control(page, 'Form2', 'Command3').click();
+    await control(page, board.window, board.newMatchButton).click();
     checkFreshBoard(await readBoard(page), 'Ana', 'Rui');
     await game.close();
   });
@@ -160,12 +172,12 @@ describe('a browser in English', () => {
     const { page } = game;
     await startSession(page, 'Ann', 'Bob');
     const { wins } = await playUntilBothWin(page, 'Ann', 'Bob');
-    await control(page, 'Form2', 'Command2').click();
+    await control(page, board.window, board.endButton).click();
     const played = wins[1] + wins[2];
-    const results = await readResults(page);
-    assert.equal(results.Text2, frequencyText(wins[1], played, '.'));
-    assert.equal(results.Text4, frequencyText(wins[2], played, '.'));
-    assert.match(results.Text2, /^\d+\.\d+%$/);
+    const shown = await readResults(page);
+    assert.equal(shown.player1Frequency, frequencyText(wins[1], played, '.'));
+    assert.equal(shown.player2Frequency, frequencyText(wins[2], played, '.'));
+    assert.match(shown.player1Frequency, /^\d+\.\d+%$/);
     await game.close();
   });
 });

@@ -1,33 +1,24 @@
-// The page of the browser edition. It builds the four windows from their
-// layout tables, draws what the game engine hands it and tells the engine
-// what the players ask. Every game fact (dice, counts, chips, texts, the
-// order of the steps) comes from the engine; nothing here computes one.
-
-const TWIPS_PER_PIXEL = 15;
-const px = (twips) => `${twips / TWIPS_PER_PIXEL}px`;
-
-// The layouts' system colour roles, looked up in the browser's scheme. An
-// active title bar's text has no CSS role of its own: it is the light text
-// of highlighted selections, white wherever a title bar's text is white.
-const SYSTEM_COLOURS = {
-  ButtonFace: 'ButtonFace',
-  WindowText: 'CanvasText',
-  HighlightText: 'HighlightText',
-  ActiveCaptionText: 'HighlightText',
-};
-const cssColour = (colour) => SYSTEM_COLOURS[colour] ?? colour;
+// The page of the browser edition. It builds each window from the layout
+// table the engine hands it when the window first opens, draws what the
+// engine hands it and tells the engine what the players ask. Every game
+// fact (dice, counts, chips, texts, the order of the steps) and every fact
+// of the layouts (twips to a pixel, colours, focus, control arrays) comes
+// from the engine; nothing here computes one.
 
 const pictures = JSON.parse(document.getElementById('pictures').textContent);
 
 const desktop = document.getElementById('desktop');
-let sheets = {}; // the layout tables by window name, from the engine
 let wiring = []; // which button makes which request
-const windows = new Map(); // window name -> { panel, caption, controls: Map(name -> element) }
+// window name -> { panel, caption, firstFocus, px, controls: Map(name -> element) }
+const windows = new Map();
 let frontmost = 0;
 
 // --- Building the windows from their tables -------------------------------
 
-function place(element, row) {
+// A length of a window's table, in twips, as CSS pixels.
+const pixelsOf = (sheet) => (twips) => `${twips / sheet.twipsPerPixel}px`;
+
+function place(element, row, px) {
   Object.assign(element.style, {
     left: px(row.left), top: px(row.top), width: px(row.width), height: px(row.height),
   });
@@ -41,8 +32,8 @@ function setFont(element, row) {
 }
 
 function setColours(element, row) {
-  if (row.back) element.style.backgroundColor = cssColour(row.back);
-  if (row.fore) element.style.color = cssColour(row.fore);
+  if (row.back) element.style.backgroundColor = row.back;
+  if (row.fore) element.style.color = row.fore;
 }
 
 // A box keeps each picture it has shown, decoded, and shows one or none of
@@ -97,10 +88,10 @@ function makeChip() {
 
 // Square caps reach half the pen past each end, so frame lines that meet at
 // a corner close it; the box leaves room for them on every side.
-function makeLine(row) {
+function makeLine(row, twipsPerPixel) {
   const svgNs = 'http://www.w3.org/2000/svg';
   const margin = 3;
-  const [x1, y1, x2, y2] = [row.left, row.top, row.width, row.height].map((t) => t / TWIPS_PER_PIXEL);
+  const [x1, y1, x2, y2] = [row.x1, row.y1, row.x2, row.y2].map((t) => t / twipsPerPixel);
   const left = Math.min(x1, x2) - margin;
   const top = Math.min(y1, y2) - margin;
   const svg = document.createElementNS(svgNs, 'svg');
@@ -115,7 +106,7 @@ function makeLine(row) {
   line.setAttribute('y1', y1 - top);
   line.setAttribute('x2', x2 - left);
   line.setAttribute('y2', y2 - top);
-  line.setAttribute('stroke', cssColour(row.fore) || 'black');
+  line.setAttribute('stroke', row.fore || 'black');
   line.setAttribute('stroke-width', '3');
   line.setAttribute('stroke-linecap', 'square');
   svg.append(line);
@@ -132,25 +123,23 @@ const MAKERS = {
   Shape: makeChip,
   Line: makeLine,
 };
-const FOCUSABLE = new Set(['Button', 'TextBox', 'PictureBox']);
-
 // A control array's chips are heard as one picture under the array's name.
 function chipGroup(client, controls, row) {
-  const array = row.name.slice(0, row.name.indexOf('('));
-  let group = controls.get(array);
+  let group = controls.get(row.array);
   if (!group) {
     group = document.createElement('div');
     group.className = 'chip-group';
-    group.dataset.name = array;
+    group.dataset.name = row.array;
     group.setAttribute('role', 'img');
     group.setAttribute('aria-label', row.accessibleName);
-    controls.set(array, group);
+    controls.set(row.array, group);
     client.append(group);
   }
   return group;
 }
 
 function buildWindow(sheet) {
+  const px = pixelsOf(sheet);
   const panel = document.createElement('section');
   panel.className = 'window';
   panel.dataset.name = sheet.name;
@@ -171,12 +160,12 @@ function buildWindow(sheet) {
   client.className = 'client';
   client.style.width = px(sheet.clientWidth);
   client.style.height = px(sheet.clientHeight);
-  client.style.backgroundColor = cssColour(sheet.background);
+  client.style.backgroundColor = sheet.background;
   panel.append(client);
 
   const controls = new Map();
   for (const row of sheet.controls) {
-    const element = MAKERS[row.kind](row);
+    const element = MAKERS[row.kind](row, sheet.twipsPerPixel);
     element.dataset.name = row.name;
     element.classList.add('control');
     if (row.kind === 'Line') {
@@ -184,7 +173,7 @@ function buildWindow(sheet) {
       controls.set(row.name, element);
       continue;
     }
-    place(element, row);
+    place(element, row, px);
     if (row.border3d) element.classList.add('sunken');
     setFont(element, row);
     setColours(element, row);
@@ -195,7 +184,7 @@ function buildWindow(sheet) {
       client.append(element);
       if (row.accessibleName) element.setAttribute('aria-label', row.accessibleName);
     }
-    if (FOCUSABLE.has(row.kind)) {
+    if (row.takesFocus) {
       // Positive tab indices take the focus in the table's order; the page
       // shows one window with focusable controls at a time.
       element.tabIndex = row.tabIndex < 0 ? -1 : row.tabIndex + 1;
@@ -205,15 +194,7 @@ function buildWindow(sheet) {
     controls.set(row.name, element);
   }
   desktop.append(panel);
-  return { panel, caption: sheet.caption, controls, firstFocus: firstTabStop(sheet) };
-}
-
-function firstTabStop(sheet) {
-  const stops = sheet.controls
-    .filter((row) => FOCUSABLE.has(row.kind) && row.tabIndex >= 0
-      && row.visible && row.enabled)
-    .sort((a, b) => a.tabIndex - b.tabIndex);
-  return stops.length ? stops[0].name : null;
+  return { panel, caption: sheet.caption, controls, firstFocus: sheet.firstFocus || null, px };
 }
 
 // The panels can be moved by their title bars, like windows, so that the
@@ -252,18 +233,21 @@ function addCloseButton(win) {
 
 // --- What the engine asks of the page -------------------------------------
 
-// A window is built the first time it is needed, as on the desktop, with
-// its buttons wired to the requests they make.
-function windowNamed(name) {
-  let win = windows.get(name);
-  if (win) return win;
-  if (!(name in sheets)) throw new Error(`no window ${name}`);
-  win = buildWindow(sheets[name]);
-  windows.set(name, win);
-  if (sheets[name].closable) addCloseButton(win);
+// A window is built when the engine first hands over its table, as the
+// desktop builds a window the first time it is needed, with its buttons
+// wired to the requests they make.
+function addWindow(sheet) {
+  const win = buildWindow(sheet);
+  windows.set(sheet.name, win);
+  if (sheet.closable) addCloseButton(win);
   for (const { window: windowName, control, kind } of wiring) {
-    if (windowName === name) controlNamed(name, control).addEventListener('click', () => request(kind));
+    if (windowName === sheet.name) controlNamed(sheet.name, control).addEventListener('click', () => request(kind));
   }
+}
+
+function windowNamed(name) {
+  const win = windows.get(name);
+  if (!win) throw new Error(`no window ${name}`);
   return win;
 }
 
@@ -277,6 +261,9 @@ function controlNamed(windowName, name) {
 // else beside the windows shown when the page is wide enough, else cascaded.
 function openingPlace(panel) {
   const shown = [...windows.values()].map((win) => win.panel).filter((p) => !p.hidden && p !== panel);
+  // The first window is placed without asking the browser for any size, so
+  // that it is laid out once, in the frame that shows it.
+  if (!shown.length) return { left: 16, top: 16 };
   const free = (left, top) => shown.every((p) => left + panel.offsetWidth <= p.offsetLeft
     || left >= p.offsetLeft + p.offsetWidth || top + panel.offsetHeight <= p.offsetTop
     || top >= p.offsetTop + p.offsetHeight);
@@ -294,7 +281,9 @@ function showWindow(name) {
     panel.hidden = false;
     const { left, top } = openingPlace(panel);
     Object.assign(panel.style, { left: `${left}px`, top: `${top}px`, visibility: '' });
-    if (win.firstFocus) controlNamed(name, win.firstFocus).focus();
+    // The window opens in sight: focusing needs no scrolling, so the browser
+    // need not lay the page out before the frame that shows it.
+    if (win.firstFocus) controlNamed(name, win.firstFocus).focus({ preventScroll: true });
   }
   panel.style.zIndex = String(++frontmost);
   document.title = win.caption;
@@ -308,6 +297,7 @@ function hideWindow(name) {
 // sets (text, visible, enabled, back, picture with its width and height in
 // twips, accessible name).
 function draw(windowName, changes) {
+  const { px } = windowNamed(windowName);
   for (const change of changes) {
     const control = controlNamed(windowName, change.name);
     if ('text' in change) {
@@ -316,7 +306,7 @@ function draw(windowName, changes) {
     }
     if ('visible' in change) control.hidden = !change.visible;
     if ('enabled' in change) control.disabled = !change.enabled;
-    if ('back' in change) control.style.backgroundColor = cssColour(change.back);
+    if ('back' in change) control.style.backgroundColor = change.back;
     if ('picture' in change) setPicture(control, change.picture);
     if ('width' in change) control.style.width = px(change.width);
     if ('height' in change) control.style.height = px(change.height);
@@ -414,7 +404,8 @@ function endProgram(text) {
 // --- Start ----------------------------------------------------------------
 
 // The decimal separator of the browser's language, as the desktop program
-// takes its regional settings.
+// takes its regional settings. Asked only when the results are shown:
+// the browser's first number format is slow to make.
 function decimalSeparator() {
   const part = new Intl.NumberFormat(navigator.languages?.[0] ?? navigator.language)
     .formatToParts(1.5).find((p) => p.type === 'decimal');
@@ -427,10 +418,12 @@ function diceSeed() {
 }
 
 const engine = await globalThis.createTarvelo({
-  page: { showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message, endProgram },
+  page: {
+    buildWindow: addWindow, showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message,
+    endProgram, decimalSeparator,
+  },
 });
 
-sheets = JSON.parse(engine.ccall('tarvelo_layouts', 'string', [], []));
 wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
 
 // One request at a time: a request that waits for a dialog is finished
@@ -442,4 +435,4 @@ function request(kind) {
 }
 
 document.getElementById('loading').remove();
-engine.ccall('tarvelo_start', null, ['number', 'string'], [diceSeed(), decimalSeparator()]);
+engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);

@@ -2,13 +2,13 @@
 // logical pixels. Qt's high-DPI scaling takes it from there.
 #pragma once
 
+#include "windows/layout.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace tarvelo::windows {
-
-inline constexpr int kTwipsPerPixel = 15; // 1440 twips to the inch at 96 dpi
 
 // Rounds to the nearest pixel, halves away from zero.
 [[nodiscard]] constexpr int TwipsToPixels(int twips)

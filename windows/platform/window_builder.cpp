@@ -263,11 +263,8 @@ std::unique_ptr<QWidget> BuildWindow(const WindowSpec& sheet)
     // is already right round the ring, so the chain's first control need not
     // be the lowest index. The window's focus widget, which takes the focus
     // when the window is first shown, says where Tab starts.
-    const auto first = std::find_if(tabStops.begin(), tabStops.end(), [](const auto& stop) {
-        return stop.second->isEnabled() && !stop.second->isHidden();
-    });
-    if (first != tabStops.end())
-        first->second->setFocus(Qt::OtherFocusReason);
+    if (const std::string first = FirstFocus(sheet); !first.empty())
+        FindControl(*window, first).setFocus(Qt::OtherFocusReason);
     return window;
 }
 
