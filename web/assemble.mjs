@@ -1,16 +1,17 @@
 // Puts tarvelo.html together: the page's template with its style, its
-// script and the game engine (WebAssembly inside) written into it, the seven
-// pictures and the game's font as data, and the font's licence kept beside it.
+// script, the game engine's script and its WebAssembly written into it, the
+// seven pictures and the game's font as data, and the font's licence kept
+// beside it.
 //
-// node assemble.mjs --page DIR --engine FILE --pictures DIR --fonts DIR
-//                   --font-licence FILE --out FILE
+// node assemble.mjs --page DIR --engine FILE --engine-wasm FILE --pictures DIR
+//                   --fonts DIR --font-licence FILE --out FILE
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 
 const { values: args } = parseArgs({
   options: Object.fromEntries(
-    ['page', 'engine', 'pictures', 'fonts', 'font-licence', 'out'].map((k) => [k, { type: 'string' }])),
+    ['page', 'engine', 'engine-wasm', 'pictures', 'fonts', 'font-licence', 'out'].map((k) => [k, { type: 'string' }])),
 });
 for (const [key, value] of Object.entries(args)) {
   if (!value) throw new Error(`--${key} is missing`);
@@ -27,17 +28,19 @@ const PICTURES = {
 const pictures = Object.fromEntries(
   Object.entries(PICTURES).map(([name, file]) => [name, dataUrl(join(args.pictures, file), 'image/jpeg')]));
 
-// Bold for every text, bold italic for the one italic label.
+// Bold for every text, bold italic for the one italic label, as base64
+// that the page's script hands the browser: a style sheet would have to
+// read every character of them before the page's first window.
 const FACES = [
-  { file: 'ComicNeue-Bold.otf', style: 'normal' },
-  { file: 'ComicNeue-BoldItalic.otf', style: 'italic' },
+  { file: 'ComicNeue-Bold.woff2', style: 'normal' },
+  { file: 'ComicNeue-BoldItalic.woff2', style: 'italic' },
 ];
-const fontFaces = FACES.map(({ file, style }) => `@font-face {
-  font-family: "Tarvelo Comic Neue";
-  font-weight: 700;
-  font-style: ${style};
-  src: url("${dataUrl(join(args.fonts, file), 'font/otf')}") format("opentype");
-}`).join('\n');
+const fontFaces = FACES.map(({ file, style }) => ({
+  family: 'Tarvelo Comic Neue',
+  weight: '700',
+  style,
+  woff2: readFileSync(join(args.fonts, file)).toString('base64'),
+}));
 
 // The licence paragraph of the font's Debian copyright file, with the
 // copyright lines above it, as plain text.
@@ -66,10 +69,11 @@ function inert(content, where, closer) {
 
 const fill = {
   FONT_LICENCE: inert(fontLicence(args['font-licence']), 'the font licence', '-->'),
-  FONT_FACES: inert(fontFaces, 'the font faces', '</style'),
+  FONT_FACES: inert(JSON.stringify(fontFaces), 'the font faces', '</script'),
   STYLE: inert(text(join(args.page, 'tarvelo.css')), 'the style', '</style'),
   PICTURES: inert(JSON.stringify(pictures), 'the pictures', '</script'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
+  ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
   SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
 };
 

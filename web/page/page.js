@@ -5,6 +5,17 @@
 // of the layouts (twips to a pixel, colours, focus, control arrays) comes
 // from the engine; nothing here computes one.
 
+// Bytes the page carries as base64 text.
+const bytesOf = (text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+
+// The game's font, from the page itself. The upright face is read at once,
+// so that the first window is laid out once, in its own font; the italic
+// face, which only the instructions show, when it is first needed.
+for (const { family, weight, style, woff2 } of JSON.parse(document.getElementById('fonts').textContent)) {
+  const source = style === 'normal' ? bytesOf(woff2) : `url(data:font/woff2;base64,${woff2})`;
+  document.fonts.add(new FontFace(family, source, { weight, style }));
+}
+
 const pictures = JSON.parse(document.getElementById('pictures').textContent);
 
 const desktop = document.getElementById('desktop');
@@ -418,6 +429,7 @@ function diceSeed() {
 }
 
 const engine = await globalThis.createTarvelo({
+  wasmBinary: bytesOf(document.getElementById('engine-wasm').textContent),
   page: {
     buildWindow: addWindow, showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message,
     endProgram, decimalSeparator,

@@ -1,0 +1,45 @@
+// The page as the game's flow sees it: its windows and its dialogs. Every
+// call goes straight to the page's script, which only draws.
+#pragma once
+
+#include "ui/board_view.h"
+#include "ui/dialogs.h"
+#include "ui/front_end.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo::web {
+
+class WebFrontEnd final : public ui::FrontEnd, public ui::Dialogs {
+public:
+    void ShowTitle() override;
+    void HideTitle() override;
+    void ShowBoard(const ui::BoardView& view) override;
+    void DrawBoard(const ui::BoardView& view) override;
+    void PaintBoard() override;
+    void FocusBoard(ui::BoardFocus focus) override;
+    void Announce(const std::string& sentence) override;
+    void HideBoard() override;
+    void ShowResults(const SessionResults& results) override;
+    void ShowInstructions() override;
+    void EndProgram() override;
+    // Asked of the browser's language when the results need it.
+    [[nodiscard]] std::string DecimalSeparator() const override;
+
+    [[nodiscard]] std::string AskText(const std::string& prompt, const std::string& title) override;
+    void ShowMessage(const std::string& prompt, const std::string& title) override;
+
+private:
+    // Hands the page a window's table the first time the window is used:
+    // the page builds each window when it first opens, as the desktop does.
+    void Prepare(const char* window);
+
+    std::vector<std::string_view> prepared_; // window names, which live as long as the program
+    // What the board shows now: only what differs from it is drawn.
+    std::optional<ui::BoardView> boardDrawn_;
+};
+
+} // namespace tarvelo::web
