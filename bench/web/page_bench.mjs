@@ -1,19 +1,35 @@
-// Figures of the browser edition, printed and never judged: the size of the
-// page; navigation to the title window painted, beside an empty page; and a
-// throw, from the click to the board drawn and to the next paint, beside a
-// paint with nothing to do.
+// Figures of the browser edition in Chromium and in Firefox ESR, printed and
+// never judged: the size of the page; navigation to the title window
+// painted, beside an empty page loaded in turn with it; and a throw, from
+// the click to the board drawn and to the next paint, beside a paint with
+// nothing to do. With --out the figures are also written as JSON for the
+// figures file.
 //
-// NODE_PATH=<dir with playwright-core> node page_bench.mjs tarvelo.html [chromium]
+// NODE_PATH=<dir with playwright-core and puppeteer-core> node page_bench.mjs \
+//   tarvelo.html layout-dump.js [--out FILE] [--chromium PATH] [--firefox PATH]
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { parseArgs } from 'node:util';
 
 const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
 
-const [pagePath, chromiumPath = '/usr/bin/chromium'] = process.argv.slice(2);
+const { values: options, positionals: [pagePath, layoutDumpPath] } = parseArgs({
+  allowPositionals: true,
+  options: {
+    out: { type: 'string' },
+    chromium: { type: 'string', default: '/usr/bin/chromium' },
+    firefox: { type: 'string', default: '/usr/bin/firefox-esr' },
+  },
+});
+if (!pagePath || !layoutDumpPath) throw new Error('usage: page_bench.mjs tarvelo.html layout-dump.js [--out FILE]');
+
+// The controls by the names the engine gives them, from the same C++.
+const { names: { title, board } } = JSON.parse(execFileSync(process.execPath, [layoutDumpPath], { encoding: 'utf8' }));
+
 const pageUrl = pathToFileURL(pagePath).href;
 const emptyPath = join(mkdtempSync(join(tmpdir(), 'tarvelo-bench-')), 'empty.html');
 writeFileSync(emptyPath, '<!DOCTYPE html><html lang="pt"><meta charset="utf-8"><title>Tarvelo</title><p>.</p></html>');
@@ -28,6 +44,39 @@ function quantile(values, q) {
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 }
 const ms = (value) => `${value.toFixed(1)} ms`;
+
+// The two browsers behind one small face: a fresh private context with a
+// script run before the page's own, a page and a way to close it again.
+// Chromium is driven over its own protocol, Firefox over WebDriver BiDi.
+async function openChromium(executablePath) {
+  const { chromium } = require('playwright-core');
+  const browser = await chromium.launch({ executablePath, args: ['--no-sandbox'] });
+  return {
+    name: `Chromium ${browser.version()}`,
+    async newPage(initScript, argument) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.addInitScript(initScript, argument);
+      return { page, close: () => context.close() };
+    },
+    close: () => browser.close(),
+  };
+}
+
+async function openFirefox(executablePath) {
+  const puppeteer = require('puppeteer-core');
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath, headless: true });
+  return {
+    name: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
+    async newPage(initScript, argument) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(initScript, argument);
+      return { page, close: () => context.close() };
+    },
+    close: () => browser.close(),
+  };
+}
 
 // Notes the time, from navigation, at which a condition first holds and the
 // frame showing it has been painted: a task queued from an animation frame
@@ -51,32 +100,38 @@ function paintedWhen(selector) {
 }
 
 async function timeToPaint(browser, url, selector) {
-  const times = [];
+  const { page, close } = await browser.newPage(paintedWhen, selector);
+  await page.goto(url);
+  await page.waitForFunction(() => globalThis.paintedAt !== undefined);
+  const time = await page.evaluate(() => globalThis.paintedAt);
+  await close();
+  return time;
+}
+
+// The page and the empty one in turn, so that both meet the same machine.
+async function timeLoads(browser) {
+  const titleTimes = [];
+  const emptyTimes = [];
   for (let i = 0; i < LOADS; ++i) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.addInitScript(paintedWhen, selector);
-    await page.goto(url);
-    await page.waitForFunction(() => globalThis.paintedAt !== undefined);
-    times.push(await page.evaluate(() => globalThis.paintedAt));
-    await context.close();
+    emptyTimes.push(await timeToPaint(browser, emptyUrl, null));
+    titleTimes.push(await timeToPaint(browser, pageUrl, `section[data-name="${title.window}"]`));
   }
-  return times;
+  return { title: median(titleTimes), empty: median(emptyTimes) };
 }
 
 // Throws inside the page, so that no round trip to the test's process is on
 // the clock. A throw that ends a match, with its messages, and the new
 // match after it run off the clock.
-async function timeThrows(page, count) {
-  return page.evaluate(async (throws) => {
+async function timeThrows(page, count, controls) {
+  return page.evaluate(async ({ throws, names }) => {
     const nextTask = () => new Promise((resolve) => {
       const channel = new MessageChannel();
       channel.port1.onmessage = resolve;
       channel.port2.postMessage(null);
     });
     const nextPaint = () => new Promise((resolve) => requestAnimationFrame(() => nextTask().then(resolve)));
-    const board = document.querySelector('[data-name=Form2]');
-    const button = (name) => board.querySelector(`[data-name=${name}]`);
+    const panel = document.querySelector(`[data-name="${names.window}"]`);
+    const button = (name) => panel.querySelector(`[data-name="${name}"]`);
     const handling = [];
     const painting = [];
     const idle = [];
@@ -86,7 +141,7 @@ async function timeThrows(page, count) {
       idle.push(performance.now() - start);
 
       start = performance.now();
-      button('Command1').click();
+      button(names.throwButton).click();
       await nextTask();
       const drawn = performance.now();
       await nextPaint();
@@ -101,38 +156,71 @@ async function timeThrows(page, count) {
         document.querySelector('dialog[open] button[value=ok]').click();
         await nextPaint();
       }
-      button('Command3').click();
+      button(names.newMatchButton).click();
       await nextPaint();
     }
     return { handling, painting, idle };
-  }, count);
+  }, { throws: count, names: controls });
 }
 
-const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
-try {
-  const bytes = statSync(pagePath).size;
-  console.log(`tarvelo.html: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KiB)`);
-
-  const empty = await timeToPaint(browser, emptyUrl, null);
-  const title = await timeToPaint(browser, pageUrl, 'section[data-name=form1]');
-  console.log(`navigation to painted, median of ${LOADS}: title window ${ms(median(title))}, `
-    + `empty page ${ms(median(empty))}: ${(median(title) / median(empty)).toFixed(2)}x`);
-
-  const context = await browser.newContext();
-  const page = await context.newPage();
+async function timeAThrow(browser) {
+  const { page, close } = await browser.newPage(() => {});
   await page.goto(pageUrl);
-  await page.click('[data-name=form1] [data-name=Command1]');
+  await page.waitForSelector(`[data-name="${title.window}"] [data-name="${title.startButton}"]`);
+  await page.click(`[data-name="${title.window}"] [data-name="${title.startButton}"]`);
   for (let i = 0; i < 2; ++i) {
-    await page.locator('#prompt[open]').waitFor();
+    await page.waitForSelector('#prompt[open]');
     await page.click('#prompt button[value=ok]');
   }
-  await page.locator('[data-name=Form2]').waitFor();
-  const { handling, painting, idle } = await timeThrows(page, THROWS);
-  console.log(`one throw, ${THROWS} throws: drawn after median ${ms(median(handling))}, `
-    + `99th percentile ${ms(quantile(handling, 0.99))}; `
-    + `painted after median ${ms(median(painting))}, 99th percentile ${ms(quantile(painting, 0.99))}; `
-    + `a frame with nothing to draw: median ${ms(median(idle))}, 99th percentile ${ms(quantile(idle, 0.99))}`);
-  await context.close();
-} finally {
-  await browser.close();
+  await page.waitForSelector(`[data-name="${board.window}"]:not([hidden])`);
+  const times = await timeThrows(page, THROWS, board);
+  await close();
+  return times;
 }
+
+const bytes = statSync(pagePath).size;
+console.log(`tarvelo.html: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KiB)`);
+const figures = [{ what: 'the page: size of tarvelo.html', value: bytes, unit: 'bytes' }];
+
+for (const [open, path] of [[openChromium, options.chromium], [openFirefox, options.firefox]]) {
+  const browser = await open(path);
+  try {
+    const loads = await timeLoads(browser);
+    console.log(`${browser.name}: navigation to painted, median of ${LOADS}: title window ${ms(loads.title)}, `
+      + `empty page ${ms(loads.empty)}: ${(loads.title / loads.empty).toFixed(2)}x`);
+    figures.push({
+      what: `the page in ${browser.name}: navigation to the title window painted (median of ${LOADS})`,
+      value: loads.title,
+      unit: 'ms',
+      reference: { what: 'an empty page', value: loads.empty },
+    });
+
+    const { handling, painting, idle } = await timeAThrow(browser);
+    console.log(`${browser.name}: one throw, ${THROWS} throws: drawn after median ${ms(median(handling))}, `
+      + `99th percentile ${ms(quantile(handling, 0.99))}; `
+      + `painted after median ${ms(median(painting))}, 99th percentile ${ms(quantile(painting, 0.99))}; `
+      + `a frame with nothing to draw: median ${ms(median(idle))}, 99th percentile ${ms(quantile(idle, 0.99))}`);
+    figures.push(
+      {
+        what: `the page in ${browser.name}: a throw, click to board drawn (median of ${THROWS})`,
+        value: median(handling),
+        unit: 'ms',
+      },
+      {
+        what: `the page in ${browser.name}: a throw, click to board drawn (99th percentile)`,
+        value: quantile(handling, 0.99),
+        unit: 'ms',
+      },
+      {
+        what: `the page in ${browser.name}: a throw, click to the next paint (median)`,
+        value: median(painting),
+        unit: 'ms',
+        reference: { what: 'a frame with nothing to draw', value: median(idle) },
+      },
+    );
+  } finally {
+    await browser.close();
+  }
+}
+
+if (options.out) writeFileSync(options.out, `${JSON.stringify({ bench: 'page_bench', figures }, null, 2)}\n`);
