@@ -5,6 +5,8 @@ ASAN_BUILD := build-asan
 BENCH_BUILD:= build-bench
 WEB_BUILD  := build-web
 WEB_TEST_BUILD := build-web-test
+# Where one run of the benchmarks leaves its figures for docs/figures.md.
+FIGURES    := $(BENCH_BUILD)/figures
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 CMAKE      := cmake -G Ninja -S .
 # The browser edition: the same sources through Emscripten's toolchain.
@@ -47,14 +49,19 @@ test:
 	cmake --build $(WEB_TEST_BUILD)
 	ctest --test-dir $(WEB_TEST_BUILD) --output-on-failure -j $(JOBS)
 
+# Every figure is written into docs/figures.md, with the machine's cores and
+# load, by the run that measured it.
 bench:
 	@$(DEPS) test
 	$(CMAKE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVELO_BENCH=ON
 	cmake --build $(BENCH_BUILD)
-	cmake --build $(BENCH_BUILD) --target run-benchmarks
 	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON
 	cmake --build $(WEB_TEST_BUILD)
-	NODE_PATH=$(WEB_TEST_BUILD)/tests/web/node_modules node bench/web/page_bench.mjs $(WEB_TEST_BUILD)/tarvelo.html
+	node bench/collect_figures.mjs begin $(FIGURES)
+	cmake --build $(BENCH_BUILD) --target run-benchmarks
+	NODE_PATH=$(WEB_TEST_BUILD)/tests/web/node_modules node bench/web/page_bench.mjs $(WEB_TEST_BUILD)/tarvelo.html \
+		$(WEB_TEST_BUILD)/web/layout-dump.js --out $(FIGURES)/page_bench.json
+	node bench/collect_figures.mjs write $(FIGURES) docs/figures.md
 
 package:
 	@$(DEPS) run package

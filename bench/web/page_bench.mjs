@@ -180,7 +180,7 @@ async function timeAThrow(browser) {
 
 const bytes = statSync(pagePath).size;
 console.log(`tarvelo.html: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KiB)`);
-const figures = [{ what: 'the page: size of tarvelo.html', value: bytes, unit: 'bytes' }];
+const figures = [{ what: 'the page: size of tarvelo.html', value: bytes / 1024, unit: 'KiB' }];
 
 for (const [open, path] of [[openChromium, options.chromium], [openFirefox, options.firefox]]) {
   const browser = await open(path);

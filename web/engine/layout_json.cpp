@@ -124,15 +124,22 @@ std::string PictureName(ui::PictureRef picture)
 
 std::string WindowLayoutJson(std::string_view window)
 {
+    // Through pointers, so that each layout stays a function of its own:
+    // the engine then compiles only the tables of the windows that open.
+    static constexpr struct {
+        const char* name;
+        ui::WindowSpec (*layout)();
+    } kWindows[] = {
+        {ui::title::kWindow, ui::TitleLayout},
+        {ui::board::kWindow, ui::BoardLayout},
+        {ui::results::kWindow, ui::ResultsLayout},
+        {ui::instructions::kWindow, ui::InstructionsLayout},
+    };
     JsonWriter json;
-    if (window == ui::title::kWindow)
-        WriteWindow(json, ui::TitleLayout());
-    else if (window == ui::board::kWindow)
-        WriteWindow(json, ui::BoardLayout());
-    else if (window == ui::results::kWindow)
-        WriteWindow(json, ui::ResultsLayout());
-    else if (window == ui::instructions::kWindow)
-        WriteWindow(json, ui::InstructionsLayout());
+    for (const auto& known : kWindows) {
+        if (window == known.name)
+            WriteWindow(json, known.layout());
+    }
     return json.Text();
 }
 
