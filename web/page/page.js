@@ -287,17 +287,18 @@ function openingPlace(panel) {
 function showWindow(name) {
   const win = windowNamed(name);
   const { panel } = win;
-  if (panel.hidden) {
+  const opening = panel.hidden;
+  if (opening) {
     panel.style.visibility = 'hidden';
     panel.hidden = false;
     const { left, top } = openingPlace(panel);
     Object.assign(panel.style, { left: `${left}px`, top: `${top}px`, visibility: '' });
-    // The window opens in sight: focusing needs no scrolling, so the browser
-    // need not lay the page out before the frame that shows it.
-    if (win.firstFocus) controlNamed(name, win.firstFocus).focus({ preventScroll: true });
   }
   panel.style.zIndex = String(++frontmost);
   document.title = win.caption;
+  // Focusing lays the page out; it comes after every other change of the
+  // opening, so that the browser lays the window out once.
+  if (opening && win.firstFocus) controlNamed(name, win.firstFocus).focus();
 }
 
 function hideWindow(name) {
