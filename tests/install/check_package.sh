@@ -78,7 +78,7 @@ fi
 # A link would point back into the build tree, which an installed system lacks.
 while IFS= read -r data; do
   [ -f "$scratch/root/$data" ] && [ ! -L "$scratch/root/$data" ] || fail "$data is not a plain file"
-done < <(cd "$scratch/root" && find . ! -type d ! -path ./usr/games/tarvelo)
+done < <(cd "$scratch/root" && find . ! -type d)
 
 # The menu names the icon by the id, and each PNG is drawn at the size of
 # the folder it lies in.
@@ -105,6 +105,11 @@ gzip -t "$manual" || fail "the manual page is not gzipped"
 page_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
 [ -z "$page_warnings" ] || fail "the manual page has formatting faults: $page_warnings"
 zcat "$manual" | grep -q "^\.TH TARVELO 6 .*\"tarvelo $version\"" || fail "the manual page does not name version $version"
+newest=$(zcat "$scratch/root/usr/share/doc/tarvelo/changelog.gz" | head -n 1 | sed -nE 's/^tarvelo \(([^)]*)\).*/\1/p')
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the project is at $version"
+head -n 1 "$scratch/root/usr/share/doc/tarvelo/copyright" \
+  | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
 
 # The page is the one the build was given, and the manual and the program's
 # usage say where it lies.
@@ -113,11 +118,6 @@ if [ -n "$page" ]; then
 fi
 zcat "$manual" | grep -qF "$installed_page" || fail "the manual page does not say the page is at $installed_page"
 "$program" --help | grep -qF "$installed_page" || fail "--help does not say the page is at $installed_page"
-newest=$(zcat "$scratch/root/usr/share/doc/tarvelo/changelog.gz" | head -n 1 | sed -nE 's/^tarvelo \(([^)]*)\).*/\1/p')
-[ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the project is at $version"
-head -n 1 "$scratch/root/usr/share/doc/tarvelo/copyright" \
-  | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
-  || fail "the copyright file is not in the machine-readable format"
 
 # The unpacked tree as a software centre would read it: the description's
 # launchable must resolve to the installed menu entry.

@@ -4,20 +4,16 @@
 # to byte-identical packages, and every file and archive in them carries the
 # time of that commit. The builds are Release builds of the program, as
 # `make package` makes, without the page.
-# Usage: check_reproducible.sh <source tree> <scratch dir> <CMake generator> <C++ compiler>
+# Usage: check_reproducible.sh <source tree> <scratch dir> <CMake generator> <C++ compiler> <build jobs>
+# (CMAKE_BUILD_PARALLEL_LEVEL in the environment overrides the jobs.)
 # Exits 77 (skipped) when the source tree is not a git checkout.
 set -euo pipefail
-source=$1 scratch=$2 generator=$3 compiler=$4
+source=$1 scratch=$2 generator=$3 compiler=$4 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$5}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout: skipped"; exit 77; }
 commit_time=$(git -C "$source" log -1 --format=%ct)
-
-# Half the machine unless the caller says otherwise, so the rest of the
-# suite goes on beside it.
-jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(( $(nproc) / 2 ))}
-[ "$jobs" -ge 1 ] || jobs=1
 
 # The working tree as it is, edits included, in a repository of its own
 # whose one commit has the source's last commit time.
