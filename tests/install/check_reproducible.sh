@@ -51,7 +51,7 @@ second=$(build_package "$scratch/the-other-clone")
 
 # Which parts differ, for the reader of a failure.
 explain() {
-  local part
+  local part side
   for side in one the-other-clone; do
     mkdir -p "$scratch/$side/parts" && (cd "$scratch/$side/parts" && ar x "$scratch/$side"/out/*.deb)
   done
