@@ -11,7 +11,7 @@
 // and the printed lines of the others as NAME.txt.
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { availableParallelism, loadavg } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 
 const [command, dir, out] = process.argv.slice(2);
 const RUN = 'run.json';
@@ -87,6 +87,7 @@ if (command === 'begin' && dir) {
   mkdirSync(dir, { recursive: true });
   writeFileSync(join(dir, RUN), JSON.stringify({ started: new Date().toISOString(), loadAtStart: load() }));
 } else if (command === 'write' && dir && out) {
+  mkdirSync(dirname(out), { recursive: true });
   writeFileSync(out, figuresFile(dir));
   console.log(`Figures written to ${out}`);
 } else {

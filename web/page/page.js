@@ -272,8 +272,8 @@ function controlNamed(windowName, name) {
 // else beside the windows shown when the page is wide enough, else cascaded.
 function openingPlace(panel) {
   const shown = [...windows.values()].map((win) => win.panel).filter((p) => !p.hidden && p !== panel);
-  // The first window is placed without asking the browser for any size, so
-  // that it is laid out once, in the frame that shows it.
+  // The first window is placed without asking the browser for any size:
+  // asking would lay the page out before the window is complete.
   if (!shown.length) return { left: 16, top: 16 };
   const free = (left, top) => shown.every((p) => left + panel.offsetWidth <= p.offsetLeft
     || left >= p.offsetLeft + p.offsetWidth || top + panel.offsetHeight <= p.offsetTop
