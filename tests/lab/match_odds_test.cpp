@@ -4,7 +4,6 @@
 // throws of the game's own pile played through the real throw.
 #include "lab/match_odds.h"
 
-#include "core/dice.h"
 #include "core/throw_dice.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"

@@ -6,6 +6,7 @@
 #include "ui/layout.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/widgets/twips.h"
+#include "ui/board_layout.h"
 
 #include <QApplication>
 #include <QColor>

@@ -9,10 +9,8 @@
 #include "tests/support/scripted_dice.h"
 #include "desktop/widgets/window_builder.h"
 #include "desktop/board_window.h"
-#include "ui/board_layout.h"
 
 #include <QSize>
-#include <QString>
 #include <QStringList>
 #include <QWidget>
 

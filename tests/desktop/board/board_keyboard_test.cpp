@@ -1,6 +1,7 @@
 // The board played from the keyboard alone: Space and Enter press the
 // focused button, and the focus goes where the next step is.
 #include "board_fixture.h"
+#include "ui/board_layout.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "ui/layout.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/widgets/twips.h"
+#include "ui/board_layout.h"
 
 #include <QColor>
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "desktop/widgets/chip_shape.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/results_window.h"
+#include "ui/board_layout.h"
 
 #include <QApplication>
 #include <QImage>
