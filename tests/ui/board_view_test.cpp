@@ -24,6 +24,9 @@ using ui::ChipView;
 using ui::DieBoxView;
 using ui::EndNotice;
 
+constexpr Faces kFirstGains = FacesFor(Player::First);
+constexpr Faces kSecondGains = FacesFor(Player::Second);
+
 // A session started with two names, after these throws.
 Session Played(const std::vector<Faces>& throws)
 {
@@ -102,7 +105,7 @@ TEST(BoardView, ABoxTakesTheSizeOfTheFaceItHolds)
 
 TEST(BoardView, TheReserveHandedOutIsTheSecondPlayersLastChipInRed)
 {
-    const ui::BoardView view = ui::BoardViewOf(Played(Then(Then(Times(19, FacesFor(Player::First)), Times(5, FacesFor(Player::Second))), {{4, 1}})));
+    const ui::BoardView view = ui::BoardViewOf(Played(Then(Then(Times(19, kFirstGains), Times(5, kSecondGains)), {{4, 1}})));
 
     EXPECT_EQ(view.chipsLeft, "0");
     EXPECT_EQ(view.player2Chips, "12");
@@ -116,7 +119,7 @@ TEST(BoardView, TheReserveHandedOutIsTheSecondPlayersLastChipInRed)
 
 TEST(BoardView, ANewMatchAfterTheReserveShowsTheFreshBoardWithTheNames)
 {
-    Session session = Played(Then(Then(Times(19, FacesFor(Player::First)), Times(5, FacesFor(Player::Second))), {{4, 1}}));
+    Session session = Played(Then(Then(Times(19, kFirstGains), Times(5, kSecondGains)), {{4, 1}}));
     ResetMatch(session);
     EXPECT_EQ(ui::BoardViewOf(session), ui::BoardViewOf(Played({})));
     EXPECT_EQ(ui::BoardViewOf(session).player2Grid[11], (ui::ChipView{false, ChipColour::Blue}));
@@ -124,7 +127,7 @@ TEST(BoardView, ANewMatchAfterTheReserveShowsTheFreshBoardWithTheNames)
 
 TEST(BoardView, ChipsPastTheGridAreCountedButNotShown)
 {
-    const ui::BoardView view = ui::BoardViewOf(Played(Times(30, FacesFor(Player::First))));
+    const ui::BoardView view = ui::BoardViewOf(Played(Times(30, kFirstGains)));
     EXPECT_EQ(view.player1Chips, "30");
     EXPECT_EQ(Shown(view.player1Grid), kGridSlots);
     EXPECT_EQ(view.player1GridSpoken, "Fichas do 1º jogador: 28");
@@ -144,7 +147,7 @@ class BoardButtons : public ::testing::TestWithParam<Buttons> {};
 TEST_P(BoardButtons, FollowTheMatchAndTheMessagesThatEndIt)
 {
     const Buttons& row = GetParam();
-    const ui::BoardView view = ui::BoardViewOf(Played(Times(row.firstPlayerThrows, FacesFor(Player::First))), row.notice);
+    const ui::BoardView view = ui::BoardViewOf(Played(Times(row.firstPlayerThrows, kFirstGains)), row.notice);
     EXPECT_EQ(view.throwEnabled, row.throwEnabled);
     EXPECT_EQ(view.newMatchEnabled, row.newMatchEnabled);
 }

@@ -17,8 +17,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <utility>
 
 namespace tarvelo::testing {
+
 void ProgramUnderTest::StartSession(std::optional<QString> name1, std::optional<QString> name2)
 {
     dialogs.Answer(std::move(name1));
