@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvelo::windows {
+namespace tarvelo::ui {
 namespace {
 
 using tarvelo::testing::Faces;
@@ -102,4 +102,4 @@ TEST(NewMatchHeard, SaysTheFullPileWithTheReserve)
 }
 
 } // namespace
-} // namespace tarvelo::windows
+} // namespace tarvelo::ui
