@@ -22,35 +22,22 @@ struct BlockOutcome {
     std::vector<std::uint64_t> checkpointWins; // within the block, one per checkpoint it holds
 };
 
-// The block's own dice: its whole engine state comes from the run's seed and
-// the block's index together, so no two blocks of a run share a stream.
-RandomDice BlockDice(std::uint64_t seed, std::uint64_t block)
-{
-    const auto low = [](std::uint64_t value) { return static_cast<std::uint32_t>(value); };
-    const auto high = [](std::uint64_t value) { return static_cast<std::uint32_t>(value >> 32); };
-    std::seed_seq seeds{low(seed), high(seed), low(block), high(block)};
-    return RandomDice(seeds);
-}
-
 // Plays matches first..end-1 (counted from 0 over the whole run).
 BlockOutcome PlayBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t first, std::uint64_t end,
                        std::span<const std::uint64_t> checkpoints)
 {
-    RandomDice dice = BlockDice(seed, block);
+    RandomDice dice(BlockSeed(seed, block));
     Session session;
     BlockOutcome outcome;
     outcome.checkpointWins.reserve(checkpoints.size());
     auto nextCheckpoint = checkpoints.begin();
     for (std::uint64_t match = first; match < end; ++match) {
         ResetMatch(session);
-        std::optional<ThrowResult> result;
-        do {
-            result = ThrowDice(session, dice);
-        } while (!result->matchOver);
+        const Player winner = PlayMatchOut(session, dice);
 
         SimulationTally& tally = outcome.tally;
         ++tally.matches;
-        ++(result->winner == Player::First ? tally.player1Wins : tally.player2Wins);
+        ++(winner == Player::First ? tally.player1Wins : tally.player2Wins);
         tally.throws += static_cast<std::uint64_t>(session.match.throws);
         tally.reserveHandedOut += !session.match.pileChipPresent[kReservePosition];
         if (nextCheckpoint != checkpoints.end() && *nextCheckpoint == match + 1) {
@@ -81,6 +68,11 @@ void CheckCheckpoints(const SimulationRequest& request)
 }
 
 } // namespace
+
+std::uint64_t BlockSeed(std::uint64_t runSeed, std::uint64_t block)
+{
+    return SplitMix64::Scramble(runSeed ^ SplitMix64::Scramble(block));
+}
 
 SimulationTally& SimulationTally::operator+=(const SimulationTally& other)
 {

@@ -54,6 +54,11 @@ struct SimulationResult {
     friend bool operator==(const SimulationResult&, const SimulationResult&) = default;
 };
 
+// The seed of a block's dice. Both steps are bijections, so the blocks of
+// one run never share a seed, and from distinct seeds the dice start in
+// distinct states of a stream of period 2^256 - 1.
+[[nodiscard]] std::uint64_t BlockSeed(std::uint64_t runSeed, std::uint64_t block);
+
 // Nothing when the run was cancelled.
 [[nodiscard]] std::optional<SimulationResult> Simulate(const SimulationRequest& request);
 

@@ -7,12 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
-#include <span>
 
 namespace tarvelo {
-
-class DiceSource;
 
 // One or two items, kept in place so a throw allocates nothing.
 template <typename T>
@@ -27,7 +25,7 @@ public:
 
 private:
     std::array<T, 2> items_{};
-    std::size_t count_ = 0;
+    std::uint8_t count_ = 0;
 };
 
 struct FilledSlot {
@@ -51,8 +49,170 @@ struct ThrowResult {
     std::optional<Player> winner; // set only when matchOver
 };
 
-// Throws both dice and plays the throw. A match that is already over is left
+// The rule of the game and the description of a throw are apart: the rule
+// moves the chips in the session, and the result for the board is read off
+// the session afterwards. A loop that plays many matches (the simulation's)
+// runs the same rule and skips the description. Defined here, inline, so
+// such a loop compiles the rule into itself.
+namespace throw_steps {
+
+// Takes the chip at the pile cursor; the cursor is not clamped, so it reads
+// -1 once the reserve has gone.
+inline void TakeFromPile(MatchState& match)
+{
+    match.pileChipPresent[match.pileCursor] = false;
+    --match.pileCursor;
+}
+
+// Fills the next slot of a grid. A grid holds 28 chips; further chips are
+// counted but have no slot to show in.
+inline void FillSlot(GridSlots& slots, std::int16_t& cursor, ChipColour colour)
+{
+    if (cursor < kGridSlots)
+        slots[cursor] = colour;
+    ++cursor;
+}
+
+inline void FirstPlayerGains(MatchState& match)
+{
+    match.player1Chips += kFirstPlayerGain;
+    match.chipsLeft -= kFirstPlayerGain;
+    TakeFromPile(match);
+    FillSlot(match.player1Slots, match.player1Slot, ChipColour::Blue);
+}
+
+inline void SecondPlayerGains(MatchState& match)
+{
+    match.player2Chips += kSecondPlayerGain;
+    match.chipsLeft -= kSecondPlayerGain;
+    TakeFromPile(match);
+    TakeFromPile(match);
+    // With one chip left the second chip taken is the reserve.
+    const bool tookReserve = match.chipsLeft < 0;
+    if (tookReserve)
+        match.chipsLeft = 0;
+    FillSlot(match.player2Slots, match.player2Slot, ChipColour::Blue);
+    FillSlot(match.player2Slots, match.player2Slot, tookReserve ? ChipColour::Red : ChipColour::Blue);
+}
+
+// Counts a finished match. The counters stop at their limit instead of
+// wrapping, and then stop together, so the wins always add up to the matches.
+inline void CloseMatch(Session& session)
+{
+    SessionTally& tally = session.tally;
+    session.match.phase = Phase::Finished;
+    if (tally.matchesPlayed < kMaxMatchesCounted) {
+        ++tally.matchesPlayed;
+        ++(Winner(session.match) == Player::First ? tally.matchesWonByPlayer1 : tally.matchesWonByPlayer2);
+    }
+}
+
+// What the last throw shows: its faces and their difference.
+inline void RecordFaces(MatchState& match, int die1, int die2)
+{
+    match.lastDie1 = static_cast<std::int8_t>(die1);
+    match.lastDie2 = static_cast<std::int8_t>(die2);
+    match.lastDifference = static_cast<std::int8_t>(std::abs(die1 - die2));
+}
+
+// The rule of one throw with this difference of the faces, on a match in
+// play: chips move, and an empty pile ends the match.
+inline void MoveChips(Session& session, int difference)
+{
+    MatchState& match = session.match;
+    if (difference <= kFirstPlayerMaxDifference)
+        FirstPlayerGains(match);
+    else
+        SecondPlayerGains(match);
+
+    if (match.chipsLeft == 0)
+        CloseMatch(session);
+}
+
+// What the throw just played changed, read off the match: the pile
+// positions between the cursor before and after, the gainer's slots between
+// its cursor before and after (those that exist in the grid).
+inline void Describe(const MatchState& before, const MatchState& after, ThrowResult& result)
+{
+    result.die1 = *after.lastDie1;
+    result.die2 = *after.lastDie2;
+    result.difference = *after.lastDifference;
+    result.throws = after.throws;
+    const bool firstGained = after.player1Chips != before.player1Chips;
+    result.gainer = firstGained ? Player::First : Player::Second;
+    result.gainerChips = firstGained ? after.player1Chips : after.player2Chips;
+    for (std::int16_t position = before.pileCursor; position > after.pileCursor; --position)
+        result.pilePositionsEmptied.push_back(position);
+    const GridSlots& slots = firstGained ? after.player1Slots : after.player2Slots;
+    const std::int16_t filledAfter = firstGained ? after.player1Slot : after.player2Slot;
+    for (std::int16_t slot = firstGained ? before.player1Slot : before.player2Slot;
+         slot < filledAfter && slot < kGridSlots; ++slot)
+        result.slotsFilled.push_back({slot, *slots[slot]});
+    result.chipsLeft = after.chipsLeft;
+    result.matchOver = after.phase == Phase::Finished;
+    if (result.matchOver)
+        result.winner = Winner(after);
+}
+
+} // namespace throw_steps
+
+// Plays a throw of the given faces. A match that is already over is left
 // untouched and no result is returned: only ResetMatch starts a new one.
-[[nodiscard]] std::optional<ThrowResult> ThrowDice(Session& session, DiceSource& dice);
+[[nodiscard]] inline std::optional<ThrowResult> PlayThrow(Session& session, int die1, int die2)
+{
+    // Built where the caller receives it: copying a result just written
+    // field by field would reload it before the narrow stores have landed.
+    std::optional<ThrowResult> played;
+    MatchState& match = session.match;
+    if (match.phase == Phase::Finished)
+        return played;
+    const MatchState before = match;
+    ++match.throws;
+    throw_steps::RecordFaces(match, die1, die2);
+    throw_steps::MoveChips(session, std::abs(die1 - die2));
+    throw_steps::Describe(before, match, played.emplace());
+    return played;
+}
+
+// Throws both dice, the first one first, and plays the throw; on a match that
+// is over no die is thrown. Any source of faces serves: dice held by their
+// own final type (the simulation's) roll without a virtual call.
+template <typename Dice>
+[[nodiscard]] std::optional<ThrowResult> ThrowDice(Session& session, Dice& dice)
+{
+    if (session.match.phase == Phase::Finished)
+        return std::nullopt;
+    const int die1 = dice.Roll();
+    const int die2 = dice.Roll();
+    return PlayThrow(session, die1, die2);
+}
+
+// Throws until the match in play is over and says who won it: the rule of
+// ThrowDice without describing each throw. Nothing reads the throw count or
+// the faces in between, so they are written once, at the end: the match
+// ends as the same throws through ThrowDice would leave it. The dice roll
+// on a copy that goes back at the end, so their state stays in registers
+// instead of going through memory with every store to the match.
+template <typename Dice>
+Player PlayMatchOut(Session& session, Dice& dice)
+{
+    MatchState& match = session.match;
+    Dice rolling = dice;
+    int throws = 0;
+    int die1 = 0;
+    int die2 = 0;
+    while (match.phase == Phase::Playing) {
+        die1 = rolling.Roll();
+        die2 = rolling.Roll();
+        ++throws;
+        throw_steps::MoveChips(session, std::abs(die1 - die2));
+    }
+    dice = rolling;
+    if (throws > 0) {
+        match.throws = static_cast<std::int16_t>(match.throws + throws);
+        throw_steps::RecordFaces(match, die1, die2);
+    }
+    return Winner(match);
+}
 
 } // namespace tarvelo
