@@ -3,19 +3,14 @@
 #include "core/dice.h"
 #include "core/session.h"
 #include "core/throw_dice.h"
+#include "lab/block_runner.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <span>
 #include <stdexcept>
-#include <thread>
 
 namespace tarvelo::lab {
 namespace {
-
-using namespace std::chrono_literals;
 
 struct BlockOutcome {
     SimulationTally tally;
@@ -88,49 +83,17 @@ std::optional<SimulationResult> Simulate(const SimulationRequest& request)
 {
     CheckCheckpoints(request);
     const std::uint64_t blocks = (request.matches + kSimulationBlock - 1) / kSimulationBlock;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads = static_cast<unsigned>(
-        std::min<std::uint64_t>(request.threads == 0 ? cores : request.threads, std::max<std::uint64_t>(blocks, 1)));
     const auto cancelled = [&] { return request.cancel && request.cancel->load(std::memory_order_relaxed); };
 
     std::vector<BlockOutcome> outcomes(blocks);
-    std::atomic<std::uint64_t> nextBlock{0};
-    std::atomic<std::uint64_t> blocksDone{0};
-    std::atomic<std::uint64_t> matchesDone{0};
-    std::mutex mutex;
-    std::condition_variable allDone;
-    unsigned running = threads;
-
-    const auto work = [&] {
-        for (std::uint64_t block = nextBlock++; block < blocks && !cancelled(); block = nextBlock++) {
-            const std::uint64_t first = block * kSimulationBlock;
-            const std::uint64_t end = std::min(first + kSimulationBlock, request.matches);
-            outcomes[block] = PlayBlock(request.seed, block, first, end,
-                                        CheckpointsWithin(request.checkpoints, first, end));
-            matchesDone += end - first;
-            ++blocksDone;
-        }
-        const std::lock_guard lock(mutex);
-        if (--running == 0)
-            allDone.notify_one();
+    const auto play = [&](std::uint64_t block) {
+        const std::uint64_t first = block * kSimulationBlock;
+        const std::uint64_t end = std::min(first + kSimulationBlock, request.matches);
+        outcomes[block] = PlayBlock(request.seed, block, first, end, CheckpointsWithin(request.checkpoints, first, end));
+        return end - first;
     };
-
-    std::vector<std::jthread> workers;
-    workers.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i)
-        workers.emplace_back(work);
-    {
-        std::unique_lock lock(mutex);
-        while (!allDone.wait_for(lock, 100ms, [&] { return running == 0; })) {
-            if (request.progress) {
-                lock.unlock();
-                request.progress(matchesDone.load());
-                lock.lock();
-            }
-        }
-    }
-    workers.clear();
-    if (blocksDone.load() < blocks)
+    if (!RunBlocks({.blocks = blocks, .threads = request.threads, .play = play, .cancelled = cancelled,
+                    .progress = request.progress}))
         return std::nullopt;
 
     // Summed in block order, so the running wins at each checkpoint are the

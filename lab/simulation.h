@@ -1,7 +1,8 @@
-// Many whole matches played through the real throw with the program's own
-// dice, spread over every core. The matches are cut into fixed blocks, each
-// thrown with dice seeded from the run's seed and the block's index, so one
-// seed gives the same figures whatever the number of threads.
+// Many whole matches played by the game's own rule with the program's own
+// dice, spread over every core (played in order where there are no threads,
+// as in the page). The matches are cut into fixed blocks, each thrown with
+// dice seeded from the run's seed and the block's index, so one seed gives
+// the same figures whatever the number of threads, in every build.
 #pragma once
 
 #include <atomic>
