@@ -48,9 +48,12 @@ BlockOutcome PlayBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t fi
 std::span<const std::uint64_t> CheckpointsWithin(const std::vector<std::uint64_t>& checkpoints,
                                                  std::uint64_t first, std::uint64_t end)
 {
+    // Counted, not an iterator pair: the page's C++ library has no span
+    // constructor from iterators.
     const auto from = std::upper_bound(checkpoints.begin(), checkpoints.end(), first);
     const auto to = std::upper_bound(from, checkpoints.end(), end);
-    return {from, to};
+    return std::span(checkpoints).subspan(static_cast<std::size_t>(from - checkpoints.begin()),
+                                          static_cast<std::size_t>(to - from));
 }
 
 void CheckCheckpoints(const SimulationRequest& request)
