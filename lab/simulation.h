@@ -14,8 +14,10 @@
 namespace tarvelo::lab {
 
 // Matches per block: large enough that seeding a block's dice costs nothing
-// beside playing it, small enough that a cancel is noticed within a moment.
-inline constexpr std::uint64_t kSimulationBlock = 1 << 16;
+// beside playing it (a few milliseconds of play), small enough that a cancel
+// is noticed within a moment and that a million matches make some sixty
+// blocks, enough to keep every core busy until near the end.
+inline constexpr std::uint64_t kSimulationBlock = 1 << 14;
 
 struct SimulationTally {
     std::uint64_t matches = 0;

@@ -33,13 +33,13 @@ struct BlockSeedOf {
 constexpr BlockSeedOf kBlockSeeds[] = {
     {2026, 0, 802'045'514'593'000'271},
     {2026, 1, 5'679'585'848'399'652'423},
-    {2026, 15'258, 2'176'611'677'224'171'339}, // the last block of 10^9 matches
+    {2026, 61'035, 11'432'765'709'730'895'978u}, // the last block of 10^9 matches
 };
 
 // tarvelo --simular 1000000 --semente 2026
 constexpr std::uint64_t kRunSeed = 2026;
-constexpr lab::SimulationTally kRun{.matches = 1'000'000, .player1Wins = 480'609, .player2Wins = 519'391,
-                                    .throws = 22'687'901, .reserveHandedOut = 250'744};
+constexpr lab::SimulationTally kRun{.matches = 1'000'000, .player1Wins = 480'158, .player2Wins = 519'842,
+                                    .throws = 22'685'084, .reserveHandedOut = 250'109};
 
 int failures = 0;
 
