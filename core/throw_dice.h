@@ -1,8 +1,11 @@
-// One press of the throw button: two dice, the rule of the game, chips moved
-// from the pile to one player's grid, and the end of the match.
+// One press of the throw button: two dice, the rule of the game
+// (core/throw_rule.h), and what the throw changed, for the board to show.
+// Also the simulation's way through a whole match: the same rule, with no
+// description.
 #pragma once
 
 #include "core/session.h"
+#include "core/throw_rule.h"
 
 #include <array>
 #include <cstddef>
@@ -49,85 +52,7 @@ struct ThrowResult {
     std::optional<Player> winner; // set only when matchOver
 };
 
-// The rule of the game and the description of a throw are apart: the rule
-// moves the chips in the session, and the result for the board is read off
-// the session afterwards. A loop that plays many matches (the simulation's)
-// runs the same rule and skips the description. Defined here, inline, so
-// such a loop compiles the rule into itself.
-namespace throw_steps {
-
-// Takes the chip at the pile cursor; the cursor is not clamped, so it reads
-// -1 once the reserve has gone.
-inline void TakeFromPile(MatchState& match)
-{
-    match.pileChipPresent[match.pileCursor] = false;
-    --match.pileCursor;
-}
-
-// Fills the next slot of a grid. A grid holds 28 chips; further chips are
-// counted but have no slot to show in.
-inline void FillSlot(GridSlots& slots, std::int16_t& cursor, ChipColour colour)
-{
-    if (cursor < kGridSlots)
-        slots[cursor] = colour;
-    ++cursor;
-}
-
-inline void FirstPlayerGains(MatchState& match)
-{
-    match.player1Chips += kFirstPlayerGain;
-    match.chipsLeft -= kFirstPlayerGain;
-    TakeFromPile(match);
-    FillSlot(match.player1Slots, match.player1Slot, ChipColour::Blue);
-}
-
-inline void SecondPlayerGains(MatchState& match)
-{
-    match.player2Chips += kSecondPlayerGain;
-    match.chipsLeft -= kSecondPlayerGain;
-    TakeFromPile(match);
-    TakeFromPile(match);
-    // With one chip left the second chip taken is the reserve.
-    const bool tookReserve = match.chipsLeft < 0;
-    if (tookReserve)
-        match.chipsLeft = 0;
-    FillSlot(match.player2Slots, match.player2Slot, ChipColour::Blue);
-    FillSlot(match.player2Slots, match.player2Slot, tookReserve ? ChipColour::Red : ChipColour::Blue);
-}
-
-// Counts a finished match. The counters stop at their limit instead of
-// wrapping, and then stop together, so the wins always add up to the matches.
-inline void CloseMatch(Session& session)
-{
-    SessionTally& tally = session.tally;
-    session.match.phase = Phase::Finished;
-    if (tally.matchesPlayed < kMaxMatchesCounted) {
-        ++tally.matchesPlayed;
-        ++(Winner(session.match) == Player::First ? tally.matchesWonByPlayer1 : tally.matchesWonByPlayer2);
-    }
-}
-
-// What the last throw shows: its faces and their difference.
-inline void RecordFaces(MatchState& match, int die1, int die2)
-{
-    match.lastDie1 = static_cast<std::int8_t>(die1);
-    match.lastDie2 = static_cast<std::int8_t>(die2);
-    match.lastDifference = static_cast<std::int8_t>(std::abs(die1 - die2));
-}
-
-// The rule of one throw with this difference of the faces, on a match in
-// play: chips move, and an empty pile ends the match.
-inline void MoveChips(Session& session, int difference)
-{
-    MatchState& match = session.match;
-    if (difference <= kFirstPlayerMaxDifference)
-        FirstPlayerGains(match);
-    else
-        SecondPlayerGains(match);
-
-    if (match.chipsLeft == 0)
-        CloseMatch(session);
-}
+namespace throw_description {
 
 // What the throw just played changed, read off the match: the pile
 // positions between the cursor before and after, the gainer's slots between
@@ -154,7 +79,7 @@ inline void Describe(const MatchState& before, const MatchState& after, ThrowRes
         result.winner = Winner(after);
 }
 
-} // namespace throw_steps
+} // namespace throw_description
 
 // Plays a throw of the given faces. A match that is already over is left
 // untouched and no result is returned: only ResetMatch starts a new one.
@@ -168,9 +93,9 @@ inline void Describe(const MatchState& before, const MatchState& after, ThrowRes
         return played;
     const MatchState before = match;
     ++match.throws;
-    throw_steps::RecordFaces(match, die1, die2);
-    throw_steps::MoveChips(session, std::abs(die1 - die2));
-    throw_steps::Describe(before, match, played.emplace());
+    throw_rule::RecordFaces(match, die1, die2);
+    throw_rule::MoveChips(session, std::abs(die1 - die2));
+    throw_description::Describe(before, match, played.emplace());
     return played;
 }
 
@@ -205,12 +130,12 @@ Player PlayMatchOut(Session& session, Dice& dice)
         die1 = rolling.Roll();
         die2 = rolling.Roll();
         ++throws;
-        throw_steps::MoveChips(session, std::abs(die1 - die2));
+        throw_rule::MoveChips(session, std::abs(die1 - die2));
     }
     dice = rolling;
     if (throws > 0) {
         match.throws = static_cast<std::int16_t>(match.throws + throws);
-        throw_steps::RecordFaces(match, die1, die2);
+        throw_rule::RecordFaces(match, die1, die2);
     }
     return Winner(match);
 }
