@@ -83,7 +83,9 @@ std::uint64_t RunMatches(unsigned threads)
 }
 
 // The tightest loop of the same rules, with the same dice: what the
-// simulation could reach at best.
+// simulation could reach at best. Counters: matches per second and, on all
+// cores, per_core (matches per second over the thread count times the
+// one-thread run's: 1.00 is perfect scaling).
 void BM_Reference(benchmark::State& state)
 {
     const auto threads = static_cast<unsigned>(state.range(0));
@@ -92,8 +94,13 @@ void BM_Reference(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(bench::PlayReference(matches, 1, threads));
     const double played = static_cast<double>(matches * state.iterations());
-    referenceMatchesPerSecond[threads] = 1e9 / NanosecondsEach(Clock::now() - start, played);
+    const double perSecond = 1e9 / NanosecondsEach(Clock::now() - start, played);
+    referenceMatchesPerSecond[threads] = perSecond;
     state.counters["matches_per_s"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    // How far the machine lets even the tightest loop scale: the bound for
+    // the simulation's per_core below.
+    if (threads > 1 && referenceMatchesPerSecond.contains(1))
+        state.counters["per_core"] = perSecond / referenceMatchesPerSecond[1] / threads;
 }
 
 // Counters: matches per second (wall clock); vs_reference, the figure that

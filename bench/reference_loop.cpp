@@ -12,30 +12,31 @@ namespace tarvelo::bench {
 
 lab::SimulationTally PlayReferenceBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t matches)
 {
+    static_assert(kFirstPlayerGain == 1 && kSecondPlayerGain == 2, "the loop below adds these gains");
     Xoshiro256StarStar engine(lab::BlockSeed(seed, block));
-    lab::SimulationTally tally;
+    std::uint64_t firstWins = 0;
+    std::uint64_t throws = 0;
+    std::uint64_t reserves = 0;
     for (std::uint64_t match = 0; match < matches; ++match) {
         int left = kPileChips;
         int first = 0;
         int second = 0;
-        int throws = 0;
+        int thrown = 0;
         do {
             const auto die1 = static_cast<int>(DrawBelow(engine, kDieFaces));
             const auto die2 = static_cast<int>(DrawBelow(engine, kDieFaces));
             const int secondGains = std::abs(die1 - die2) > kFirstPlayerMaxDifference;
-            const int gain = kFirstPlayerGain + secondGains * (kSecondPlayerGain - kFirstPlayerGain);
-            first += (1 - secondGains) * gain;
-            second += secondGains * gain;
-            left -= gain;
-            ++throws;
+            first += 1 - secondGains;
+            second += 2 * secondGains;
+            left -= 1 + secondGains;
+            ++thrown;
         } while (left > 0);
-        tally.player1Wins += first > second;
-        tally.player2Wins += first < second;
-        tally.throws += static_cast<std::uint64_t>(throws);
-        tally.reserveHandedOut += left < 0;
+        firstWins += first > second;
+        throws += static_cast<std::uint64_t>(thrown);
+        reserves += left < 0;
     }
-    tally.matches = matches;
-    return tally;
+    return {.matches = matches, .player1Wins = firstWins, .player2Wins = matches - firstWins, .throws = throws,
+            .reserveHandedOut = reserves};
 }
 
 lab::SimulationTally PlayReference(std::uint64_t matches, std::uint64_t seed, unsigned threads)
