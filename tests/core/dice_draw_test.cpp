@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace tarvelo {
@@ -45,7 +45,7 @@ TEST(Xoshiro256StarStar, IsSeededWithFourSplitMixOutputs)
 // Hands out the given top 32 bits, one draw each.
 class ListedDraws {
 public:
-    explicit ListedDraws(std::initializer_list<std::uint32_t> tops) : tops_(tops) {}
+    explicit ListedDraws(std::vector<std::uint32_t> tops) : tops_(std::move(tops)) {}
     std::uint64_t operator()() { return std::uint64_t{tops_.at(next_++)} << 32; }
     [[nodiscard]] std::size_t used() const { return next_; }
 
@@ -59,16 +59,16 @@ TEST(DrawBelow, RedrawsOnlyInsideTheRejectionZone)
     // Six values: the value is the high word of top × 6, and the products
     // whose low word is under 2^32 mod 6 = 4 are drawn again.
     struct Case {
-        std::initializer_list<std::uint32_t> tops;
+        std::vector<std::uint32_t> tops;
         std::uint32_t value;
         std::size_t draws;
     };
     for (const Case& c : {
-             Case{{0xffff'ffff}, 5, 1},                    // low word 2^32 - 6
-             Case{{0x5555'5556}, 2, 1},                    // low word 4, the first kept
-             Case{{0x2aaa'aaab, 0x5555'5556}, 2, 2},        // low word 2
-             Case{{0x8000'0000, 0xffff'ffff}, 5, 2},        // low word 0 of exactly 3 × 2^32
-             Case{{0, 0, 0x5555'5556}, 2, 3},               // rejected twice running
+             Case{{0xffff'ffff}, 5, 1},             // low word 2^32 - 6
+             Case{{0x5555'5556}, 2, 1},             // low word 4, the first kept
+             Case{{0x2aaa'aaab, 0x5555'5556}, 2, 2}, // low word 2
+             Case{{0x8000'0000, 0xffff'ffff}, 5, 2}, // low word 0: exactly 3 × 2^32
+             Case{{0, 0, 0x5555'5556}, 2, 3},       // rejected twice running
          }) {
         ListedDraws draws(c.tops);
         EXPECT_EQ(DrawBelow(draws, 6), c.value);
