@@ -113,30 +113,35 @@ template <typename Dice>
 }
 
 // Throws until the match in play is over and says who won it: the rule of
-// ThrowDice without describing each throw. Nothing reads the throw count or
-// the faces in between, so they are written once, at the end: the match
-// ends as the same throws through ThrowDice would leave it. The dice roll
-// on a copy that goes back at the end, so their state stays in registers
-// instead of going through memory with every store to the match.
+// ThrowDice without describing each throw. Nothing reads the chips, the
+// throw count or the faces in between, so each throw only counts, and the
+// chips are placed, the throws counted and the last faces recorded once, at
+// the end: the match ends as the same throws through ThrowDice would leave
+// it. The dice roll on a copy that goes back at the end, so their state
+// stays in registers instead of going through memory with every store to
+// the match.
 template <typename Dice>
 Player PlayMatchOut(Session& session, Dice& dice)
 {
     MatchState& match = session.match;
+    if (match.phase == Phase::Finished)
+        return Winner(match);
+    const throw_rule::Cursors start = throw_rule::CursorsOf(match);
     Dice rolling = dice;
     int throws = 0;
     int die1 = 0;
     int die2 = 0;
-    while (match.phase == Phase::Playing) {
+    do {
         die1 = rolling.Roll();
         die2 = rolling.Roll();
         ++throws;
-        throw_rule::MoveChips(session, std::abs(die1 - die2));
-    }
+        throw_rule::CountChips(match, std::abs(die1 - die2));
+    } while (!throw_rule::PileEmpty(match));
     dice = rolling;
-    if (throws > 0) {
-        match.throws = static_cast<std::int16_t>(match.throws + throws);
-        throw_rule::RecordFaces(match, die1, die2);
-    }
+    throw_rule::PlaceChips(match, start);
+    throw_rule::CloseMatch(session);
+    match.throws = static_cast<std::int16_t>(match.throws + throws);
+    throw_rule::RecordFaces(match, die1, die2);
     return Winner(match);
 }
 

@@ -1,56 +1,83 @@
 // The rule of the game, one throw at a time: chips move from the pile to
 // the gainer's grid, the reserve goes out with the last chip when the second
-// player takes it, and an empty pile ends the match. Inline, so a loop that
-// plays many matches (the simulation's) compiles the rule into itself; the
-// board's throw (core/throw_dice.h) runs the same steps and then describes
-// what they changed.
+// player takes it, and an empty pile ends the match.
+//
+// The rule counts first and places the chips after. Counting moves the
+// pile's count and cursor and the gainer's count and grid cursor; placing
+// takes the chips from the pile and puts them in the grids between where
+// the cursors stood and where they stand now. The board's throw
+// (core/throw_dice.h) places them after every throw; the simulation, which
+// looks only at the counts, places them once at the end of a match, to the
+// same match. Inline, so the simulation's loop compiles the rule into
+// itself.
 #pragma once
 
 #include "core/rules.h"
 #include "core/session.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 namespace tarvelo::throw_rule {
 
-// Takes the chip at the pile cursor; the cursor is not clamped, so it reads
-// -1 once the reserve has gone.
-inline void TakeFromPile(MatchState& match)
+// Where the cursors stand: what PlaceChips starts from.
+struct Cursors {
+    std::int16_t pile = 0;
+    std::int16_t player1Slot = 0;
+    std::int16_t player2Slot = 0;
+};
+
+[[nodiscard]] inline Cursors CursorsOf(const MatchState& match)
 {
-    match.pileChipPresent[match.pileCursor] = false;
-    --match.pileCursor;
+    return {match.pileCursor, match.player1Slot, match.player2Slot};
 }
 
-// Fills the next slot of a grid. A grid holds 28 chips; further chips are
-// counted but have no slot to show in.
-inline void FillSlot(GridSlots& slots, std::int16_t& cursor, ChipColour colour)
+// One chip to the first player or two to the second. Both players' counts
+// are updated by arithmetic rather than under a branch: the faces are
+// random, so a branch on them would be mispredicted on every third throw.
+inline void CountChips(MatchState& match, int difference)
 {
-    if (cursor < kGridSlots)
-        slots[cursor] = colour;
-    ++cursor;
+    const bool secondGains = difference > kFirstPlayerMaxDifference;
+    const std::int16_t firstGain = secondGains ? 0 : kFirstPlayerGain;
+    const std::int16_t secondGain = secondGains ? kSecondPlayerGain : 0;
+    match.player1Chips += firstGain;
+    match.player1Slot += firstGain;
+    match.player2Chips += secondGain;
+    match.player2Slot += secondGain;
+    // The cursor is not clamped, so it reads -1 once the reserve has gone;
+    // with one chip left the second of two chips taken is the reserve, and
+    // the pile's count stops at 0.
+    match.pileCursor -= firstGain + secondGain;
+    match.chipsLeft = std::max<std::int16_t>(match.chipsLeft - firstGain - secondGain, 0);
 }
 
-inline void FirstPlayerGains(MatchState& match)
+// Fills a grid's slots from..to-1 with blue chips; a grid holds 28 chips,
+// further chips are counted but have no slot to show in.
+inline void FillSlots(GridSlots& grid, std::int16_t from, std::int16_t to)
 {
-    match.player1Chips += kFirstPlayerGain;
-    match.chipsLeft -= kFirstPlayerGain;
-    TakeFromPile(match);
-    FillSlot(match.player1Slots, match.player1Slot, ChipColour::Blue);
+    for (std::int16_t slot = from; slot < to && slot < kGridSlots; ++slot)
+        grid[slot] = ChipColour::Blue;
 }
 
-inline void SecondPlayerGains(MatchState& match)
+// Takes the chips the counts have moved since the cursors stood at
+// `before`, the highest pile position first, and puts them in the grids.
+inline void PlaceChips(MatchState& match, const Cursors& before)
 {
-    match.player2Chips += kSecondPlayerGain;
-    match.chipsLeft -= kSecondPlayerGain;
-    TakeFromPile(match);
-    TakeFromPile(match);
-    // With one chip left the second chip taken is the reserve.
-    const bool tookReserve = match.chipsLeft < 0;
-    if (tookReserve)
-        match.chipsLeft = 0;
-    FillSlot(match.player2Slots, match.player2Slot, ChipColour::Blue);
-    FillSlot(match.player2Slots, match.player2Slot, tookReserve ? ChipColour::Red : ChipColour::Blue);
+    for (std::int16_t position = before.pile; position > match.pileCursor; --position)
+        match.pileChipPresent[position] = false;
+    FillSlots(match.player1Slots, before.player1Slot, match.player1Slot);
+    FillSlots(match.player2Slots, before.player2Slot, match.player2Slot);
+    // The reserve, taken with the last chips, is the second player's last.
+    const bool reserveTaken = before.pile >= kReservePosition && match.pileCursor < kReservePosition;
+    if (reserveTaken && match.player2Slot <= kGridSlots)
+        match.player2Slots[match.player2Slot - 1] = ChipColour::Red;
+}
+
+// A match is over when its pile is empty.
+[[nodiscard]] inline bool PileEmpty(const MatchState& match)
+{
+    return match.chipsLeft == 0;
 }
 
 // Counts a finished match. The counters stop at their limit instead of
@@ -78,12 +105,10 @@ inline void RecordFaces(MatchState& match, int die1, int die2)
 inline void MoveChips(Session& session, int difference)
 {
     MatchState& match = session.match;
-    if (difference <= kFirstPlayerMaxDifference)
-        FirstPlayerGains(match);
-    else
-        SecondPlayerGains(match);
-
-    if (match.chipsLeft == 0)
+    const Cursors before = CursorsOf(match);
+    CountChips(match, difference);
+    PlaceChips(match, before);
+    if (PileEmpty(match))
         CloseMatch(session);
 }
 
