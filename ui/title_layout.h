@@ -14,7 +14,6 @@ inline constexpr const char* kWindow = "form1";
 inline constexpr const char* kPicture = "Picture1";
 inline constexpr const char* kStartButton = "Command1";
 inline constexpr const char* kQuitButton = "Command2";
-inline constexpr const char* kPicture = "Picture1";
 } // namespace title
 
 } // namespace tarvelo::ui
