@@ -5,6 +5,7 @@
 #include "app/interrupt_flag.h"
 #include "app/odds_report.h"
 #include "app/progress_line.h"
+#include "app/usable_cores.h"
 #include "core/match_odds.h"
 #include "core/simulation.h"
 
@@ -91,6 +92,7 @@ int RunSimulation(const CommandLine& line)
 
     const std::uint64_t seed = line.seed.value_or(DrawSeed());
     std::optional<SimulationResult> result;
+    int stoppedBy = 0;
     {
         const InterruptFlag interrupt;
         ProgressLine progress(stderr, ::isatty(STDERR_FILENO) == 1, line.matches);
@@ -98,15 +100,16 @@ int RunSimulation(const CommandLine& line)
         result = Simulate({
             .matches = line.matches,
             .seed = seed,
-            .threads = 0,
+            .threads = UsableCores(),
             .checkpoints = plotting ? PlotCheckpoints(line.matches) : std::vector<std::uint64_t>{},
             .cancel = &interrupt.raised(),
             .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
         });
+        stoppedBy = interrupt.signal();
     }
     if (!result) {
         Complain(QStringLiteral("simulação interrompida; nada foi escrito"));
-        return kExitInterrupted;
+        return InterruptedStatus(stoppedBy);
     }
 
     const std::string separator = DecimalSeparator();
