@@ -103,6 +103,12 @@ std::string Frequency(const SimulationTally& tally, std::uint64_t count, std::st
                            decimalSeparator);
 }
 
+// "1 partida", "2 partidas".
+std::string Matches(std::uint64_t count)
+{
+    return FormatNumber(count) + (count == 1 ? " partida" : " partidas");
+}
+
 double MeanThrows(const SimulationTally& tally)
 {
     return static_cast<double>(tally.throws) / static_cast<double>(tally.matches);
@@ -157,13 +163,13 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
     const auto frequency = [&](std::uint64_t count) { return Frequency(tally, count, decimalSeparator); };
     const Interval interval = Player1Interval(report);
 
-    std::string text = "Simulação de " + FormatNumber(tally.matches) + " partidas (semente " +
+    std::string text = "Simulação de " + Matches(tally.matches) + " (semente " +
                        FormatNumber(report.seed) + ")\n\n";
     const auto wins = [&](std::uint64_t count) { return FormatNumber(count) + " (" + frequency(count) + ")"; };
     text += Line("Vitórias do 1º jogador:", wins(tally.player1Wins));
     text += Line("Vitórias do 2º jogador:", wins(tally.player2Wins));
     text += Line("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
-    text += Line("Reserva entregue:", FormatNumber(tally.reserveHandedOut) + " partidas (" +
+    text += Line("Reserva entregue:", Matches(tally.reserveHandedOut) + " (" +
                                           frequency(tally.reserveHandedOut) + ")");
     text += "\nProbabilidade de o 1º jogador ganhar:\n";
     text += Line("  intervalo de confiança a 95%:", Rounded(interval.low, 6, decimalSeparator) + " a " +

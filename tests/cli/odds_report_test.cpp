@@ -132,6 +132,17 @@ TEST(OddsReport, SimulationTextReadsAsTheResultsWindowWrites)
     EXPECT_NE(text.find("22,6667"), std::string::npos);
     EXPECT_NE(text.find("dentro do intervalo"), std::string::npos);
     EXPECT_EQ(text.find('.'), std::string::npos);
+    EXPECT_NE(text.find("1 partida ("), std::string::npos) << text;
+}
+
+TEST(OddsReport, OneMatchIsOnePartida)
+{
+    SimulationReport one = SomeRun();
+    one.tally = {.matches = 1, .player1Wins = 0, .player2Wins = 1, .throws = 21, .reserveHandedOut = 0};
+    const std::string text = SimulationText(one, ",");
+    EXPECT_NE(text.find("Simulação de 1 partida (semente 77)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("0 partidas (0%)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1 partidas"), std::string::npos) << text;
 }
 
 } // namespace
