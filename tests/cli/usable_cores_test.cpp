@@ -1,12 +1,12 @@
 // A run pinned to some processors starts one thread for each of them, not
 // one for each processor of the machine.
-#include "app/usable_cores.h"
+#include "cli/usable_cores.h"
 
 #include <gtest/gtest.h>
 
 #include <sched.h>
 
-namespace tarvelo::app {
+namespace tarvelo::cli {
 namespace {
 
 // Pins the calling thread to the first `count` processors it may use now,
@@ -51,4 +51,4 @@ TEST(UsableCores, FollowTheProcessorsTheThreadMayRunOn)
 }
 
 } // namespace
-} // namespace tarvelo::app
+} // namespace tarvelo::cli
