@@ -4,19 +4,21 @@
 #include "cli/frequency_plot.h"
 #include "cli/interrupt_flag.h"
 #include "cli/odds_report.h"
+#include "cli/plot_file.h"
 #include "cli/progress_line.h"
 #include "cli/usable_cores.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
+#include <utility>
 #include <string>
 #include <variant>
 
@@ -57,22 +59,27 @@ std::uint64_t DrawSeed()
     return seed & kLargestSeed;
 }
 
-bool CanWriteInto(const QString& path)
-{
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    return folder.isDir() && folder.isWritable();
-}
+void IgnoreQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Painting needs a QGuiApplication for its fonts, and the offscreen
-// platform gives one without any display.
-bool SavePlot(const QString& path, const FrequencyPlot& plot, const std::string& decimalSeparator)
+// platform gives one without any display. What Qt says meanwhile is about a
+// desktop session the picture does not use ("XDG_RUNTIME_DIR not set"), so
+// it is not shown: the command line says itself whether the plot was
+// written. A fatal message still ends the program.
+bool SavePlot(PlotFile& file, const FrequencyPlot& plot, const std::string& decimalSeparator)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tarvelo";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-    return SaveFrequencyPlot(path, plot, decimalSeparator);
+    const QtMessageHandler previous = qInstallMessageHandler(&IgnoreQtMessage);
+    bool saved = false;
+    {
+        int argc = 1;
+        char name[] = "tarvelo";
+        char* argv[] = {name, nullptr};
+        const QGuiApplication application(argc, argv);
+        saved = SaveFrequencyPlot(file, plot, decimalSeparator);
+    }
+    qInstallMessageHandler(previous);
+    return saved;
 }
 
 int RunAnalysis(const CommandLine& line)
@@ -84,10 +91,15 @@ int RunAnalysis(const CommandLine& line)
 int RunSimulation(const CommandLine& line)
 {
     const bool plotting = !line.plotPath.isEmpty();
-    const QString plotFailure = QStringLiteral("não foi possível escrever o gráfico em «%1»").arg(line.plotPath);
-    if (plotting && !CanWriteInto(line.plotPath)) {
-        Complain(plotFailure);
-        return kExitFailure;
+    // Opened before the run: a plot that cannot be written fails now.
+    std::optional<PlotFile> plotFile;
+    if (plotting) {
+        auto opened = PlotFile::Open(line.plotPath);
+        if (const auto* complaint = std::get_if<QString>(&opened)) {
+            Complain(*complaint);
+            return kExitFailure;
+        }
+        plotFile.emplace(std::move(std::get<PlotFile>(opened)));
     }
 
     const std::uint64_t seed = line.seed.value_or(DrawSeed());
@@ -116,9 +128,9 @@ int RunSimulation(const CommandLine& line)
     const SimulationReport report{
         .seed = seed, .tally = result->tally, .player1Exact = lab::AnalyseMatch().player1Wins.Value()};
     int status = 0;
-    if (plotting &&
-        !SavePlot(line.plotPath, {line.matches, seed, report.player1Exact, std::move(result->points)}, separator)) {
-        Complain(plotFailure);
+    if (plotFile &&
+        !SavePlot(*plotFile, {line.matches, seed, report.player1Exact, std::move(result->points)}, separator)) {
+        Complain(PlotNotWritten(line.plotPath));
         status = kExitFailure;
     }
     const int printed = PrintOrFail(line.format == ReportFormat::Json ? SimulationJson(report, separator)

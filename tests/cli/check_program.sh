@@ -2,7 +2,8 @@
 # The built program's command line as a user meets it: usage and version,
 # refused options with status 2 and one line, Qt's own options still taken,
 # the odds and the simulation on a machine without any display, Ctrl-C and
-# SIGTERM in a long run, its threads under taskset, and the one clear line
+# SIGTERM in a long run, its threads under taskset, plots refused before the
+# run, the same texts with a plot under Portuguese settings, and the one clear line
 # when the game finds no display.
 # Usage: check_program.sh <program> <project version>
 set -uo pipefail
@@ -95,6 +96,39 @@ done
 grep -q '<svg' "$work/aula.svg" || fail "aula.svg is not an SVG"
 run "$program" --simular 5000 --grafico "$work/nao-existe/aula.png"
 [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] || fail "an unwritable plot: status $status"
+
+# A plot that cannot go where it is asked fails before the run: a billion
+# matches would outlast the test. Whatever lies at the path stays as it was;
+# a device node is made in the test's own folder (as root, so a fault harms
+# nothing of the system's), a named pipe where the test may not make one.
+mkdir "$work/pasta.png"
+if mknod "$work/null" c 1 3 2>/dev/null; then special=c; else mkfifo "$work/null"; special=p; fi
+ln -s "$work/null" "$work/ligacao.png"
+cp -a "$work/null" "$work/no.png"
+long=$(printf 'a%.0s' $(seq 252)).png
+for path in "$work/pasta.png" "$work/ligacao.png" "$work/no.png" "/proc/aula.png" "$work/$long"; do
+  run "$program" --simular 1000000000 --grafico "$path"
+  [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] && [ ! -s "$work/out" ] ||
+    fail "--grafico ${path:0:60}: status $status: $(cat "$work/out" "$work/err")"
+done
+[ -d "$work/pasta.png" ] || fail "the folder pasta.png was replaced"
+[ -L "$work/ligacao.png" ] && [ "$(stat -c %F "$work/null")" = "$(stat -c %F "$work/no.png")" ] &&
+  { [ $special = p ] && [ -p "$work/null" ] || [ -c "$work/null" ]; } ||
+  fail "the link or the node a plot was refused for was changed"
+[ ! -e "$work/$long" ] || fail "a name over 255 bytes was made"
+
+# Under Portuguese settings a plot changes nothing in the texts, and Qt's
+# own start-up says nothing on the error output.
+for format in texto json; do
+  options=(--simular 3 --semente 7)
+  [ $format = json ] && options+=(--formato json)
+  run env LC_ALL=pt_PT.UTF-8 LANG=pt_PT.UTF-8 "$program" "${options[@]}"
+  cp "$work/out" "$work/plain"
+  run env -u XDG_RUNTIME_DIR LC_ALL=pt_PT.UTF-8 LANG=pt_PT.UTF-8 "$program" "${options[@]}" --grafico "$work/pt.png"
+  [ "$status" -eq 0 ] && cmp -s "$work/plain" "$work/out" ||
+    fail "a plot under Portuguese settings changed the $format: $(diff "$work/plain" "$work/out")"
+  [ ! -s "$work/err" ] || fail "a plot wrote to the error output: $(cat "$work/err")"
+done
 
 # Waits until the process has its handler for the signal installed (the
 # signal's bit in SigCgt); fails if it ends first.
