@@ -7,11 +7,11 @@
 #include "cli/plot_file.h"
 #include "cli/progress_line.h"
 #include "cli/usable_cores.h"
+#include "desktop/widgets/decimal_separator.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QtGlobal>
 
 #include <chrono>
@@ -47,11 +47,6 @@ int PrintOrFail(const std::string& text)
     return kExitFailure;
 }
 
-std::string DecimalSeparator()
-{
-    return QLocale().decimalPoint().toStdString();
-}
-
 std::uint64_t DrawSeed()
 {
     std::random_device device;
@@ -85,7 +80,8 @@ bool SavePlot(PlotFile& file, const FrequencyPlot& plot, const std::string& deci
 int RunAnalysis(const CommandLine& line)
 {
     const lab::MatchOdds odds = lab::AnalyseMatch();
-    return PrintOrFail(line.format == ReportFormat::Json ? AnalysisJson(odds) : AnalysisText(odds, DecimalSeparator()));
+    return PrintOrFail(line.format == ReportFormat::Json ? AnalysisJson(odds)
+                                                         : AnalysisText(odds, desktop::UserDecimalSeparator()));
 }
 
 int RunSimulation(const CommandLine& line)
@@ -124,16 +120,16 @@ int RunSimulation(const CommandLine& line)
         return InterruptedStatus(stoppedBy);
     }
 
-    const std::string separator = DecimalSeparator();
+    const std::string separator = desktop::UserDecimalSeparator();
     const SimulationReport report{
-        .seed = seed, .tally = result->tally, .player1Exact = lab::AnalyseMatch().player1Wins.Value()};
+        .seed = seed, .tally = result->tally, .player1Exact = lab::AnalyseMatch().player1Wins};
     int status = 0;
     if (plotFile &&
-        !SavePlot(*plotFile, {line.matches, seed, report.player1Exact, std::move(result->points)}, separator)) {
+        !SavePlot(*plotFile, {line.matches, seed, report.player1Exact.Value(), std::move(result->points)}, separator)) {
         Complain(PlotNotWritten(line.plotPath));
         status = kExitFailure;
     }
-    const int printed = PrintOrFail(line.format == ReportFormat::Json ? SimulationJson(report, separator)
+    const int printed = PrintOrFail(line.format == ReportFormat::Json ? SimulationJson(report)
                                                                       : SimulationText(report, separator));
     return status != 0 ? status : printed;
 }

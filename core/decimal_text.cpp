@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace tarvelo {
@@ -45,11 +46,20 @@ std::string ShortestPointText(double value)
     // strtod reads the locale's own point, as printf wrote it, so the round
     // trip is tested before the point is replaced.
     char buffer[32];
-    for (int digits = 1; digits <= kRoundTripDigits; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    int digits = 1;
+    for (; digits < kRoundTripDigits; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
         if (std::strtod(buffer, nullptr) == value)
             break;
     }
+    // %g would write a whole number with fewer digits than places, such as
+    // 30, as 3e+01: up to 17 places it is written out.
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    if (exponent >= digits && exponent < kRoundTripDigits)
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
     return WithPoint(buffer);
 }
 
