@@ -4,8 +4,6 @@
 #include "ui/json_writer.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace tarvelo::cli {
 namespace {

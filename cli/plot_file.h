@@ -25,7 +25,6 @@ public:
     PlotFile& operator=(PlotFile&&) noexcept;
     ~PlotFile(); // without Commit: the file is left as it was
 
-    [[nodiscard]] const QString& path() const { return path_; }
     [[nodiscard]] bool IsSvg() const;
     // Where the picture is written until Commit.
     [[nodiscard]] QIODevice& device();

@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <optional>
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <unistd.h>

@@ -47,14 +47,13 @@ std::string ShortestPointText(double value)
     // trip is tested before the point is replaced.
     char buffer[32];
     int digits = 1;
-    for (; digits < kRoundTripDigits; ++digits) {
+    for (;; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-        if (std::strtod(buffer, nullptr) == value)
+        if (digits == kRoundTripDigits || std::strtod(buffer, nullptr) == value)
             break;
     }
     // %g would write a whole number with fewer digits than places, such as
     // 30, as 3e+01: up to 17 places it is written out.
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
     if (exponent >= digits && exponent < kRoundTripDigits)
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
