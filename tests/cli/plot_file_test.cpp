@@ -48,6 +48,15 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
+// Each entry of the folder with what it is: "aula.png l", "null c".
+QStringList EntryKinds(const QString& folder)
+{
+    QStringList kinds;
+    for (const QString& name : Entries(folder))
+        kinds << name + QLatin1Char(' ') + QLatin1Char(KindAt(folder + QLatin1Char('/') + name));
+    return kinds;
+}
+
 // A character device like /dev/null, made in the test's own folder, so a
 // fault replaces nothing of the system's. Only root may make one.
 bool MakeNullDevice(const QString& path)
@@ -59,8 +68,7 @@ struct Refused {
     const char* name;
     // Makes what lies at the path; false when this machine cannot.
     std::function<bool(const QString& folder, const QString& path)> make;
-    const char* complaint; // part of the one line
-    char kind;             // what lies at the path, before and after
+    char kind; // what lies at the path, before and after
 };
 
 void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
@@ -73,37 +81,37 @@ TEST_P(RefusedPlotFile, SaysWhyAndLeavesThePathAsItWas)
     const QString path = dir.filePath(QStringLiteral("aula.png"));
     if (!GetParam().make(dir.path(), path))
         GTEST_SKIP() << "only root may make a device node";
-    const QStringList before = Entries(dir.path());
+    const QStringList before = EntryKinds(dir.path());
 
     const auto opened = PlotFile::Open(path);
     ASSERT_TRUE(std::holds_alternative<QString>(opened));
     const QString complaint = std::get<QString>(opened);
-    EXPECT_TRUE(complaint.contains(QString::fromUtf8(GetParam().complaint))) << complaint.toStdString();
+    EXPECT_TRUE(complaint.startsWith(QStringLiteral("«%1» não é um ficheiro comum").arg(path))) << complaint.toStdString();
     EXPECT_FALSE(complaint.contains(QLatin1Char('\n')));
     EXPECT_EQ(KindAt(path), GetParam().kind);
-    EXPECT_EQ(Entries(dir.path()), before);
+    // A link's target too.
+    EXPECT_EQ(EntryKinds(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RefusedPlotFile,
     ::testing::Values(
-        Refused{"Folder", [](const QString&, const QString& path) { return QDir().mkdir(path); },
-                "não é um ficheiro comum", 'd'},
-        Refused{"Pipe", [](const QString&, const QString& path) { return ::mkfifo(Name(path).constData(), 0666) == 0; },
-                "não é um ficheiro comum", 'p'},
+        Refused{"Folder", [](const QString&, const QString& path) { return QDir().mkdir(path); }, 'd'},
+        Refused{"Pipe",
+                [](const QString&, const QString& path) { return ::mkfifo(Name(path).constData(), 0666) == 0; },
+                'p'},
         Refused{"LinkToAPipe",
                 [](const QString& folder, const QString& path) {
                     const QString pipe = folder + QStringLiteral("/pipe");
                     return ::mkfifo(Name(pipe).constData(), 0666) == 0 && QFile::link(pipe, path);
                 },
-                "não é um ficheiro comum", 'l'},
-        Refused{"Device", [](const QString&, const QString& path) { return MakeNullDevice(path); },
-                "não é um ficheiro comum", 'c'},
+                'l'},
+        Refused{"Device", [](const QString&, const QString& path) { return MakeNullDevice(path); }, 'c'},
         Refused{"LinkToADevice",
                 [](const QString& folder, const QString& path) {
                     const QString device = folder + QStringLiteral("/null");
                     return MakeNullDevice(device) && QFile::link(device, path);
                 },
-                "não é um ficheiro comum", 'l'}),
+                'l'}),
     [](const ::testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 // Paths where nothing can be written, whatever lies there.
