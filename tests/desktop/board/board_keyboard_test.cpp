@@ -33,7 +33,7 @@ protected:
 
 TEST_F(BoardKeyboard, SpaceEnterAndReturnEachPressTheFocusedButtonOnce)
 {
-    Get<QPushButton>("Command1").setFocus();
+    Get<QPushButton>(ui::board::kThrowButton).setFocus();
     int throws = 0;
     // The keypad's Enter comes with the keypad modifier, as a real keyboard
     // sends it.
@@ -59,28 +59,28 @@ TEST_F(BoardKeyboard, SpaceEnterAndReturnEachPressTheFocusedButtonOnce)
 
 TEST_F(BoardKeyboard, EnterInATextBoxPressesNothing)
 {
-    Get<QLineEdit>("Text1").setFocus();
+    Get<QLineEdit>(ui::board::kPlayer1Chips).setFocus();
     Press(Qt::Key_Return);
     Press(Qt::Key_Enter);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(dice.rolled(), 0U);
-    EXPECT_TRUE(Get<QLineEdit>("Text3").text().isEmpty());
+    EXPECT_TRUE(Get<QLineEdit>(ui::board::kThrows).text().isEmpty());
     EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(BoardKeyboard, KeepingOnPressingSpacePlaysMatchAfterMatchAndNeverEndsTheGame)
 {
-    Get<QPushButton>("Command1").setFocus();
+    Get<QPushButton>(ui::board::kThrowButton).setFocus();
     for (int match = 1; match <= 2; ++match) {
         for (int throwIndex = 0; throwIndex < 15; ++throwIndex) {
-            EXPECT_EQ(Focused(), "Command1") << "match " << match << ", throw " << throwIndex;
+            EXPECT_EQ(Focused(), ui::board::kThrowButton) << "match " << match << ", throw " << throwIndex;
             dice.Add(6, 1);
             Press(Qt::Key_Space);
         }
         EXPECT_EQ(session.tally.matchesPlayed, match);
-        EXPECT_EQ(Focused(), "Command3") << "the next step is a new match";
+        EXPECT_EQ(Focused(), ui::board::kNewMatchButton) << "the next step is a new match";
         Press(Qt::Key_Space);
-        EXPECT_EQ(Focused(), "Command1") << "a new match starts with a throw";
+        EXPECT_EQ(Focused(), ui::board::kThrowButton) << "a new match starts with a throw";
     }
     EXPECT_TRUE(window.isVisible()) << "the game ended without being asked to";
     EXPECT_EQ(dialogs.calls().size(), 4);
