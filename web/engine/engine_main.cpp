@@ -4,7 +4,7 @@
 // only draws and reports clicks.
 #include "core/dice.h"
 #include "core/session.h"
-#include "web/engine/json_writer.h"
+#include "ui/json_writer.h"
 #include "web/engine/web_front_end.h"
 #include "ui/board_layout.h"
 #include "ui/game_flow.h"
@@ -63,7 +63,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()
 {
     static const std::string json = [] {
-        web::JsonWriter wiring;
+        ui::JsonWriter wiring;
         wiring.BeginArray();
         for (const Wiring& button : kWiring) {
             wiring.BeginObject()

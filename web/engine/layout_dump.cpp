@@ -2,10 +2,10 @@
 // layouts' name constants, so that the browser tests check every control of
 // the page against its row and reach the controls by the same names as the
 // C++ does.
-#include "web/engine/json_writer.h"
 #include "web/engine/layout_json.h"
 #include "ui/board_layout.h"
 #include "ui/instructions_layout.h"
+#include "ui/json_writer.h"
 #include "ui/results_layout.h"
 #include "ui/title_layout.h"
 
@@ -19,7 +19,7 @@ namespace {
 using namespace tarvelo::ui;
 using Names = std::vector<std::pair<const char*, const char*>>;
 
-void WriteNames(tarvelo::web::JsonWriter& json, const char* window, const Names& names)
+void WriteNames(JsonWriter& json, const char* window, const Names& names)
 {
     json.Key(window).BeginObject();
     for (const auto& [key, name] : names)
@@ -29,7 +29,7 @@ void WriteNames(tarvelo::web::JsonWriter& json, const char* window, const Names&
 
 std::string NamesJson()
 {
-    tarvelo::web::JsonWriter json;
+    JsonWriter json;
     json.BeginObject();
     WriteNames(json, "title", {
         {"window", title::kWindow},

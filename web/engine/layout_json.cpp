@@ -1,6 +1,6 @@
 #include "web/engine/layout_json.h"
 
-#include "web/engine/json_writer.h"
+#include "ui/json_writer.h"
 #include "ui/board_layout.h"
 #include "ui/instructions_layout.h"
 #include "ui/results_layout.h"
@@ -43,7 +43,7 @@ const char* CssSystemColour(ui::SystemColour role)
     return "";
 }
 
-void WriteControl(JsonWriter& json, const ui::ControlSpec& row)
+void WriteControl(ui::JsonWriter& json, const ui::ControlSpec& row)
 {
     json.BeginObject().Field("name", row.name).Field("kind", KindName(row.kind));
     if (row.kind == ui::ControlKind::Line) {
@@ -70,7 +70,7 @@ void WriteControl(JsonWriter& json, const ui::ControlSpec& row)
         .EndObject();
 }
 
-void WriteWindow(JsonWriter& json, const ui::WindowSpec& sheet)
+void WriteWindow(ui::JsonWriter& json, const ui::WindowSpec& sheet)
 {
     json.BeginObject()
         .Field("name", sheet.name)
@@ -135,7 +135,7 @@ std::string WindowLayoutJson(std::string_view window)
         {ui::results::kWindow, ui::ResultsLayout},
         {ui::instructions::kWindow, ui::InstructionsLayout},
     };
-    JsonWriter json;
+    ui::JsonWriter json;
     for (const auto& known : kWindows) {
         if (window == known.name)
             WriteWindow(json, known.layout());
@@ -145,7 +145,7 @@ std::string WindowLayoutJson(std::string_view window)
 
 std::string AllLayoutsJson()
 {
-    JsonWriter json;
+    ui::JsonWriter json;
     json.BeginObject();
     for (const ui::WindowSpec& sheet : {ui::TitleLayout(), ui::BoardLayout(), ui::ResultsLayout(), ui::InstructionsLayout()}) {
         json.Key(sheet.name);
