@@ -31,6 +31,10 @@ EM_JS(void, PageAnnounce, (const char* sentence), {
     Module.page.announce(UTF8ToString(sentence));
 });
 
+EM_JS(void, PageHoldSession, (), {
+    Module.page.holdSession();
+});
+
 EM_JS(void, PageEndProgram, (const char* farewell), {
     Module.page.endProgram(UTF8ToString(farewell));
 });
@@ -68,6 +72,7 @@ void Focus(const std::string& window, const std::string& control)
 }
 void WaitForPaint() { PageWaitForPaint(); }
 void Announce(const std::string& sentence) { PageAnnounce(sentence.c_str()); }
+void HoldSession() { PageHoldSession(); }
 void EndProgram(const std::string& farewell) { PageEndProgram(farewell.c_str()); }
 
 std::string Ask(const std::string& prompt, const std::string& title)

@@ -14,6 +14,8 @@ void Focus(const std::string& window, const std::string& control);
 // Returns once what was drawn is on the screen.
 void WaitForPaint();
 void Announce(const std::string& sentence);
+// Has the browser ask before the page is left or reloaded, until the end.
+void HoldSession();
 void EndProgram(const std::string& farewell);
 
 // Modal dialogs. They return once the player has answered; meanwhile the

@@ -25,6 +25,9 @@ void WebFrontEnd::HideTitle()
 
 void WebFrontEnd::ShowBoard(const windows::BoardView& view)
 {
+    // The board opens once a session has begun: from now on the page holds
+    // the only copy of the players' tally.
+    page::HoldSession();
     DrawBoard(view);
     page::ShowWindow(windows::board::kWindow);
     page::Focus(windows::board::kWindow, windows::board::kPlayer1Chips);

@@ -66,9 +66,14 @@ namespace {
     return count == 1 ? "1 ficha" : FormatNumber(count) + " fichas";
 }
 
-[[nodiscard]] std::int64_t ShownChips(const GridSlots& grid)
+// The pile as the board shows it: the counter's chips, and the red reserve
+// beside them while it is still there.
+[[nodiscard]] std::string PileText(const MatchState& match)
 {
-    return std::count_if(grid.begin(), grid.end(), [](const auto& slot) { return slot.has_value(); });
+    std::string text = ChipsText(match.chipsLeft);
+    if (match.pileChipPresent[kReservePosition])
+        text += " e a vermelha de reserva";
+    return text;
 }
 
 } // namespace
@@ -98,10 +103,11 @@ BoardView BoardViewOf(const Session& session, EndNotice notice)
     view.throwEnabled = !finished || notice == EndNotice::NotYet;
     view.newMatchEnabled = finished && notice == EndNotice::WinnerShown;
 
-    const auto pileShown = std::count(match.pileChipPresent.begin(), match.pileChipPresent.end(), true);
-    view.pileSpoken = Spoken(board::kPileSpoken, ChipsText(pileShown));
-    view.player1GridSpoken = Spoken(board::kPlayer1GridSpoken, FormatNumber(ShownChips(match.player1Slots)));
-    view.player2GridSpoken = Spoken(board::kPlayer2GridSpoken, FormatNumber(ShownChips(match.player2Slots)));
+    // Said as the counters say them: a grid's 28 slots show the first 28 of
+    // a player's chips, the count beside it all of them.
+    view.pileSpoken = Spoken(board::kPileSpoken, PileText(match));
+    view.player1GridSpoken = Spoken(board::kPlayer1GridSpoken, FormatNumber(match.player1Chips));
+    view.player2GridSpoken = Spoken(board::kPlayer2GridSpoken, FormatNumber(match.player2Chips));
     return view;
 }
 

@@ -116,7 +116,7 @@ const ControlRow kControls[] = {
     {"BoardChips2", Window::Board, "Text2", QAccessible::EditableText, "Fichas ganhas, 2º jogador"},
     {"BoardThrows", Window::Board, "Text3", QAccessible::EditableText, "N.º total de jogadas"},
     {"BoardChipsLeft", Window::Board, "Label10", QAccessible::StaticText, "30"},
-    {"BoardPile", Window::Board, "Shape1", QAccessible::Graphic, "Monte: 31 fichas"},
+    {"BoardPile", Window::Board, "Shape1", QAccessible::Graphic, "Monte: 30 fichas e a vermelha de reserva"},
     {"BoardGrid1", Window::Board, "Shape2", QAccessible::Graphic, "Fichas do 1º jogador: 0"},
     {"BoardGrid2", Window::Board, "Shape3", QAccessible::Graphic, "Fichas do 2º jogador: 0"},
     {"BoardStoredFace", Window::Board, "ImgDados(3)", QAccessible::Graphic, "Face 4"},

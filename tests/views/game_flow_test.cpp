@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvelo::testing {
@@ -55,6 +57,8 @@ struct Recorder final : windows::FrontEnd, windows::Dialogs {
     std::string AskText(const std::string& prompt, const std::string& title) override
     {
         steps.push_back("ask " + title + ": " + prompt);
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
         std::string answer = answers.empty() ? std::string() : answers.front();
         if (!answers.empty())
             answers.pop_front();
@@ -72,6 +76,7 @@ struct Recorder final : windows::FrontEnd, windows::Dialogs {
     }
 
     std::deque<std::string> answers;
+    std::function<void()> whileAsking; // once, as a prompt is up
     std::vector<std::string> steps;
     std::vector<BoardView> views;
     std::vector<std::string> said;
@@ -123,6 +128,41 @@ TEST(GameFlow, StartsAtTheTitleAndOpensTheBoardOnceBothNamesAreIn)
     ASSERT_EQ(recorder.views.size(), 1U);
     EXPECT_EQ(recorder.views[0], BoardViewOf(session));
     EXPECT_EQ(recorder.views[0].player1Name, "  José Conceição ");
+}
+
+// Two presses of "Começar a jogar" in one go reach the flow one after the
+// other; a press while the prompts are up reaches it inside the first.
+TEST_F(GameFlowTest, ASecondStartNeitherAsksAgainNorReplacesTheSessionBegun)
+{
+    ThrowsFor(Player::Second, 1);
+    recorder.steps.clear();
+    recorder.answers = {"Eva", "Rita"};
+
+    flow.OnStart();
+
+    EXPECT_THAT(recorder.steps, ::testing::IsEmpty());
+    EXPECT_EQ(session.player1Name, "Ana");
+    EXPECT_EQ(session.player2Name, "Rui");
+    EXPECT_EQ(session.match.player2Chips, 2);
+}
+
+TEST(GameFlow, AStartPressedWhileTheNamesAreAskedIsIgnored)
+{
+    Session session;
+    ScriptedDice dice;
+    Recorder recorder;
+    recorder.answers = {"Ana", "Rui", "Eva", "Rita"};
+    windows::GameFlow flow(session, dice, recorder);
+    recorder.whileAsking = [&flow] { flow.OnStart(); };
+
+    flow.Start(recorder);
+    flow.OnStart();
+
+    EXPECT_THAT(recorder.steps, ElementsAre("show title", "ask Tarvelo: Insira o nome para o 1º Jogador:",
+                                            "ask Tarvelo: Insira o nome para o 2º Jogador:", "hide title",
+                                            "show board"));
+    EXPECT_EQ(session.player1Name, "Ana");
+    EXPECT_EQ(session.player2Name, "Rui");
 }
 
 TEST_F(GameFlowTest, AThrowDuringTheMatchDrawsTheBoardThenSaysItsOutcome)
