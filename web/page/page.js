@@ -219,14 +219,18 @@ function firstTabStop(sheet) {
 // The panels can be moved by their title bars, like windows, so that the
 // instructions can be put beside the board. A finger moves them as a mouse
 // does: the bars take no part in the page's own panning (see the style).
+// A window stays within the screen's width, so the page never has to be
+// panned sideways to find it.
 function dragByTitleBar(panel, bar) {
   bar.addEventListener('pointerdown', (down) => {
     if (down.button !== 0 || down.target.closest('button')) return;
     const [startLeft, startTop] = [parseFloat(panel.style.left), parseFloat(panel.style.top)];
     const scale = desktopScale();
+    const rightmost = Math.max(0, document.documentElement.clientWidth / scale - panel.offsetWidth);
     bar.setPointerCapture(down.pointerId);
     const move = (event) => {
-      panel.style.left = `${Math.max(0, startLeft + (event.clientX - down.clientX) / scale)}px`;
+      const left = startLeft + (event.clientX - down.clientX) / scale;
+      panel.style.left = `${Math.max(0, Math.min(left, Math.max(rightmost, startLeft)))}px`;
       panel.style.top = `${Math.max(0, startTop + (event.clientY - down.clientY) / scale)}px`;
     };
     const stop = () => {
@@ -477,17 +481,20 @@ function endProgram(text) {
 // The game keeps its layout in pixels; on a screen narrower than its widest
 // window it is shrunk as a whole, proportions kept, as the browser's zoom
 // would, so that nothing lies beyond the screen's sides.
+// The scale follows the widest window shown so far, so that the game does
+// not grow again when a narrower window follows a wider one.
 const MARGIN = 16;
+let widestShown = 0;
 function desktopScale() {
   return Number(desktop.style.zoom) || 1;
 }
 
 function fitDesktop() {
-  const widest = Math.max(...[...windows.values()].map((win) => win.panel)
-    .filter((panel) => !panel.hidden).map((panel) => panel.offsetWidth));
-  if (!Number.isFinite(widest)) return;
-  const room = document.documentElement.clientWidth;
-  const scale = Math.min(1, room / (widest + 2 * MARGIN));
+  for (const { panel } of windows.values()) {
+    if (!panel.hidden) widestShown = Math.max(widestShown, panel.offsetWidth);
+  }
+  if (widestShown === 0) return;
+  const scale = Math.min(1, document.documentElement.clientWidth / (widestShown + 2 * MARGIN));
   desktop.style.zoom = scale === 1 ? '' : String(scale);
 }
 addEventListener('resize', fitDesktop);
