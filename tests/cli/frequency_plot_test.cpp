@@ -1,6 +1,6 @@
 // The plot: where it samples the run, and pictures in both formats that
 // show the running share, the exact line and the band where they belong.
-#include "app/frequency_plot.h"
+#include "cli/frequency_plot.h"
 
 #include <QFile>
 #include <QImage>
@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace tarvelo::app {
+namespace tarvelo::cli {
 namespace {
 
 TEST(FrequencyPlot, CheckpointsCoverEveryEarlyMatchThenSpreadEvenly)
@@ -132,4 +132,4 @@ TEST(FrequencyPlot, NothingLeftWhereItCannotWrite)
 }
 
 } // namespace
-} // namespace tarvelo::app
+} // namespace tarvelo::cli
