@@ -152,7 +152,7 @@ TEST(GameFlow, AStartPressedWhileTheNamesAreAskedIsIgnored)
     ScriptedDice dice;
     Recorder recorder;
     recorder.answers = {"Ana", "Rui", "Eva", "Rita"};
-    windows::GameFlow flow(session, dice, recorder);
+    ui::GameFlow flow(session, dice, recorder);
     recorder.whileAsking = [&flow] { flow.OnStart(); };
 
     flow.Start(recorder);

@@ -7,8 +7,8 @@
 
 namespace {
 
-EM_JS(void, PageShowWindow, (const char* window), {
-    Module.page.showWindow(UTF8ToString(window));
+EM_JS(void, PageShowWindow, (const char* window, bool readOut), {
+    Module.page.showWindow(UTF8ToString(window), readOut);
 });
 
 EM_JS(void, PageHideWindow, (const char* window), {
@@ -60,7 +60,10 @@ struct FreeText {
 
 namespace tarvelo::web::page {
 
-void ShowWindow(const std::string& window) { PageShowWindow(window.c_str()); }
+void ShowWindow(const std::string& window, Opening opening)
+{
+    PageShowWindow(window.c_str(), opening == Opening::ReadOut);
+}
 void HideWindow(const std::string& window) { PageHideWindow(window.c_str()); }
 void Draw(const std::string& window, const std::string& changesJson)
 {

@@ -63,12 +63,12 @@ void WebFrontEnd::HideBoard()
 void WebFrontEnd::ShowResults(const SessionResults& results)
 {
     page::Draw(ui::results::kWindow, ResultsChangesJson(results));
-    page::ShowWindow(ui::results::kWindow);
+    page::ShowWindow(ui::results::kWindow, page::Opening::ReadOut);
 }
 
 void WebFrontEnd::ShowInstructions()
 {
-    page::ShowWindow(ui::instructions::kWindow);
+    page::ShowWindow(ui::instructions::kWindow, page::Opening::ReadOut);
 }
 
 void WebFrontEnd::EndProgram()

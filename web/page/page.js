@@ -327,7 +327,16 @@ function openingPlace(panel) {
   return { left: shown[0].offsetLeft + 32, top: shown[0].offsetTop + 32 };
 }
 
-function showWindow(name) {
+// A window opened to be read (readOut) has its texts, in its table's
+// order, as the description of the control that takes the focus: a screen
+// reader says them as the window opens.
+function describeByTexts(target, win) {
+  const texts = [...win.controls.values()].filter((element) => element.matches('.label, input'));
+  for (const element of texts) element.id ||= `${win.panel.dataset.name}-${element.dataset.name}`;
+  target.setAttribute('aria-describedby', texts.map((element) => element.id).join(' '));
+}
+
+function showWindow(name, readOut = false) {
   const win = windowNamed(name);
   const { panel } = win;
   if (panel.hidden) {
@@ -344,6 +353,7 @@ function showWindow(name) {
     if (!panel.contains(document.activeElement)) win.opener = document.activeElement;
     win.closeButton.focus();
   }
+  if (readOut && panel.contains(document.activeElement)) describeByTexts(document.activeElement, win);
   panel.style.zIndex = String(++frontmost);
   document.title = win.caption;
 }
@@ -454,6 +464,9 @@ promptInput.addEventListener('keydown', (event) => {
 const messageDialog = document.getElementById('message');
 keepFocusInside(promptDialog);
 keepFocusInside(messageDialog);
+// A message is an alert dialog: a screen reader says its title and text as
+// it opens, and its OK takes the focus from the board, which the modal
+// dialog makes inert.
 async function message(text, title) {
   await openDialog(messageDialog, title, text);
 }
