@@ -155,7 +155,7 @@ TEST(GameFlow, AStartPressedWhileTheNamesAreAskedIsIgnored)
     ui::GameFlow flow(session, dice, recorder);
     recorder.whileAsking = [&flow] { flow.OnStart(); };
 
-    flow.Start(recorder);
+    flow.ShowTitleOn(recorder);
     flow.OnStart();
 
     EXPECT_THAT(recorder.steps, ElementsAre("show title", "ask Tarvelo: Insira o nome para o 1º Jogador:",
