@@ -20,10 +20,12 @@ export const TWIPS_PER_PIXEL = 15;
 export const layouts = JSON.parse(execFileSync(process.env.TARVELO_NODE ?? process.execPath,
   [process.env.TARVELO_LAYOUT_DUMP], { encoding: 'utf8' }));
 
-export async function launchBrowser(extraArgs = []) {
+// extraArgs: Chromium's own switches; options: playwright's (headless ...).
+export async function launchBrowser(extraArgs = [], options = {}) {
   return chromium.launch({
     executablePath: process.env.TARVELO_CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', ...extraArgs],
+    ...options,
   });
 }
 

@@ -386,11 +386,14 @@ function focus(windowName, name) {
   controlNamed(windowName, name).focus();
 }
 
+// The sentence said last, until a message takes it over (see message).
 const announcer = document.getElementById('announcer');
+let unheard = null;
 function announce(text) {
   // A polite region speaks a change of its text; the same sentence twice in
   // a row must be heard twice, so the old one goes first.
   announcer.textContent = '';
+  unheard = text;
   requestAnimationFrame(() => { announcer.textContent = text; });
 }
 
@@ -421,7 +424,11 @@ visualViewport?.addEventListener('resize', () => {
   if (open) centreOverFrontWindow(open);
 });
 
-function openDialog(dialog, title, text) {
+// A dialog is put on screen closed before it opens again: opened in the
+// same moment as it closed, a screen reader would take the second name
+// prompt, or the winner's message, for the one before it going on.
+async function openDialog(dialog, title, text) {
+  await waitForPaint();
   dialog.querySelector('.title-bar span').textContent = title;
   dialog.querySelector('label, p').textContent = text;
   return new Promise((resolve) => {
@@ -467,7 +474,15 @@ keepFocusInside(messageDialog);
 // A message is an alert dialog: a screen reader says its title and text as
 // it opens, and its OK takes the focus from the board, which the modal
 // dialog makes inert.
+// A screen reader stops a polite sentence for an alert that opens, and says
+// it only once the alert has gone, so a message that follows an announced
+// throw says that throw first, as its own description, and the region
+// lets it go.
+const messageSaid = document.getElementById('message-said');
 async function message(text, title) {
+  messageSaid.textContent = unheard ?? '';
+  if (unheard !== null) announcer.textContent = '';
+  unheard = null;
   await openDialog(messageDialog, title, text);
 }
 
@@ -542,7 +557,10 @@ function reportFailure(error) {
 // succeeded or failed.
 let running = Promise.resolve();
 function request(kind) {
-  running = running.then(() => engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true }))
+  running = running.then(() => {
+    unheard = null;
+    return engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true });
+  })
     .catch(reportFailure);
   return running;
 }
