@@ -8,6 +8,8 @@ import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
 
+import { launchFirefox } from './firefox.mjs';
+
 // playwright-core lives in the build tree, found through NODE_PATH.
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
@@ -20,8 +22,10 @@ export const TWIPS_PER_PIXEL = 15;
 export const layouts = JSON.parse(execFileSync(process.env.TARVELO_NODE ?? process.execPath,
   [process.env.TARVELO_LAYOUT_DUMP], { encoding: 'utf8' }));
 
+// The machine's Chromium, or its Firefox when TARVELO_BROWSER says so.
 // extraArgs: Chromium's own switches; options: playwright's (headless ...).
 export async function launchBrowser(extraArgs = [], options = {}) {
+  if (process.env.TARVELO_BROWSER === 'firefox') return launchFirefox();
   return chromium.launch({
     executablePath: process.env.TARVELO_CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', ...extraArgs],
@@ -53,8 +57,11 @@ const servedUrl = 'http://tarvelo.test/tarvelo.html';
 // The errors the page reports are in errors, what it asked for in
 // requests; a test that expects more of either takes them out.
 export async function openGame(browser, {
-  locale = 'pt-PT', seed = null, device = {}, served = null, started = true,
+  locale = 'pt-PT', seed = null, device = {}, served: asServed = null, started = true,
 } = {}) {
+  // Firefox over WebDriver BiDi reports no request for a file it opens, so
+  // there the page always comes as a server's answer, to be seen asked for.
+  const served = asServed ?? (process.env.TARVELO_BROWSER === 'firefox' ? {} : null);
   const context = await browser.newContext({ locale, viewport: { width: 1400, height: 950 }, ...device });
   const url = served ? servedUrl : pageUrl;
   const requests = [];
@@ -185,7 +192,10 @@ export async function readBoard(page) {
       throwEnabled: !named('Command1').disabled,
       newMatchEnabled: !named('Command3').disabled,
       focused: document.activeElement?.dataset.name ?? null,
-      announced: document.getElementById('announcer').textContent,
+      // A message that opens on a throw says the throw itself, and the
+      // polite region lets it go.
+      announced: document.getElementById('announcer').textContent
+        || (document.getElementById('message').open ? document.getElementById('message-said').textContent : ''),
     };
   });
 }
@@ -297,7 +307,8 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
       const shown = document.querySelector('[data-name=Form2] [data-name=Text3]').value;
       return shown === String(n);
     }, count(before.throws) + 1);
-    await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
+    await page.waitForFunction(() => document.getElementById('announcer').textContent !== ''
+      || (document.getElementById('message').open && document.getElementById('message-said').textContent !== ''));
     const after = await readBoard(page);
     const outcome = checkThrow(before, after);
     // The polite region says this throw: its faces and difference first,

@@ -207,7 +207,8 @@ describe('the page keeps the session', () => {
     await page.locator('[data-name=form1]').waitFor();
     assert.deepEqual(asked, ['beforeunload'], 'the game was over');
     // Each reload asked for the page itself again, and only that.
-    assert.deepEqual(new Set(game.requests.splice(1)), new Set([page.url()]));
+    const reloads = game.requests.splice(1).filter((url) => !url.startsWith('data:'));
+    assert.deepEqual(new Set(reloads), new Set([page.url()]));
     await game.close();
   });
 

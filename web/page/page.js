@@ -427,10 +427,12 @@ visualViewport?.addEventListener('resize', () => {
 // A dialog is put on screen closed before it opens again: opened in the
 // same moment as it closed, a screen reader would take the second name
 // prompt, or the winner's message, for the one before it going on.
-async function openDialog(dialog, title, text) {
+// opening: what else changes in the moment the dialog opens.
+async function openDialog(dialog, title, text, opening = () => {}) {
   await waitForPaint();
   dialog.querySelector('.title-bar span').textContent = title;
   dialog.querySelector('label, p').textContent = text;
+  opening();
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true });
     dialog.returnValue = '';
@@ -480,10 +482,12 @@ keepFocusInside(messageDialog);
 // lets it go.
 const messageSaid = document.getElementById('message-said');
 async function message(text, title) {
-  messageSaid.textContent = unheard ?? '';
-  if (unheard !== null) announcer.textContent = '';
+  const said = unheard;
   unheard = null;
-  await openDialog(messageDialog, title, text);
+  await openDialog(messageDialog, title, text, () => {
+    messageSaid.textContent = said ?? '';
+    if (said !== null) announcer.textContent = '';
+  });
 }
 
 // Once the players have typed their names, leaving or reloading the page
