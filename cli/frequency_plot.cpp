@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QSaveFile>
 #include <QSvgGenerator>

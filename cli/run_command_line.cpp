@@ -8,7 +8,6 @@
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
