@@ -58,10 +58,7 @@ def main():
     except (Failure, subprocess.TimeoutExpired) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         print("Orca said:\n" + "\n".join(f"  {text}" for text in desktop.spoken()), file=sys.stderr)
-        if "DISPLAY" in desktop.env:
-            desktop.run(["import", "-window", "root", str(output / "orca_page_failure.png")], seconds=15)
-        if desktop.debug_text():
-            shutil.copy(desktop.debug_file, output / "orca_page_failure.debug")
+        desktop.save_failure(output, "orca_page_failure")
         return 1
     finally:
         desktop.stop_all()
