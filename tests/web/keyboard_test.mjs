@@ -127,6 +127,12 @@ for (const [width, height] of [[1400, 950], [1024, 768]]) {
     };
 
     await open();
+    // Their texts are the ×'s description, so a screen reader reads them
+    // as they open.
+    const described = await page.evaluate(() => document.activeElement.getAttribute('aria-describedby')
+      .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+    assert.match(described.trim(),
+      /^As regras do jogo .* Ganha o jogador que, no final, tiver mais fichas\..* edição escolar/s);
     const panel = await instructions.boundingBox();
     assert.ok(panel.x >= 0 && panel.y >= 0 && panel.x + panel.width <= width && panel.y + panel.height <= height,
       `the instructions are on the screen: ${JSON.stringify(panel)}`);

@@ -262,7 +262,6 @@ function addCloseButton(win) {
     if (event.key === 'Escape') shut();
   });
   win.panel.querySelector('.title-bar').append(close);
-  win.firstFocus = null;
   win.closeButton = close;
 }
 
@@ -475,11 +474,10 @@ keepFocusInside(promptDialog);
 keepFocusInside(messageDialog);
 // A message is an alert dialog: a screen reader says its title and text as
 // it opens, and its OK takes the focus from the board, which the modal
-// dialog makes inert.
-// A screen reader stops a polite sentence for an alert that opens, and says
-// it only once the alert has gone, so a message that follows an announced
-// throw says that throw first, as its own description, and the region
-// lets it go.
+// dialog makes inert. A screen reader stops a polite sentence for an alert
+// that opens and says it only once the alert has gone, so a message that
+// follows an announced throw says that throw first, as its own
+// description, and the region lets it go.
 const messageSaid = document.getElementById('message-said');
 async function message(text, title) {
   const said = unheard;
@@ -561,11 +559,11 @@ function reportFailure(error) {
 // succeeded or failed.
 let running = Promise.resolve();
 function request(kind) {
-  running = running.then(() => {
+  const run = () => {
     unheard = null;
     return engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true });
-  })
-    .catch(reportFailure);
+  };
+  running = running.then(run).catch(reportFailure);
   return running;
 }
 
