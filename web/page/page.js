@@ -490,7 +490,11 @@ async function message(text, title) {
 
 // Once the players have typed their names, leaving or reloading the page
 // would lose their session and its tally: the browser asks first.
-const askFirst = (event) => { event.preventDefault(); };
+// (Chromium before 119 asks only when returnValue is set as well.)
+const askFirst = (event) => {
+  event.preventDefault();
+  event.returnValue = '';
+};
 function holdSession() {
   addEventListener('beforeunload', askFirst);
 }
@@ -513,13 +517,16 @@ function endProgram(text) {
 // would, so that nothing lies beyond the screen's sides.
 // The scale follows the widest window shown so far, so that the game does
 // not grow again when a narrower window follows a wider one.
+// Browsers without CSS zoom (Firefox before 126) keep the game at its size.
 const MARGIN = 16;
+const canZoom = CSS.supports('zoom', '0.5');
 let widestShown = 0;
 function desktopScale() {
   return Number(desktop.style.zoom) || 1;
 }
 
 function fitDesktop() {
+  if (!canZoom) return;
   for (const { panel } of windows.values()) {
     if (!panel.hidden) widestShown = Math.max(widestShown, panel.offsetWidth);
   }
