@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -227,15 +226,11 @@ void DrawFrequencyPlot(QPainter& painter, const FrequencyPlot& plot, const std::
     DrawTitles(painter, plot);
 }
 
-bool SaveFrequencyPlot(const QString& path, const FrequencyPlot& plot, const std::string& decimalSeparator)
+bool SaveFrequencyPlot(PlotFile& file, const FrequencyPlot& plot, const std::string& decimalSeparator)
 {
-    // Written whole or not at all.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    if (file.IsSvg()) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&file.device());
         svg.setSize(QSize(kPlotWidth, kPlotHeight));
         svg.setViewBox(QRect(0, 0, kPlotWidth, kPlotHeight));
         svg.setResolution(96);
@@ -248,10 +243,10 @@ bool SaveFrequencyPlot(const QString& path, const FrequencyPlot& plot, const std
             QPainter painter(&image);
             DrawFrequencyPlot(painter, plot, decimalSeparator);
         }
-        if (!image.save(&file, "PNG"))
+        if (!image.save(&file.device(), "PNG"))
             return false;
     }
-    return file.commit();
+    return file.Commit();
 }
 
 } // namespace tarvelo::cli

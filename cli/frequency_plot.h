@@ -3,6 +3,7 @@
 // logarithmic axis, beside the exact chance and its 95% band.
 #pragma once
 
+#include "cli/plot_file.h"
 #include "lab/simulation.h"
 
 #include <QString>
@@ -32,8 +33,8 @@ struct FrequencyPlot {
 // Onto kPlotWidth x kPlotHeight logical pixels.
 void DrawFrequencyPlot(QPainter& painter, const FrequencyPlot& plot, const std::string& decimalSeparator);
 
-// PNG or SVG by the file's ending. Needs a QGuiApplication for its fonts.
-[[nodiscard]] bool SaveFrequencyPlot(const QString& path, const FrequencyPlot& plot,
-                                     const std::string& decimalSeparator);
+// PNG or SVG by the file's ending, committed to the file. Needs a
+// QGuiApplication for its fonts.
+[[nodiscard]] bool SaveFrequencyPlot(PlotFile& file, const FrequencyPlot& plot, const std::string& decimalSeparator);
 
 } // namespace tarvelo::cli

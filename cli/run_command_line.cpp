@@ -4,18 +4,22 @@
 #include "cli/frequency_plot.h"
 #include "cli/interrupt_flag.h"
 #include "cli/odds_report.h"
+#include "cli/plot_file.h"
 #include "cli/progress_line.h"
+#include "cli/usable_cores.h"
+#include "desktop/widgets/decimal_separator.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <unistd.h>
@@ -43,11 +47,6 @@ int PrintOrFail(const std::string& text)
     return kExitFailure;
 }
 
-std::string DecimalSeparator()
-{
-    return QLocale().decimalPoint().toStdString();
-}
-
 std::uint64_t DrawSeed()
 {
     std::random_device device;
@@ -55,41 +54,53 @@ std::uint64_t DrawSeed()
     return seed & kLargestSeed;
 }
 
-bool CanWriteInto(const QString& path)
-{
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    return folder.isDir() && folder.isWritable();
-}
+void IgnoreQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Painting needs a QGuiApplication for its fonts, and the offscreen
-// platform gives one without any display.
-bool SavePlot(const QString& path, const FrequencyPlot& plot, const std::string& decimalSeparator)
+// platform gives one without any display. What Qt says meanwhile is about a
+// desktop session the picture does not use ("XDG_RUNTIME_DIR not set"), so
+// it is not shown: the command line says itself whether the plot was
+// written. A fatal message still ends the program.
+bool SavePlot(PlotFile& file, const FrequencyPlot& plot, const std::string& decimalSeparator)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tarvelo";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-    return SaveFrequencyPlot(path, plot, decimalSeparator);
+    const QtMessageHandler previous = qInstallMessageHandler(&IgnoreQtMessage);
+    bool saved = false;
+    {
+        int argc = 1;
+        char name[] = "tarvelo";
+        char* argv[] = {name, nullptr};
+        const QGuiApplication application(argc, argv);
+        saved = SaveFrequencyPlot(file, plot, decimalSeparator);
+    }
+    qInstallMessageHandler(previous);
+    return saved;
 }
 
 int RunAnalysis(const CommandLine& line)
 {
     const lab::MatchOdds odds = lab::AnalyseMatch();
-    return PrintOrFail(line.format == ReportFormat::Json ? AnalysisJson(odds) : AnalysisText(odds, DecimalSeparator()));
+    return PrintOrFail(line.format == ReportFormat::Json ? AnalysisJson(odds)
+                                                         : AnalysisText(odds, desktop::UserDecimalSeparator()));
 }
 
 int RunSimulation(const CommandLine& line)
 {
     const bool plotting = !line.plotPath.isEmpty();
-    const QString plotFailure = QStringLiteral("não foi possível escrever o gráfico em «%1»").arg(line.plotPath);
-    if (plotting && !CanWriteInto(line.plotPath)) {
-        Complain(plotFailure);
-        return kExitFailure;
+    // Opened before the run: a plot that cannot be written fails now.
+    std::optional<PlotFile> plotFile;
+    if (plotting) {
+        auto opened = PlotFile::Open(line.plotPath);
+        if (const auto* complaint = std::get_if<QString>(&opened)) {
+            Complain(*complaint);
+            return kExitFailure;
+        }
+        plotFile.emplace(std::move(std::get<PlotFile>(opened)));
     }
 
     const std::uint64_t seed = line.seed.value_or(DrawSeed());
     std::optional<lab::SimulationResult> result;
+    int stoppedBy = 0;
     {
         const InterruptFlag interrupt;
         ProgressLine progress(stderr, ::isatty(STDERR_FILENO) == 1, line.matches);
@@ -97,27 +108,28 @@ int RunSimulation(const CommandLine& line)
         result = lab::Simulate({
             .matches = line.matches,
             .seed = seed,
-            .threads = 0,
+            .threads = UsableCores(),
             .checkpoints = plotting ? PlotCheckpoints(line.matches) : std::vector<std::uint64_t>{},
             .cancel = &interrupt.raised(),
             .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
         });
+        stoppedBy = interrupt.signal();
     }
     if (!result) {
         Complain(QStringLiteral("simulação interrompida; nada foi escrito"));
-        return kExitInterrupted;
+        return InterruptedStatus(stoppedBy);
     }
 
-    const std::string separator = DecimalSeparator();
+    const std::string separator = desktop::UserDecimalSeparator();
     const SimulationReport report{
-        .seed = seed, .tally = result->tally, .player1Exact = lab::AnalyseMatch().player1Wins.Value()};
+        .seed = seed, .tally = result->tally, .player1Exact = lab::AnalyseMatch().player1Wins};
     int status = 0;
-    if (plotting &&
-        !SavePlot(line.plotPath, {line.matches, seed, report.player1Exact, std::move(result->points)}, separator)) {
-        Complain(plotFailure);
+    if (plotFile &&
+        !SavePlot(*plotFile, {line.matches, seed, report.player1Exact.Value(), std::move(result->points)}, separator)) {
+        Complain(PlotNotWritten(line.plotPath));
         status = kExitFailure;
     }
-    const int printed = PrintOrFail(line.format == ReportFormat::Json ? SimulationJson(report, separator)
+    const int printed = PrintOrFail(line.format == ReportFormat::Json ? SimulationJson(report)
                                                                       : SimulationText(report, separator));
     return status != 0 ? status : printed;
 }

@@ -9,7 +9,7 @@ namespace tarvelo::cli {
 // Exit statuses beside 0.
 inline constexpr int kExitFailure = 1;     // output or picture could not be written
 inline constexpr int kExitBadArguments = 2;
-inline constexpr int kExitInterrupted = 130; // Ctrl-C, as a shell reports SIGINT
+// A simulation stopped by SIGINT or SIGTERM: InterruptedStatus(signal).
 
 // Runs what the options ask and returns the program's exit status, or
 // nothing when no option was given and the game should start. Call first

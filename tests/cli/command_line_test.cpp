@@ -113,7 +113,7 @@ TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
     const QString usage = UsageText();
     for (const char* option : {"--help", "--version", "--analise", "--simular N", "--semente S", "--formato json",
                                "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
-                               "130 simulação interrompida"})
+                               "130 simulação interrompida", "143 simulação terminada\npor SIGTERM"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <variant>
 
 namespace tarvelo::cli {
 namespace {
@@ -90,11 +91,19 @@ void ExpectShowsTheRun(const QImage& image)
     EXPECT_GT(*red - *pinkLate, 10);
 }
 
+// Saves the plot into a new file at path.
+bool Save(const QString& path)
+{
+    auto opened = PlotFile::Open(path);
+    auto* file = std::get_if<PlotFile>(&opened);
+    return file && SaveFrequencyPlot(*file, NinetyPercent(), ",");
+}
+
 TEST(FrequencyPlot, PngShowsTheRun)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aula.png"));
-    ASSERT_TRUE(SaveFrequencyPlot(path, NinetyPercent(), ","));
+    ASSERT_TRUE(Save(path));
     ExpectShowsTheRun(QImage(path).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -102,7 +111,7 @@ TEST(FrequencyPlot, SvgShowsTheRunWithPortugueseLabels)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aula.svg"));
-    ASSERT_TRUE(SaveFrequencyPlot(path, NinetyPercent(), ","));
+    ASSERT_TRUE(Save(path));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -121,14 +130,6 @@ TEST(FrequencyPlot, SvgShowsTheRunWithPortugueseLabels)
     renderer.render(&painter);
     painter.end();
     ExpectShowsTheRun(image);
-}
-
-TEST(FrequencyPlot, NothingLeftWhereItCannotWrite)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("não-existe/aula.png"));
-    EXPECT_FALSE(SaveFrequencyPlot(path, NinetyPercent(), ","));
-    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace
