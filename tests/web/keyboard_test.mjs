@@ -4,9 +4,11 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { checkFreshBoard, control, openDialog, launchBrowser, names, openGame, playMatch, readBoard } from './harness.mjs';
+import {
+  answerPrompt, checkFreshBoard, control, openDialog, launchBrowser, names, openGame, playMatch, readBoard, waitForThrows,
+} from './harness.mjs';
 
-const { title, board } = names;
+const { title, board, instructions: instructionsWindow } = names;
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -95,9 +97,59 @@ test('a match from the keyboard alone', async () => {
   assert.deepEqual(await tabs(page, 2), [board.newMatchButton, board.difference]);
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Space');
-  await page.waitForFunction((selector) => document.querySelector(selector).value === '',
-    `[data-name="${board.window}"] [data-name="${board.throws}"]`);
+  await waitForThrows(page, '');
   checkFreshBoard(await readBoard(page), 'Inês', '');
   assert.equal(await focused(page), board.throwButton);
   await game.close();
 });
+
+// The instructions open where they hide none of the board's buttons, on a
+// wide screen beside the board and on a narrower one over its right part;
+// Escape or their × closes them, and the focus goes back to "Instruções".
+for (const [width, height] of [[1400, 950], [1024, 768]]) {
+  test(`the instructions by keyboard on a ${width} × ${height} screen`, async () => {
+    const game = await openGame(browser, { device: { viewport: { width, height } } });
+    const { page } = game;
+    await control(page, title.window, title.startButton).click();
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+
+    const instructions = page.locator(`section[data-name="${instructionsWindow.window}"]`);
+    const inFocus = () => page.evaluate(() => document.activeElement.dataset.name
+      ?? document.activeElement.getAttribute('aria-label'));
+    const open = async () => {
+      await control(page, board.window, board.instructionsButton).focus();
+      await page.keyboard.press('Enter');
+      await instructions.waitFor({ state: 'visible' });
+      assert.equal(await inFocus(), 'Fechar', 'the focus is on the ×');
+    };
+    const closed = async () => {
+      await instructions.waitFor({ state: 'hidden' });
+      assert.equal(await inFocus(), board.instructionsButton, 'the focus is back on "Instruções"');
+    };
+
+    await open();
+    // Their texts are the ×'s description, so a screen reader reads them
+    // as they open.
+    const described = await page.evaluate(() => document.activeElement.getAttribute('aria-describedby')
+      .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+    assert.match(described.trim(),
+      /^As regras do jogo .* Ganha o jogador que, no final, tiver mais fichas\..* edição escolar/s);
+    const panel = await instructions.boundingBox();
+    assert.ok(panel.x >= 0 && panel.y >= 0 && panel.x + panel.width <= width && panel.y + panel.height <= height,
+      `the instructions are on the screen: ${JSON.stringify(panel)}`);
+    for (const name of [board.throwButton, board.endButton, board.newMatchButton, board.instructionsButton]) {
+      const button = await control(page, board.window, name).boundingBox();
+      const apart = button.x + button.width <= panel.x || panel.x + panel.width <= button.x
+        || button.y + button.height <= panel.y || panel.y + panel.height <= button.y;
+      assert.ok(apart, `${name} is not covered`);
+    }
+    await page.keyboard.press('Escape');
+    await closed();
+
+    await open();
+    await page.keyboard.press('Enter');
+    await closed();
+    await game.close();
+  });
+}

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 
 import {
   answerPrompt, checkFreshBoard, control, dismissMessage, frequencyText, launchBrowser, names, openGame, playMatch,
-  readBoard,
+  readBoard, waitForThrows,
 } from './harness.mjs';
 
 const { title, board, results, instructions } = names;
@@ -178,6 +178,95 @@ describe('a browser in English', () => {
     assert.equal(shown.player1Frequency, frequencyText(wins[1], played, '.'));
     assert.equal(shown.player2Frequency, frequencyText(wins[2], played, '.'));
     assert.match(shown.player1Frequency, /^\d+\.\d+%$/);
+    await game.close();
+  });
+});
+
+describe('the page keeps the session', () => {
+  test('"Começar a jogar" pressed twice at once asks the names once and starts one session', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await control(page, title.window, title.startButton).evaluate((button) => { button.click(); button.click(); });
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await throwButton(page)();
+    await waitForThrows(page, 1);
+    assert.equal(await page.locator('dialog[open]').count(), 0, 'no third prompt');
+    const drawn = await readBoard(page);
+    assert.deepEqual([drawn.name1, drawn.name2], ['Ana', 'Rui']);
+    await game.close();
+  });
+
+  test('leaving or reloading asks first once a session has begun, and no longer after "Sair"', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    const asked = [];
+    page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
+
+    await page.reload();
+    await page.locator(`[data-name="${title.window}"]`).waitFor();
+    assert.deepEqual(asked, [], 'nothing to lose at the title');
+
+    await startSession(page, 'Ana', 'Rui');
+    await throwButton(page)();
+    await page.reload({ timeout: 2000 }).catch(() => {});
+    assert.deepEqual(asked, ['beforeunload']);
+    assert.equal(await readBoard(page).then((drawn) => drawn.throws), '1', 'kept when the player stays');
+
+    await control(page, board.window, board.endButton).click();
+    await control(page, results.window, results.quitButton).click();
+    await page.reload();
+    await page.locator(`[data-name="${title.window}"]`).waitFor();
+    assert.deepEqual(asked, ['beforeunload'], 'the game was over');
+    // Each reload asked for the page itself again, and only that.
+    const reloads = game.requests.splice(1).filter((url) => !url.startsWith('data:'));
+    assert.deepEqual(new Set(reloads), new Set([page.url()]));
+    await game.close();
+  });
+
+  test('the page fits its window without a scroll bar', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await startSession(page, 'Ana', 'Rui');
+    const size = await page.evaluate(() => {
+      const root = document.documentElement;
+      return [root.scrollWidth, root.scrollHeight, root.clientWidth, root.clientHeight];
+    });
+    assert.ok(size[0] <= size[2] && size[1] <= size[3], `page ${size[0]} × ${size[1]} in ${size[2]} × ${size[3]}`);
+    await game.close();
+  });
+
+  // A request that fails in the page leaves the game playable: it is said
+  // on the page and reported as the page's error, and the next click works.
+  test('a failed request is reported and the next one runs', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await startSession(page, 'Ana', 'Rui');
+    await page.evaluate((boardWindow) => {
+      const field = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+      let failures = 1;
+      Object.defineProperty(HTMLInputElement.prototype, 'value', {
+        ...field,
+        set(text) {
+          if (failures > 0 && this.closest(`[data-name="${boardWindow}"]`)) {
+            failures -= 1;
+            throw new Error('a text box refused its text');
+          }
+          field.set.call(this, text);
+        },
+      });
+    }, board.window);
+    await throwButton(page)();
+    await page.locator('#failure').waitFor({ state: 'visible' });
+    assert.match(await page.locator('#failure').textContent(), /^Ocorreu um erro no jogo: .*refused its text/);
+    assert.equal(game.errors.length, 1, JSON.stringify(game.errors));
+    assert.match(game.errors[0], /refused its text/);
+    game.errors.splice(0);
+
+    await throwButton(page)();
+    await waitForThrows(page, 2);
+    await control(page, board.window, board.instructionsButton).click();
+    assert.deepEqual(await visibleWindows(page), [board.window, instructions.window].sort());
     await game.close();
   });
 });

@@ -11,8 +11,8 @@ EM_JS(void, PageBuildWindow, (const char* table), {
     Module.page.buildWindow(JSON.parse(UTF8ToString(table)));
 });
 
-EM_JS(void, PageShowWindow, (const char* window), {
-    Module.page.showWindow(UTF8ToString(window));
+EM_JS(void, PageShowWindow, (const char* window, bool readOut), {
+    Module.page.showWindow(UTF8ToString(window), readOut);
 });
 
 EM_JS(void, PageHideWindow, (const char* window), {
@@ -33,6 +33,10 @@ EM_ASYNC_JS(void, PageWaitForPaint, (), {
 
 EM_JS(void, PageAnnounce, (const char* sentence), {
     Module.page.announce(UTF8ToString(sentence));
+});
+
+EM_JS(void, PageHoldSession, (), {
+    Module.page.holdSession();
 });
 
 EM_JS(void, PageEndProgram, (const char* farewell), {
@@ -69,7 +73,10 @@ struct FreeText {
 namespace tarvelo::web::page {
 
 void BuildWindow(const std::string& tableJson) { PageBuildWindow(tableJson.c_str()); }
-void ShowWindow(const std::string& window) { PageShowWindow(window.c_str()); }
+void ShowWindow(const std::string& window, Opening opening)
+{
+    PageShowWindow(window.c_str(), opening == Opening::ReadOut);
+}
 void HideWindow(const std::string& window) { PageHideWindow(window.c_str()); }
 void Draw(const std::string& window, const std::string& changesJson)
 {
@@ -81,6 +88,7 @@ void Focus(const std::string& window, const std::string& control)
 }
 void WaitForPaint() { PageWaitForPaint(); }
 void Announce(const std::string& sentence) { PageAnnounce(sentence.c_str()); }
+void HoldSession() { PageHoldSession(); }
 void EndProgram(const std::string& farewell) { PageEndProgram(farewell.c_str()); }
 
 std::string DecimalSeparator()
