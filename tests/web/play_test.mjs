@@ -21,6 +21,9 @@ async function startSession(page, name1, name2) {
   await control(page, title.window, title.startButton).click();
   await answerPrompt(page, 'Insira o nome para o 1º Jogador:', name1);
   await answerPrompt(page, 'Insira o nome para o 2º Jogador:', name2);
+  // The prompt closes before the engine has drawn the board: the session
+  // has begun once the board is on the screen.
+  await control(page, board.window, board.throwButton).waitFor();
 }
 
 const visibleWindows = (page) => page.locator('section.window:not([hidden])')
