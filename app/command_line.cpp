@@ -81,7 +81,7 @@ struct Options {
     QCommandLineOption analysis{QStringLiteral("analise")};
     QCommandLineOption simulate{QStringLiteral("simular"), QString(), QStringLiteral("N")};
     QCommandLineOption seed{QStringLiteral("semente"), QString(), QStringLiteral("S")};
-    QCommandLineOption format{QStringLiteral("formato"), QString(), QStringLiteral("json")};
+    QCommandLineOption format{QStringLiteral("formato"), QString(), QStringLiteral("json|csv")};
     QCommandLineOption plot{QStringLiteral("grafico"), QString(), QStringLiteral("FICHEIRO")};
 
     [[nodiscard]] QList<QCommandLineOption> All() const
@@ -174,9 +174,12 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         if (!analysis && !simulation)
             return Refuse(QStringLiteral("--formato só serve com --analise ou --simular"));
         const QString format = parser.value(options.format);
-        if (format != QLatin1String("json"))
-            return Refuse(QStringLiteral("--formato só aceita json, não %1").arg(Quoted(format)));
-        line.format = ReportFormat::Json;
+        if (format == QLatin1String("json"))
+            line.format = ReportFormat::Json;
+        else if (format == QLatin1String("csv"))
+            line.format = ReportFormat::Csv;
+        else
+            return Refuse(QStringLiteral("--formato só aceita json ou csv, não %1").arg(Quoted(format)));
     }
     if (analysis) {
         line.mode = Mode::Analysis;
@@ -209,6 +212,10 @@ QString UsageText()
         "                       9007199254740991): a mesma semente e o mesmo N repetem\n"
         "                       os mesmos resultados; sem ela, é sorteada e mostrada\n"
         "  --formato json       escreve o resultado como um objeto JSON\n"
+        "  --formato csv        escreve o resultado como CSV para uma folha de cálculo\n"
+        "                       (resumo, lançamentos por partida e, na simulação, a\n"
+        "                       frequência ao longo das partidas; campos separados por\n"
+        "                       \";\" quando a vírgula é o separador decimal)\n"
         "  --grafico FICHEIRO   desenha a frequência das vitórias do 1º jogador em\n"
         "                       FICHEIRO.png ou FICHEIRO.svg\n"
         "\n"

@@ -12,7 +12,7 @@
 namespace tarvelo::app {
 
 enum class Mode { Game, Help, Version, Analysis, Simulation };
-enum class ReportFormat { Text, Json };
+enum class ReportFormat { Text, Json, Csv };
 
 inline constexpr std::uint64_t kMostSimulatedMatches = 1'000'000'000;
 // 2^53 - 1: the largest whole number every JSON reader keeps exactly, so a

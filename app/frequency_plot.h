@@ -1,39 +1,16 @@
-// The picture a teacher projects to show the law of large numbers: the first
-// player's running share of wins against the number of matches played, on a
-// logarithmic axis, beside the exact chance and its 95% band.
+// The lab's plot saved where the command line was told: the SVG text as it
+// is, or drawn from it into a PNG by Qt SVG. The drawing itself is the
+// lab's (ui/lab_plot.h); this only writes it.
 #pragma once
-
-#include "core/simulation.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <string>
-#include <vector>
-
-class QPainter;
 
 namespace tarvelo::app {
 
-inline constexpr int kPlotWidth = 1280;
-inline constexpr int kPlotHeight = 720;
-
-struct FrequencyPlot {
-    std::uint64_t matches = 0;
-    std::uint64_t seed = 0;
-    double exact = 0;                   // the first player's chance
-    std::vector<FrequencyPoint> points; // at PlotCheckpoints(matches)
-};
-
-// Where the plot needs the running wins: every match up to 100, then evenly
-// spaced on the logarithmic axis, and the last match.
-[[nodiscard]] std::vector<std::uint64_t> PlotCheckpoints(std::uint64_t matches);
-
-// Onto kPlotWidth x kPlotHeight logical pixels.
-void DrawFrequencyPlot(QPainter& painter, const FrequencyPlot& plot, const std::string& decimalSeparator);
-
-// PNG or SVG by the file's ending. Needs a QGuiApplication for its fonts.
-[[nodiscard]] bool SaveFrequencyPlot(const QString& path, const FrequencyPlot& plot,
-                                     const std::string& decimalSeparator);
+// PNG or SVG by the file's ending. A PNG needs a QGuiApplication for its
+// fonts. Written whole or not at all.
+[[nodiscard]] bool SaveFrequencyPlot(const QString& path, const std::string& svg);
 
 } // namespace tarvelo::app

@@ -7,6 +7,9 @@
 #include "app/progress_line.h"
 #include "core/match_odds.h"
 #include "core/simulation.h"
+#include "ui/lab_csv.h"
+#include "ui/lab_plot.h"
+#include "ui/lab_view.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,22 +65,30 @@ bool CanWriteInto(const QString& path)
     return folder.isDir() && folder.isWritable();
 }
 
-// Painting needs a QGuiApplication for its fonts, and the offscreen
+// Drawing a PNG needs a QGuiApplication for its fonts, and the offscreen
 // platform gives one without any display.
-bool SavePlot(const QString& path, const FrequencyPlot& plot, const std::string& decimalSeparator)
+bool SavePlot(const QString& path, const std::string& svg)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "tarvelo";
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
-    return SaveFrequencyPlot(path, plot, decimalSeparator);
+    return SaveFrequencyPlot(path, svg);
 }
 
 int RunAnalysis(const CommandLine& line)
 {
     const MatchOdds odds = AnalyseMatch();
-    return PrintOrFail(line.format == ReportFormat::Json ? AnalysisJson(odds) : AnalysisText(odds, DecimalSeparator()));
+    switch (line.format) {
+    case ReportFormat::Json:
+        return PrintOrFail(AnalysisJson(odds));
+    case ReportFormat::Csv:
+        return PrintOrFail(ui::AnalysisCsv(odds, DecimalSeparator()));
+    case ReportFormat::Text:
+        break;
+    }
+    return PrintOrFail(AnalysisText(odds, DecimalSeparator()));
 }
 
 int RunSimulation(const CommandLine& line)
@@ -99,7 +110,9 @@ int RunSimulation(const CommandLine& line)
             .matches = line.matches,
             .seed = seed,
             .threads = 0,
-            .checkpoints = plotting ? PlotCheckpoints(line.matches) : std::vector<std::uint64_t>{},
+            // The running share is drawn in the plot and listed in the CSV.
+            .checkpoints = plotting || line.format == ReportFormat::Csv ? ui::LabCheckpoints(line.matches)
+                                                                         : std::vector<std::uint64_t>{},
             .cancel = &interrupt.raised(),
             .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
         });
@@ -110,16 +123,26 @@ int RunSimulation(const CommandLine& line)
     }
 
     const std::string separator = DecimalSeparator();
-    const SimulationReport report{
-        .seed = seed, .tally = result->tally, .player1Exact = AnalyseMatch().player1Wins.Value()};
+    const MatchOdds odds = AnalyseMatch();
+    const ui::SimulationRun run{seed, std::move(*result)};
+    const SimulationReport report{.seed = seed, .tally = run.result.tally, .player1Exact = odds.player1Wins.Value()};
     int status = 0;
-    if (plotting &&
-        !SavePlot(line.plotPath, {line.matches, seed, report.player1Exact, std::move(result->points)}, separator)) {
+    if (plotting && !SavePlot(line.plotPath, ui::LabPlotSvg(odds, run, separator))) {
         Complain(plotFailure);
         status = kExitFailure;
     }
-    const int printed = PrintOrFail(line.format == ReportFormat::Json ? SimulationJson(report, separator)
-                                                                      : SimulationText(report, separator));
+    int printed = 0;
+    switch (line.format) {
+    case ReportFormat::Json:
+        printed = PrintOrFail(SimulationJson(report, separator));
+        break;
+    case ReportFormat::Csv:
+        printed = PrintOrFail(ui::SimulationCsv(odds, run, separator));
+        break;
+    case ReportFormat::Text:
+        printed = PrintOrFail(SimulationText(report, separator));
+        break;
+    }
     return status != 0 ? status : printed;
 }
 

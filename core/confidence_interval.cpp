@@ -7,7 +7,7 @@ namespace tarvelo {
 
 Interval WilsonInterval95(std::uint64_t successes, std::uint64_t trials)
 {
-    constexpr double z = 1.959963984540054; // the normal quantile at 97.5%
+    constexpr double z = kZ95;
     const double n = static_cast<double>(trials);
     const double share = static_cast<double>(successes) / n;
     const double z2n = z * z / n;

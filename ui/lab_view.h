@@ -1,0 +1,95 @@
+// What the lab shows, free of any toolkit: why one throw looks fair, why a
+// match is not, a simulation and the class's own matches, each as texts and
+// as tables a screen reader reads cell by cell. Both front ends draw it.
+#pragma once
+
+#include "core/session.h"
+#include "lab/match_odds.h"
+#include "lab/simulation.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo::ui {
+
+// A table with its caption, its column headings and its rows; the first
+// cell of each row heads the row.
+struct LabTable {
+    std::string caption;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    friend bool operator==(const LabTable&, const LabTable&) = default;
+};
+
+// One pair of faces as its cell shows it, in the colour of whoever it
+// favours.
+struct PairCell {
+    std::string text;
+    Player gainer = Player::First;
+    std::uint32_t background = 0; // #RRGGBB
+    std::uint32_t foreground = 0;
+    friend bool operator==(const PairCell&, const PairCell&) = default;
+};
+
+// A simulation that has run: its seed and what it found, the running wins
+// taken at LabCheckpoints(matches).
+struct SimulationRun {
+    std::uint64_t seed = 0;
+    SimulationResult result;
+};
+
+// The first player's wins over some matches the class played (or typed in).
+struct ClassTally {
+    std::uint64_t matches = 0;
+    std::uint64_t player1Wins = 0;
+};
+
+struct LabFacts {
+    MatchOdds odds;
+    ClassTally classTally;
+    std::optional<SimulationRun> simulation;
+};
+
+struct LabSimulationView {
+    std::string heading;
+    std::vector<std::string> lines;
+    LabTable runningShare; // at every power of ten and the last match
+    friend bool operator==(const LabSimulationView&, const LabSimulationView&) = default;
+};
+
+struct LabView {
+    std::string title;
+
+    std::string pairsHeading;
+    LabTable pairs;                 // the 6 × 6 table as text
+    std::array<PairCell, 36> pairCells; // the same cells, row by row, with colours
+    std::vector<std::string> pairsLines;
+
+    std::string oddsHeading;
+    LabTable odds;
+    std::vector<std::string> oddsLines;
+    // Exact, and beside it the simulated share once a simulation has run.
+    LabTable throwsDistribution;
+
+    std::string classHeading;
+    std::vector<std::string> classLines;
+
+    std::optional<LabSimulationView> simulation;
+    friend bool operator==(const LabView&, const LabView&) = default;
+};
+
+// The running wins the lab needs from a simulation of `matches`: every
+// match up to 100, then evenly spaced on a logarithmic axis, every power of
+// ten, and the last match.
+[[nodiscard]] std::vector<std::uint64_t> LabCheckpoints(std::uint64_t matches);
+
+[[nodiscard]] LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator);
+
+// "1 partida", "2 partidas".
+[[nodiscard]] std::string MatchesText(std::uint64_t matches);
+
+} // namespace tarvelo::ui
