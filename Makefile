@@ -27,7 +27,7 @@ run:
 	@$(DEPS) run
 	$(CMAKE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) --target tarvelo
-	$(BUILD)/app/tarvelo
+	$(BUILD)/desktop/tarvelo
 
 web:
 	@$(DEPS) run web

@@ -1,8 +1,8 @@
 #include "bench/board_rig.h"
 
-#include "windows/qt/board_window.h"
-#include "windows/platform/program.h"
-#include "windows/platform/window_builder.h"
+#include "desktop/board_window.h"
+#include "desktop/widgets/program.h"
+#include "desktop/widgets/window_builder.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -37,7 +37,7 @@ BenchApplication::Prelude::Prelude()
 
 BenchApplication::BenchApplication(int& argc, char** argv) : app_(argc, argv)
 {
-    windows::InstallFontSubstitution();
+    desktop::InstallFontSubstitution();
 }
 
 BoardRig::BoardRig() : program_(kSeed)
@@ -53,7 +53,7 @@ QWidget& BoardRig::window()
 
 QPushButton& BoardRig::Button(std::string_view name)
 {
-    return windows::Control<QPushButton>(window(), name);
+    return desktop::Control<QPushButton>(window(), name);
 }
 
 } // namespace tarvelo::bench

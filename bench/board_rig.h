@@ -6,7 +6,7 @@
 #include "bench/silent_dialogs.h"
 #include "core/dice.h"
 #include "core/session.h"
-#include "tests/support/program.h"
+#include "desktop/desktop_program.h"
 
 #include <QApplication>
 
@@ -39,12 +39,12 @@ public:
     // The session started with two names and the board shown and exposed.
     BoardRig();
 
-    [[nodiscard]] windows::QtWindows& windows() { return program_.windows; }
+    [[nodiscard]] desktop::QtWindows& windows() { return program_.windows; }
     [[nodiscard]] QWidget& window();
     [[nodiscard]] QPushButton& Button(std::string_view name);
 
 private:
-    testing::Program<RandomDice, SilentDialogs> program_;
+    desktop::DesktopProgram<RandomDice, SilentDialogs> program_;
 };
 
 } // namespace tarvelo::bench

@@ -2,9 +2,9 @@
 // the exact odds, and the simulation on one core and on all of them beside
 // the whole match it repeats.
 #include "core/dice.h"
-#include "core/match_odds.h"
+#include "lab/match_odds.h"
 #include "core/results.h"
-#include "core/simulation.h"
+#include "lab/simulation.h"
 #include "core/throw_dice.h"
 
 #include <benchmark/benchmark.h>
@@ -80,11 +80,11 @@ BENCHMARK(BM_WholeMatch);
 void BM_Simulate(benchmark::State& state)
 {
     const auto threads = static_cast<unsigned>(state.range(0));
-    const std::uint64_t matches = threads * 4 * kSimulationBlock; // four blocks for each thread
+    const std::uint64_t matches = threads * 4 * lab::kSimulationBlock; // four blocks for each thread
     const auto start = Clock::now();
     const double processStart = ProcessNanoseconds();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Simulate({.matches = matches, .seed = 1, .threads = threads, .checkpoints = {},
+        benchmark::DoNotOptimize(lab::Simulate({.matches = matches, .seed = 1, .threads = threads, .checkpoints = {},
                                            .cancel = nullptr, .progress = {}}));
     const double simulated = static_cast<double>(matches * state.iterations());
     const double wallEach = NanosecondsEach(Clock::now() - start, simulated);
@@ -103,7 +103,7 @@ BENCHMARK(BM_Simulate)->Arg(1)->Arg(std::max(1u, std::thread::hardware_concurren
 void BM_AnalyseMatch(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(AnalyseMatch());
+        benchmark::DoNotOptimize(lab::AnalyseMatch());
 }
 BENCHMARK(BM_AnalyseMatch)->Unit(benchmark::kMicrosecond);
 

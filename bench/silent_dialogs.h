@@ -2,11 +2,11 @@
 // whole matches without anyone dismissing the end-of-match messages.
 #pragma once
 
-#include "windows/dialogs.h"
+#include "ui/dialogs.h"
 
 namespace tarvelo::bench {
 
-class SilentDialogs final : public windows::Dialogs {
+class SilentDialogs final : public ui::Dialogs {
 public:
     [[nodiscard]] std::string AskText(const std::string& /*prompt*/, const std::string& /*title*/) override
     {

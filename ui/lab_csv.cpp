@@ -55,15 +55,15 @@ private:
     std::string text_;
 };
 
-std::string FractionText(const Fraction& fraction)
+std::string FractionText(const lab::Fraction& fraction)
 {
-    const Fraction reduced = fraction.Reduced();
+    const lab::Fraction reduced = fraction.Reduced();
     return FormatNumber(reduced.numerator) + "/" + FormatNumber(reduced.denominator);
 }
 
-void ExactRows(Csv& csv, const MatchOdds& odds)
+void ExactRows(Csv& csv, const lab::MatchOdds& odds)
 {
-    const auto exact = [&](const char* name, const Fraction& fraction) {
+    const auto exact = [&](const char* name, const lab::Fraction& fraction) {
         csv.Row({name, csv.Decimal(fraction.Value()), FractionText(fraction)});
     };
     exact("probabilidade de o 1º jogador ganhar", odds.player1Wins);
@@ -73,13 +73,13 @@ void ExactRows(Csv& csv, const MatchOdds& odds)
     exact("probabilidade de um jogador passar das casas da grelha", odds.overGrid);
 }
 
-void ThrowsSection(Csv& csv, const MatchOdds& odds, const SimulationTally* tally)
+void ThrowsSection(Csv& csv, const lab::MatchOdds& odds, const lab::SimulationTally* tally)
 {
     if (tally)
         csv.Row({"lançamentos", "probabilidade exata", "fração exata", "partidas simuladas", "frequência simulada"});
     else
         csv.Row({"lançamentos", "probabilidade exata", "fração exata"});
-    for (const ThrowsOdds& entry : odds.throwsDistribution) {
+    for (const lab::ThrowsOdds& entry : odds.throwsDistribution) {
         if (entry.probability.numerator == 0)
             continue;
         const std::string throws = FormatNumber(entry.throws);
@@ -101,7 +101,7 @@ char CsvFieldSeparator(std::string_view decimalSeparator)
     return decimalSeparator == "," ? ';' : ',';
 }
 
-std::string AnalysisCsv(const MatchOdds& odds, std::string_view decimalSeparator)
+std::string AnalysisCsv(const lab::MatchOdds& odds, std::string_view decimalSeparator)
 {
     Csv csv(decimalSeparator);
     csv.Row({"grandeza", "valor", "fração exata"});
@@ -111,9 +111,9 @@ std::string AnalysisCsv(const MatchOdds& odds, std::string_view decimalSeparator
     return csv.Written();
 }
 
-std::string SimulationCsv(const MatchOdds& odds, const SimulationRun& run, std::string_view decimalSeparator)
+std::string SimulationCsv(const lab::MatchOdds& odds, const SimulationRun& run, std::string_view decimalSeparator)
 {
-    const SimulationTally& tally = run.result.tally;
+    const lab::SimulationTally& tally = run.result.tally;
     const lab::TallyVerdict verdict = lab::JudgeTally(tally.player1Wins, tally.matches);
     Csv csv(decimalSeparator);
     csv.Row({"grandeza", "valor", "fração exata"});
@@ -131,7 +131,7 @@ std::string SimulationCsv(const MatchOdds& odds, const SimulationRun& run, std::
     ThrowsSection(csv, odds, &tally);
     csv.EndSection();
     csv.Row({"partidas", "vitórias do 1º jogador", "frequência"});
-    for (const FrequencyPoint& point : run.result.points)
+    for (const lab::FrequencyPoint& point : run.result.points)
         csv.Row({FormatNumber(point.matches), FormatNumber(point.player1Wins),
                  csv.Share(point.player1Wins, point.matches)});
     return csv.Written();

@@ -17,10 +17,10 @@ namespace tarvelo::ui {
 // "," with a decimal point, ";" with a decimal comma.
 [[nodiscard]] char CsvFieldSeparator(std::string_view decimalSeparator);
 
-[[nodiscard]] std::string AnalysisCsv(const MatchOdds& odds, std::string_view decimalSeparator);
+[[nodiscard]] std::string AnalysisCsv(const lab::MatchOdds& odds, std::string_view decimalSeparator);
 
 // run.result.points taken at LabCheckpoints(matches); at least one match.
-[[nodiscard]] std::string SimulationCsv(const MatchOdds& odds, const SimulationRun& run,
+[[nodiscard]] std::string SimulationCsv(const lab::MatchOdds& odds, const SimulationRun& run,
                                         std::string_view decimalSeparator);
 
 } // namespace tarvelo::ui

@@ -37,7 +37,9 @@ constexpr const char* kBand = "#ff9090";
 constexpr const char* kFair = "#404040";
 constexpr const char* kGrid = "#dddddd";
 constexpr const char* kBars = "#8fa8ea";
-constexpr const char* kFont = "Comic Neue, Comic Sans MS, sans-serif";
+// One family: Qt SVG reads no list of fallbacks. The game's free look-alike
+// lettering, which the package depends on and the page embeds.
+constexpr const char* kFont = "Comic Neue";
 
 // Coordinates in tenths of a pixel, written with integers: the C library's
 // printf would follow the user's decimal comma, and SVG needs a point.
@@ -197,7 +199,7 @@ void DrawShareGrid(Svg& svg, const SharePanel& panel, int percentStep)
 // p ± z·√(p(1−p)/n): where 95 % of running shares fall after n matches.
 void DrawBand(Svg& svg, const SharePanel& panel, double exact)
 {
-    const double spread = kZ95 * std::sqrt(exact * (1 - exact));
+    const double spread = lab::kZ95 * std::sqrt(exact * (1 - exact));
     constexpr int kSteps = 400;
     const auto along = [&](int step) { return std::pow(10.0, panel.Decades() * step / double(kSteps)); };
     std::vector<Point> band;
@@ -214,12 +216,12 @@ void DrawBand(Svg& svg, const SharePanel& panel, double exact)
 
 // The running share cut to the panel's range: SVG Tiny, which Qt SVG draws,
 // has no clipping paths, so each segment is cut here to the part inside.
-void DrawObserved(Svg& svg, const SharePanel& panel, const std::vector<FrequencyPoint>& points)
+void DrawObserved(Svg& svg, const SharePanel& panel, const std::vector<lab::FrequencyPoint>& points)
 {
     const double top = panel.area().top;
     const double bottom = panel.area().bottom;
     std::vector<Point> pixels;
-    for (const FrequencyPoint& point : points)
+    for (const lab::FrequencyPoint& point : points)
         pixels.push_back({panel.X(static_cast<double>(point.matches)),
                           panel.Y(static_cast<double>(point.player1Wins) / static_cast<double>(point.matches))});
 
@@ -265,7 +267,7 @@ void DrawObserved(Svg& svg, const SharePanel& panel, const std::vector<Frequency
 }
 
 void DrawSharePanel(Svg& svg, const SharePanel& panel, int percentStep, double exact,
-                    const std::vector<FrequencyPoint>& points, std::string_view heading)
+                    const std::vector<lab::FrequencyPoint>& points, std::string_view heading)
 {
     const Area& area = panel.area();
     svg.Text({area.left, area.top - 12}, heading, 18, Anchor::Start, true);
@@ -278,19 +280,19 @@ void DrawSharePanel(Svg& svg, const SharePanel& panel, int percentStep, double e
     svg.Line({area.left, area.bottom}, {area.left, area.top}, "black", 2);
 }
 
-void DrawHistogram(Svg& svg, const MatchOdds& odds, const SimulationTally& tally)
+void DrawHistogram(Svg& svg, const lab::MatchOdds& odds, const lab::SimulationTally& tally)
 {
-    std::vector<const ThrowsOdds*> shown;
-    for (const ThrowsOdds& entry : odds.throwsDistribution) {
+    std::vector<const lab::ThrowsOdds*> shown;
+    for (const lab::ThrowsOdds& entry : odds.throwsDistribution) {
         if (entry.probability.numerator != 0)
             shown.push_back(&entry);
     }
-    const auto simulated = [&](const ThrowsOdds& entry) {
+    const auto simulated = [&](const lab::ThrowsOdds& entry) {
         return static_cast<double>(tally.matchesByThrows[static_cast<std::size_t>(entry.throws)]) /
                static_cast<double>(tally.matches);
     };
     double highest = 0;
-    for (const ThrowsOdds* entry : shown)
+    for (const lab::ThrowsOdds* entry : shown)
         highest = std::max({highest, entry->probability.Value(), simulated(*entry)});
     // Up to the next 5 %, so the top gridline is labelled.
     const int topPercent = std::max(5, static_cast<int>(std::ceil(highest * 20)) * 5);
@@ -304,7 +306,7 @@ void DrawHistogram(Svg& svg, const MatchOdds& odds, const SimulationTally& tally
     }
     const double slot = area.Width() / static_cast<double>(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const ThrowsOdds& entry = *shown[i];
+        const lab::ThrowsOdds& entry = *shown[i];
         const double left = area.left + slot * static_cast<double>(i);
         const double share = simulated(entry);
         svg.Rect({left + 2, y(share)}, slot - 4, area.bottom - y(share), kBars);
@@ -349,9 +351,9 @@ void DrawLegend(Svg& svg, const std::string& exactText)
 
 } // namespace
 
-std::string LabPlotSvg(const MatchOdds& odds, const SimulationRun& run, std::string_view decimalSeparator)
+std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std::string_view decimalSeparator)
 {
-    const SimulationTally& tally = run.result.tally;
+    const lab::SimulationTally& tally = run.result.tally;
     const double exact = odds.player1Wins.Value();
     const std::string exactText = FormatFrequency(odds.player1Wins.numerator, odds.player1Wins.denominator,
                                                   decimalSeparator);

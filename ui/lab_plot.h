@@ -22,7 +22,7 @@ inline constexpr int kLabPlotWidth = 1280;
 inline constexpr int kLabPlotHeight = 860;
 
 // run.result.points taken at LabCheckpoints(matches); at least one match.
-[[nodiscard]] std::string LabPlotSvg(const MatchOdds& odds, const SimulationRun& run,
+[[nodiscard]] std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run,
                                      std::string_view decimalSeparator);
 
 } // namespace tarvelo::ui

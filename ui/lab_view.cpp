@@ -40,7 +40,7 @@ bool IsPowerOfTen(std::uint64_t n)
 
 // A share as a percentage with two decimals, rounded exactly from its
 // fraction.
-std::string Percent(const Fraction& fraction, std::string_view separator)
+std::string Percent(const lab::Fraction& fraction, std::string_view separator)
 {
     return FormatFrequency(fraction.numerator, fraction.denominator, separator);
 }
@@ -57,9 +57,9 @@ std::string Percent(double share, std::string_view separator, int decimals = 2)
     return FormatNumber(std::round(share * 100 * scale) / scale, separator) + "%";
 }
 
-std::string FractionText(const Fraction& fraction)
+std::string FractionText(const lab::Fraction& fraction)
 {
-    const Fraction reduced = fraction.Reduced();
+    const lab::Fraction reduced = fraction.Reduced();
     return FormatNumber(reduced.numerator) + "/" + FormatNumber(reduced.denominator);
 }
 
@@ -128,12 +128,12 @@ void AddPairs(LabView& view)
     };
 }
 
-void AddOdds(LabView& view, const MatchOdds& odds, std::string_view separator)
+void AddOdds(LabView& view, const lab::MatchOdds& odds, std::string_view separator)
 {
     view.oddsHeading = "Porque não é justa a partida";
     view.odds.caption = "Probabilidade de ganhar uma partida";
     view.odds.columns = {"Quem ganha", "Fração exata", "Percentagem"};
-    const Fraction fair{1, 2};
+    const lab::Fraction fair{1, 2};
     view.odds.rows = {
         {"1º jogador", FractionText(odds.player1Wins), Percent(odds.player1Wins, separator)},
         {"2º jogador", FractionText(odds.player2Wins), Percent(odds.player2Wins, separator)},
@@ -149,7 +149,7 @@ void AddOdds(LabView& view, const MatchOdds& odds, std::string_view separator)
     };
 }
 
-void AddThrowsDistribution(LabView& view, const MatchOdds& odds, const SimulationRun* run,
+void AddThrowsDistribution(LabView& view, const lab::MatchOdds& odds, const SimulationRun* run,
                            std::string_view separator)
 {
     LabTable& table = view.throwsDistribution;
@@ -159,13 +159,13 @@ void AddThrowsDistribution(LabView& view, const MatchOdds& odds, const Simulatio
     table.columns = {"Lançamentos", "Probabilidade exata", "Percentagem exata"};
     if (run)
         table.columns.insert(table.columns.end(), {"Partidas simuladas", "Percentagem simulada"});
-    for (const ThrowsOdds& entry : odds.throwsDistribution) {
+    for (const lab::ThrowsOdds& entry : odds.throwsDistribution) {
         if (entry.probability.numerator == 0)
             continue;
         std::vector<std::string> row{FormatNumber(entry.throws), FractionText(entry.probability),
                                      Percent(entry.probability.Value(), separator, kDecimals)};
         if (run) {
-            const SimulationTally& tally = run->result.tally;
+            const lab::SimulationTally& tally = run->result.tally;
             const std::uint64_t matches = tally.matchesByThrows[static_cast<std::size_t>(entry.throws)];
             const double share = static_cast<double>(matches) / static_cast<double>(tally.matches);
             row.insert(row.end(), {FormatNumber(matches), Percent(share, separator, kDecimals)});
@@ -187,7 +187,7 @@ std::vector<std::string> VerdictLines(const lab::TallyVerdict& verdict, std::str
     };
 }
 
-void AddClass(LabView& view, const MatchOdds& odds, const ClassTally& tally, std::string_view separator)
+void AddClass(LabView& view, const lab::MatchOdds& odds, const ClassTally& tally, std::string_view separator)
 {
     view.classHeading = "As partidas da turma";
     if (tally.matches == 0)
@@ -200,9 +200,9 @@ void AddClass(LabView& view, const MatchOdds& odds, const ClassTally& tally, std
                               MatchesText(needed) + ".");
 }
 
-LabSimulationView SimulationViewOf(const SimulationRun& run, const MatchOdds& odds, std::string_view separator)
+LabSimulationView SimulationViewOf(const SimulationRun& run, const lab::MatchOdds& odds, std::string_view separator)
 {
-    const SimulationTally& tally = run.result.tally;
+    const lab::SimulationTally& tally = run.result.tally;
     LabSimulationView view;
     view.heading = "Simulação de " + MatchesText(tally.matches) + " (semente " + FormatNumber(run.seed) + ")";
     const lab::TallyVerdict verdict = lab::JudgeTally(tally.player1Wins, tally.matches);
@@ -218,7 +218,7 @@ LabSimulationView SimulationViewOf(const SimulationRun& run, const MatchOdds& od
 
     view.runningShare.caption = "Frequência relativa das vitórias do 1º jogador ao longo da simulação";
     view.runningShare.columns = {"Partidas", "Vitórias do 1º jogador", "Frequência relativa"};
-    for (const FrequencyPoint& point : run.result.points) {
+    for (const lab::FrequencyPoint& point : run.result.points) {
         if (IsPowerOfTen(point.matches) || point.matches == tally.matches)
             view.runningShare.rows.push_back({FormatNumber(point.matches), FormatNumber(point.player1Wins),
                                               Percent(point.player1Wins, point.matches, separator)});

@@ -39,7 +39,7 @@ struct PairCell {
 // taken at LabCheckpoints(matches).
 struct SimulationRun {
     std::uint64_t seed = 0;
-    SimulationResult result;
+    lab::SimulationResult result;
 };
 
 // The first player's wins over some matches the class played (or typed in).
@@ -49,7 +49,7 @@ struct ClassTally {
 };
 
 struct LabFacts {
-    MatchOdds odds;
+    lab::MatchOdds odds;
     ClassTally classTally;
     std::optional<SimulationRun> simulation;
 };

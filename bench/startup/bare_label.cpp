@@ -1,8 +1,8 @@
 // The second yardstick of the start-up figures: the bare window again, with
 // one label in the program's font, so it pays for what any window showing
 // text pays (fontconfig, FreeType, the font's glyphs) and nothing else.
-#include "windows/platform/program.h"
-#include "windows/platform/twips.h"
+#include "desktop/widgets/program.h"
+#include "desktop/widgets/twips.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,10 +12,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    tarvelo::windows::InstallFontSubstitution();
+    tarvelo::desktop::InstallFontSubstitution();
     QWidget window;
     // The title window's client area.
-    window.resize(tarvelo::windows::TwipsToPixelSize(9240, 6915));
+    window.resize(tarvelo::desktop::TwipsToPixelSize(9240, 6915));
     QLabel label(QStringLiteral("Começar a jogar"), &window);
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(12);

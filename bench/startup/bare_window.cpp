@@ -1,6 +1,6 @@
 // The yardstick of the start-up figures: what Qt alone costs to show one
 // empty window the size of the title window, with nothing of the program.
-#include "windows/platform/twips.h"
+#include "desktop/widgets/twips.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     // The title window's client area.
-    window.resize(tarvelo::windows::TwipsToPixelSize(9240, 6915));
+    window.resize(tarvelo::desktop::TwipsToPixelSize(9240, 6915));
     window.show();
     return QApplication::exec();
 }

@@ -30,7 +30,8 @@ lines() { wc -l < "$1"; }
 # Usage and version: status 0, on standard output.
 run "$program" --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-for option in --help --version --analise '--simular N' '--semente S' '--formato json' '--grafico FICHEIRO'; do
+for option in --help --version --analise '--simular N' '--semente S' '--formato json' '--formato csv' \
+  '--grafico FICHEIRO'; do
   grep -qF -- "$option" "$work/out" || fail "--help does not list $option"
 done
 run "$program" --version
@@ -94,6 +95,19 @@ done
 grep -q '<svg' "$work/aula.svg" || fail "aula.svg is not an SVG"
 run "$program" --simular 5000 --grafico "$work/nao-existe/aula.png"
 [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] || fail "an unwritable plot: status $status"
+
+# CSV for a spreadsheet: ";" between fields under a decimal comma, "," under
+# a point, and the same run as the JSON report.
+run env LC_ALL=pt_PT.UTF-8 "$program" --analise --formato csv
+[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'grandeza;valor;fração exata\r' ] &&
+  grep -q $'^probabilidade de o 1º jogador ganhar;0,480691790396835;15084617728/31381059609\r$' "$work/out" ||
+  fail "--analise --formato csv under Portuguese settings: status $status: $(cat "$work/out" "$work/err")"
+run env LC_ALL=C "$program" --simular 5000 --semente 1 --formato json
+json_wins=$(sed -n 's/.*"player1_wins": \([0-9]*\),.*/\1/p' "$work/out")
+run env LC_ALL=C "$program" --simular 5000 --semente 1 --formato csv
+[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'grandeza,valor,fração exata\r' ] &&
+  grep -q "^vitórias do 1º jogador,$json_wins," "$work/out" ||
+  fail "--simular --formato csv: status $status, JSON wins '$json_wins': $(cat "$work/out" "$work/err")"
 
 # Ctrl-C in a run far too long to finish: status 130, no results, one line.
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --simular 1000000000 > "$work/out" 2> "$work/err" < /dev/null &

@@ -1,13 +1,13 @@
 // The command line: what each accepted line asks for, one table of lines
 // that are refused with the reason, and Qt's own options passing unseen.
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-namespace tarvelo::app {
+namespace tarvelo::cli {
 namespace {
 
 QStringList Split(const char* line)
@@ -123,4 +123,4 @@ TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
 }
 
 } // namespace
-} // namespace tarvelo::app
+} // namespace tarvelo::cli

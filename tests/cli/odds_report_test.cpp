@@ -1,7 +1,7 @@
 // The reports: JSON objects with exactly the keys a reader expects, numbers
 // as numbers and fractions in lowest terms; texts in Portuguese with the
 // user's decimal separator.
-#include "app/odds_report.h"
+#include "cli/odds_report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,7 +12,7 @@
 
 #include <numeric>
 
-namespace tarvelo::app {
+namespace tarvelo::cli {
 namespace {
 
 QJsonObject Parsed(const std::string& json)
@@ -48,7 +48,7 @@ double FractionValue(const QJsonValue& value)
 
 TEST(OddsReport, AnalysisJsonHasExactlyTheKeys)
 {
-    const MatchOdds odds = AnalyseMatch();
+    const lab::MatchOdds odds = lab::AnalyseMatch();
     const QJsonObject json = Parsed(AnalysisJson(odds));
     EXPECT_EQ(Keys(json), (QSet<QString>{"player1_win", "player1_win_probability", "player2_win",
                                          "player2_win_probability", "expected_throws", "throws_distribution",
@@ -75,7 +75,7 @@ TEST(OddsReport, AnalysisJsonHasExactlyTheKeys)
 
 TEST(OddsReport, AnalysisTextUsesTheDecimalSeparatorAndShowsFractions)
 {
-    const MatchOdds odds = AnalyseMatch();
+    const lab::MatchOdds odds = lab::AnalyseMatch();
     const std::string portuguese = AnalysisText(odds, ",");
     EXPECT_NE(portuguese.find("Vitória do 1º jogador:"), std::string::npos);
     EXPECT_NE(portuguese.find("0,480691790396835 (15084617728/31381059609)"), std::string::npos) << portuguese;
@@ -90,7 +90,7 @@ SimulationReport SomeRun()
     // 3 matches, 1 won by the first player: the results window's 33.33%.
     return {.seed = 77,
             .tally = {.matches = 3, .player1Wins = 1, .player2Wins = 2, .throws = 68, .reserveHandedOut = 1},
-            .player1Exact = AnalyseMatch().player1Wins.Value()};
+            .player1Exact = lab::AnalyseMatch().player1Wins.Value()};
 }
 
 TEST(OddsReport, SimulationJsonHasExactlyTheKeys)
@@ -110,7 +110,7 @@ TEST(OddsReport, SimulationJsonHasExactlyTheKeys)
     EXPECT_EQ(json["reserve_handed_out"].toInteger(), 1);
     const QJsonArray interval = json["player1_interval"].toArray();
     ASSERT_EQ(interval.size(), 2);
-    const Interval expected = WilsonInterval95(1, 3);
+    const lab::Interval expected = lab::WilsonInterval95(1, 3);
     EXPECT_EQ(interval[0].toDouble(), expected.low);
     EXPECT_EQ(interval[1].toDouble(), expected.high);
     EXPECT_EQ(json["player1_exact"].toDouble(), report.player1Exact);
@@ -135,4 +135,4 @@ TEST(OddsReport, SimulationTextReadsAsTheResultsWindowWrites)
 }
 
 } // namespace
-} // namespace tarvelo::app
+} // namespace tarvelo::cli

@@ -1,6 +1,6 @@
 // The progress line shows only on a terminal, only after a second, and
 // leaves a clean line behind.
-#include "app/progress_line.h"
+#include "cli/progress_line.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace tarvelo::app {
+namespace tarvelo::cli {
 namespace {
 
 using namespace std::chrono_literals;
@@ -62,4 +62,4 @@ TEST(ProgressLine, RewritesOneLineAndWipesIt)
 }
 
 } // namespace
-} // namespace tarvelo::app
+} // namespace tarvelo::cli

@@ -1,0 +1,235 @@
+#include "cli/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+namespace tarvelo::cli {
+namespace {
+
+// The options every Qt application takes, which QGuiApplication and
+// QApplication read for themselves when the game starts.
+constexpr std::array<std::string_view, 18> kQtOptionsWithValue{
+    "style", "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+    "title", "name", "icon", "qmljsdebugger", "dialogs", "fontengine"};
+constexpr std::array<std::string_view, 6> kQtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync",
+                                                    "testability"};
+
+bool Among(const QString& name, const auto& names)
+{
+    return std::any_of(names.begin(), names.end(), [&](std::string_view known) {
+        return name == QLatin1String(known.data(), static_cast<qsizetype>(known.size()));
+    });
+}
+
+// Qt takes its options with one dash or two, and a value either after "="
+// or as the next argument.
+QStringList WithoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool dashed = argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
+        const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString name = word.section(QLatin1Char('='), 0, 0);
+        if (dashed && Among(name, kQtOptionsWithValue)) {
+            if (!word.contains(QLatin1Char('=')))
+                ++i; // its value
+        } else if (!dashed || !Among(name, kQtFlags)) {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
+QString Dashed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// A whole number written in plain decimal digits, nothing else.
+std::optional<std::uint64_t> Digits(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+QString Quoted(const QString& text)
+{
+    return QStringLiteral("«%1»").arg(text);
+}
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+    QCommandLineOption analysis{QStringLiteral("analise")};
+    QCommandLineOption simulate{QStringLiteral("simular"), QString(), QStringLiteral("N")};
+    QCommandLineOption seed{QStringLiteral("semente"), QString(), QStringLiteral("S")};
+    QCommandLineOption format{QStringLiteral("formato"), QString(), QStringLiteral("json|csv")};
+    QCommandLineOption plot{QStringLiteral("grafico"), QString(), QStringLiteral("FICHEIRO")};
+
+    [[nodiscard]] QList<QCommandLineOption> All() const
+    {
+        return {help, version, analysis, simulate, seed, format, plot};
+    }
+};
+
+std::variant<CommandLine, CommandLineError> Refuse(QString message)
+{
+    return CommandLineError{std::move(message)};
+}
+
+std::variant<CommandLine, CommandLineError> ReadSimulation(const QCommandLineParser& parser, const Options& options,
+                                                           CommandLine line)
+{
+    line.mode = Mode::Simulation;
+    const QString matches = parser.value(options.simulate);
+    const auto count = Digits(matches);
+    if (!count || *count < 1 || *count > kMostSimulatedMatches)
+        return Refuse(QStringLiteral("--simular pede um número de partidas de 1 a %1, não %2")
+                          .arg(kMostSimulatedMatches)
+                          .arg(Quoted(matches)));
+    line.matches = *count;
+
+    if (parser.isSet(options.seed)) {
+        const QString seed = parser.value(options.seed);
+        line.seed = Digits(seed);
+        if (!line.seed || *line.seed > kLargestSeed)
+            return Refuse(QStringLiteral("--semente pede um número inteiro de 0 a %1, não %2")
+                              .arg(kLargestSeed)
+                              .arg(Quoted(seed)));
+    }
+    if (parser.isSet(options.plot)) {
+        line.plotPath = parser.value(options.plot);
+        if (!line.plotPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+            !line.plotPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+            return Refuse(QStringLiteral("--grafico pede um ficheiro terminado em .png ou .svg, não %1")
+                              .arg(Quoted(line.plotPath)));
+        // ".png" alone names no file.
+        if (QFileInfo(line.plotPath).fileName().size() <= 4)
+            return Refuse(QStringLiteral("--grafico pede um nome de ficheiro antes de %1")
+                              .arg(Quoted(line.plotPath.right(4))));
+    }
+    return line;
+}
+
+} // namespace
+
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options.All());
+    const QStringList ours = WithoutQtOptions(arguments);
+    // The parser reads the first argument as the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("tarvelo")} + ours)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return Refuse(QStringLiteral("opção desconhecida: %1").arg(Dashed(parser.unknownOptionNames().first())));
+        // Otherwise an option that needs a value came last, without one.
+        return Refuse(QStringLiteral("falta o valor de %1").arg(ours.last()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(QStringLiteral("argumento inesperado: %1").arg(Quoted(parser.positionalArguments().first())));
+    // optionNames() lists every option as often as it was given.
+    for (const QCommandLineOption& option : options.All()) {
+        qsizetype given = 0;
+        for (const QString& name : option.names())
+            given += parser.optionNames().count(name);
+        if (given > 1)
+            return Refuse(QStringLiteral("%1 foi dada mais de uma vez").arg(Dashed(option.names().last())));
+    }
+
+    CommandLine line;
+    if (parser.isSet(options.help) || parser.isSet(options.version)) {
+        line.mode = parser.isSet(options.help) ? Mode::Help : Mode::Version;
+        return line;
+    }
+
+    const bool analysis = parser.isSet(options.analysis);
+    const bool simulation = parser.isSet(options.simulate);
+    if (analysis && simulation)
+        return Refuse(QStringLiteral("--analise e --simular não se pedem juntas"));
+    for (const QCommandLineOption* option : {&options.seed, &options.plot}) {
+        if (parser.isSet(*option) && !simulation)
+            return Refuse(QStringLiteral("--%1 só serve com --simular").arg(option->names().first()));
+    }
+    if (parser.isSet(options.format)) {
+        if (!analysis && !simulation)
+            return Refuse(QStringLiteral("--formato só serve com --analise ou --simular"));
+        const QString format = parser.value(options.format);
+        if (format == QLatin1String("json"))
+            line.format = ReportFormat::Json;
+        else if (format == QLatin1String("csv"))
+            line.format = ReportFormat::Csv;
+        else
+            return Refuse(QStringLiteral("--formato só aceita json ou csv, não %1").arg(Quoted(format)));
+    }
+    if (analysis) {
+        line.mode = Mode::Analysis;
+        return line;
+    }
+    if (simulation)
+        return ReadSimulation(parser, options, line);
+    return line;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Utilização: tarvelo [opção...]\n"
+        "\n"
+        "Sem opções, abre o jogo de dados Tarvelo para dois jogadores.\n"
+        "As opções abaixo respondem, sem abrir janelas, à pergunta da aula:\n"
+        "o jogo é justo?\n"
+        "\n"
+        "Opções:\n"
+        "  -h, --help           mostra esta ajuda\n"
+        "  -v, --version        mostra a versão do programa\n"
+        "  --analise            calcula as probabilidades exatas de uma partida: vitória\n"
+        "                       de cada jogador, número de lançamentos, reserva entregue\n"
+        "                       e fichas a mais para a grelha\n"
+        "  --simular N          joga N partidas (de 1 a 1000000000) com os dados do jogo\n"
+        "                       em todos os núcleos e compara as frequências com as\n"
+        "                       probabilidades exatas\n"
+        "  --semente S          semente dos dados da simulação (inteiro de 0 a\n"
+        "                       9007199254740991): a mesma semente e o mesmo N repetem\n"
+        "                       os mesmos resultados; sem ela, é sorteada e mostrada\n"
+        "  --formato json       escreve o resultado como um objeto JSON\n"
+        "  --formato csv        escreve o resultado como CSV para uma folha de cálculo\n"
+        "                       (resumo, lançamentos por partida e, na simulação, a\n"
+        "                       frequência ao longo das partidas; campos separados por\n"
+        "                       \";\" quando a vírgula é o separador decimal)\n"
+        "  --grafico FICHEIRO   desenha a frequência das vitórias do 1º jogador em\n"
+        "                       FICHEIRO.png ou FICHEIRO.svg\n"
+        "\n"
+        "Também aceita as opções próprias do Qt (-style, -platform, -reverse...).\n"
+        "Ctrl-C interrompe uma simulação sem escrever resultados.\n"
+        "\n"
+        "Estado de saída: 0 concluído; 1 o jogo não encontrou ecrã gráfico, ou os\n"
+        "resultados ou o gráfico não se puderam escrever; 2 opções inválidas;\n"
+        "130 simulação interrompida.\n");
+}
+
+QString VersionText()
+{
+    return QStringLiteral("tarvelo " TARVELO_VERSION "\n");
+}
+
+} // namespace tarvelo::cli

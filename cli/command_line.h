@@ -1,0 +1,43 @@
+// What the program was asked to do on its command line: play (no option),
+// show its usage or version, analyse a match exactly or simulate many.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace tarvelo::cli {
+
+enum class Mode { Game, Help, Version, Analysis, Simulation };
+enum class ReportFormat { Text, Json, Csv };
+
+inline constexpr std::uint64_t kMostSimulatedMatches = 1'000'000'000;
+// 2^53 - 1: the largest whole number every JSON reader keeps exactly, so a
+// seed read back from a report repeats the run.
+inline constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
+
+struct CommandLine {
+    Mode mode = Mode::Game;
+    ReportFormat format = ReportFormat::Text;
+    std::uint64_t matches = 0;        // Simulation only
+    std::optional<std::uint64_t> seed; // Simulation only; drawn when absent
+    QString plotPath;                 // Simulation only; empty: no plot
+};
+
+// Why a command line was refused, as one line for the user.
+struct CommandLineError {
+    QString message;
+};
+
+// The arguments after the program's name. Qt's own options (-style,
+// -platform, -reverse...) are left to the application object and pass here
+// unseen.
+[[nodiscard]] std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& arguments);
+
+[[nodiscard]] QString UsageText();
+[[nodiscard]] QString VersionText();
+
+} // namespace tarvelo::cli

@@ -1,0 +1,45 @@
+// The whole desktop program: one session, the dice and dialogs it is played
+// with, the game's flow and the desktop windows. The program plays it with
+// random dice and Qt's dialogs; the tests and the figures with their own.
+#pragma once
+
+#include "core/session.h"
+#include "desktop/qt_windows.h"
+#include "ui/board_view.h"
+#include "ui/game_flow.h"
+
+#include <string>
+#include <utility>
+
+namespace tarvelo::desktop {
+
+template <typename Dice, typename Dialogs>
+struct DesktopProgram {
+    template <typename... DiceArguments>
+    explicit DesktopProgram(DiceArguments&&... arguments)
+        : dice(std::forward<DiceArguments>(arguments)...)
+    {
+    }
+
+    // Shows the title window, as the program does at start.
+    void Start() { flow.ShowTitleOn(windows); }
+
+    // The board of a session started with these names, shown as the title
+    // window leaves it once both names are in, without the prompts: where
+    // the tests and the figures begin.
+    void OpenBoard(std::string name1, std::string name2)
+    {
+        Start();
+        StartSession(session, std::move(name1), std::move(name2));
+        windows.HideTitle();
+        windows.ShowBoard(ui::BoardViewOf(session));
+    }
+
+    Session session;
+    Dice dice;
+    Dialogs dialogs;
+    ui::GameFlow flow{session, dice, dialogs};
+    QtWindows windows{flow};
+};
+
+} // namespace tarvelo::desktop

@@ -1,0 +1,32 @@
+// The program's entry: the command-line modes, or else the application, the
+// session in its starting state with the dice it is played with, the game's
+// flow over the desktop windows, then the title window and the event loop.
+#include "desktop/desktop_application.h"
+#include "cli/run_command_line.h"
+#include "desktop/termination_signals.h"
+#include "core/dice.h"
+#include "desktop/desktop_program.h"
+#include "desktop/widgets/program.h"
+#include "desktop/widgets/qt_dialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // The command-line modes need no display and open no window.
+    if (const auto status = tarvelo::cli::RunCommandLine(argc, argv))
+        return *status;
+    tarvelo::desktop::DesktopApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarvelo"));
+    // Lets a Wayland desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvelo.Tarvelo"));
+    // No display name: the window system would append it to every caption,
+    // and the results window's caption is "Form3" alone.
+    tarvelo::desktop::InstallFontSubstitution();
+    tarvelo::desktop::InstallPortugueseQtTexts();
+    tarvelo::desktop::QuitOnTerminationSignals();
+
+    tarvelo::desktop::DesktopProgram<tarvelo::RandomDice, tarvelo::desktop::QtDialogs> program;
+    program.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,36 @@
+#include "desktop/widgets/enter_presses.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QPushButton>
+
+namespace tarvelo::desktop {
+namespace {
+
+class EnterPresses final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() != Qt::NoModifier)
+            return false;
+        // A key held down presses once, as Space does. Only a button that has
+        // the focus gets keys, and a disabled one never has it.
+        if (!key->isAutoRepeat())
+            static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void PressWithEnterToo(QPushButton& button)
+{
+    static EnterPresses filter;
+    button.installEventFilter(&filter);
+}
+
+} // namespace tarvelo::desktop

@@ -1,0 +1,58 @@
+#include "desktop/widgets/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tarvelo::desktop {
+
+namespace {
+
+// Over the window the players are using. Just after one dialog closes no
+// window may be active yet, and a dialog without a parent would open in the
+// middle of the screen instead of over the board.
+QWidget* DialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && !qobject_cast<QDialog*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The button texts are set here rather than taken from Qt's standard
+// buttons, which follow the desktop's language; none has a shortcut.
+
+std::string QtDialogs::AskText(const std::string& prompt, const std::string& title)
+{
+    QInputDialog dialog(DialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue().toStdString();
+}
+
+void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title)
+{
+    QMessageBox box(DialogParent());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(prompt));
+    // The only button, so it is also the one Escape presses.
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace tarvelo::desktop

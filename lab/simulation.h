@@ -1,0 +1,66 @@
+// Many whole matches played through the real throw with the program's own
+// dice, spread over every core. The matches are cut into fixed blocks, each
+// thrown with dice seeded from the run's seed and the block's index, so one
+// seed gives the same figures whatever the number of threads.
+#pragma once
+
+#include "core/rules.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tarvelo::lab {
+
+// Matches per block: large enough that seeding a block's dice costs nothing
+// beside playing it, small enough that a cancel is noticed within a moment.
+inline constexpr std::uint64_t kSimulationBlock = 1 << 16;
+
+struct SimulationTally {
+    std::uint64_t matches = 0;
+    std::uint64_t player1Wins = 0;
+    std::uint64_t player2Wins = 0;
+    std::uint64_t throws = 0; // summed over all matches
+    std::uint64_t reserveHandedOut = 0;
+    // Matches by how many throws they lasted: no match lasts more throws
+    // than the pile has chips.
+    std::array<std::uint64_t, kPileChips + 1> matchesByThrows{};
+
+    SimulationTally& operator+=(const SimulationTally& other);
+    friend bool operator==(const SimulationTally&, const SimulationTally&) = default;
+};
+
+// The first player's wins among the first `matches` matches.
+struct FrequencyPoint {
+    std::uint64_t matches = 0;
+    std::uint64_t player1Wins = 0;
+    friend bool operator==(const FrequencyPoint&, const FrequencyPoint&) = default;
+};
+
+struct SimulationRequest {
+    std::uint64_t matches = 0;
+    std::uint64_t seed = 0;
+    unsigned threads = 0; // 0: one per core
+    // Match counts, ascending, each from 1 to `matches`, after which the
+    // first player's running wins are recorded.
+    std::vector<std::uint64_t> checkpoints;
+    // Set from anywhere (a signal handler included) to stop the run.
+    const std::atomic<bool>* cancel = nullptr;
+    // Called on the calling thread every tenth of a second or so with the
+    // matches finished so far.
+    std::function<void(std::uint64_t done)> progress;
+};
+
+struct SimulationResult {
+    SimulationTally tally;
+    std::vector<FrequencyPoint> points; // one per checkpoint, in order
+    friend bool operator==(const SimulationResult&, const SimulationResult&) = default;
+};
+
+// Nothing when the run was cancelled.
+[[nodiscard]] std::optional<SimulationResult> Simulate(const SimulationRequest& request);
+
+} // namespace tarvelo::lab

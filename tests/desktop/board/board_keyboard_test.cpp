@@ -1,0 +1,75 @@
+// The board played from the keyboard alone: Space and Enter press the
+// focused button, and the focus goes where the next step is.
+#include "board_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace tarvelo::testing {
+namespace {
+
+QString Focused()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("nothing");
+}
+
+class BoardKeyboard : public BoardTest {
+protected:
+    // A key pressed and released wherever the focus is.
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+};
+
+TEST_F(BoardKeyboard, SpaceEnterAndReturnEachPressTheFocusedButtonOnce)
+{
+    Get<QPushButton>("Command1").setFocus();
+    int throws = 0;
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        dice.Add(6, 6);
+        Press(key);
+        EXPECT_EQ(Get<QLineEdit>("Text3").text(), QString::number(++throws)) << "key " << key;
+    }
+    // Held down, the key presses once.
+    dice.Add(6, 6);
+    QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), Qt::Key_Return, QString(),
+                        Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    EXPECT_EQ(dice.rolled(), 2U * 4);
+}
+
+TEST_F(BoardKeyboard, EnterInATextBoxPressesNothing)
+{
+    Get<QLineEdit>("Text1").setFocus();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(dice.rolled(), 0U);
+    EXPECT_TRUE(Get<QLineEdit>("Text3").text().isEmpty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(BoardKeyboard, KeepingOnPressingSpacePlaysMatchAfterMatchAndNeverEndsTheGame)
+{
+    Get<QPushButton>("Command1").setFocus();
+    for (int match = 1; match <= 2; ++match) {
+        for (int throwIndex = 0; throwIndex < 15; ++throwIndex) {
+            EXPECT_EQ(Focused(), "Command1") << "match " << match << ", throw " << throwIndex;
+            dice.Add(6, 1);
+            Press(Qt::Key_Space);
+        }
+        EXPECT_EQ(session.tally.matchesPlayed, match);
+        EXPECT_EQ(Focused(), "Command3") << "the next step is a new match";
+        Press(Qt::Key_Space);
+        EXPECT_EQ(Focused(), "Command1") << "a new match starts with a throw";
+    }
+    EXPECT_TRUE(window.isVisible()) << "the game ended without being asked to";
+    EXPECT_EQ(dialogs.calls().size(), 4);
+}
+
+} // namespace
+} // namespace tarvelo::testing

@@ -1,0 +1,16 @@
+// main() of the Qt tests: one application object, the program's font
+// substitution and Qt's texts in Portuguese, then GoogleTest.
+#include "desktop/widgets/program.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    tarvelo::desktop::InstallFontSubstitution();
+    tarvelo::desktop::InstallPortugueseQtTexts();
+    return RUN_ALL_TESTS();
+}

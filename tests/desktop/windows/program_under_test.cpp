@@ -1,0 +1,95 @@
+#include "program_under_test.h"
+
+#include "desktop/widgets/window_builder.h"
+#include "desktop/board_window.h"
+#include "desktop/results_window.h"
+#include "desktop/title_window.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <utility>
+
+namespace tarvelo::testing {
+namespace {
+
+// Faces with differences 0, 2, 1 for the first player and 3, 4, 5 for the
+// second, used in turn so every difference is thrown.
+constexpr std::array<std::pair<int, int>, 3> kFirstPlayerFaces{{{1, 1}, {2, 4}, {6, 5}}};
+constexpr std::array<std::pair<int, int>, 3> kSecondPlayerFaces{{{1, 4}, {6, 2}, {1, 6}}};
+
+} // namespace
+
+void ProgramUnderTest::StartSession(std::optional<QString> name1, std::optional<QString> name2)
+{
+    dialogs.Answer(std::move(name1));
+    dialogs.Answer(std::move(name2));
+    Click(title(), "Command1");
+}
+
+void ProgramUnderTest::Throw(std::string_view gainers)
+{
+    std::size_t turn = 0;
+    for (const char gainer : gainers) {
+        const auto& faces = gainer == kFirstGains ? kFirstPlayerFaces : kSecondPlayerFaces;
+        const auto [die1, die2] = faces[turn++ % faces.size()];
+        dice.Add(die1, die2);
+        Click(board(), "Command1");
+    }
+}
+
+QWidget& ProgramUnderTest::title()
+{
+    return windows.Title().widget();
+}
+
+QWidget& ProgramUnderTest::board()
+{
+    return windows.Board().widget();
+}
+
+QWidget& ProgramUnderTest::results()
+{
+    return windows.Results().widget();
+}
+
+QWidget& ProgramUnderTest::instructions()
+{
+    return windows.Instructions();
+}
+
+void Click(const QWidget& window, const char* control)
+{
+    auto& button = desktop::Control<QPushButton>(window, control);
+    EXPECT_TRUE(button.isVisible() && button.isEnabled())
+        << window.objectName().toStdString() << "." << control << " cannot be clicked";
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+int ClickInEventLoop(const QWidget& window, const char* control)
+{
+    // A click that fails to end the program must fail the test, not hang it.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(kLoopNotEnded); });
+    watchdog.start(std::chrono::seconds(10));
+    QTimer::singleShot(0, &window, [&window, control] { Click(window, control); });
+    return QApplication::exec();
+}
+
+int VisibleWindows()
+{
+    int visible = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        visible += widget->isVisible() ? 1 : 0;
+    return visible;
+}
+
+} // namespace tarvelo::testing

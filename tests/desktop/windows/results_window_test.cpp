@@ -1,0 +1,66 @@
+// The results window: texts taken from the tally once, when the window is
+// created, a match in progress left out, and "Sair" ending the program.
+#include "program_under_test.h"
+
+#include "desktop/widgets/window_builder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvelo::testing {
+namespace {
+
+std::string TextOf(const QWidget& window, const char* box)
+{
+    return desktop::Control<QLineEdit>(window, box).text().toStdString();
+}
+
+class ResultsWindow : public ::testing::Test {
+protected:
+    ResultsWindow()
+    {
+        program.Start();
+        program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
+    }
+
+    ProgramUnderTest program;
+};
+
+TEST_F(ResultsWindow, WithNoCompletedMatchShowsZeroInAllFiveFields)
+{
+    program.Throw("121"); // a match in progress does not count
+    Click(program.board(), "Command2");
+
+    EXPECT_FALSE(program.board().isVisible());
+    ASSERT_TRUE(program.results().isVisible());
+    EXPECT_EQ(desktop::Control<QLabel>(program.results(), "Label1").text(), QStringLiteral("Ana"));
+    EXPECT_EQ(desktop::Control<QLabel>(program.results(), "Label2").text(), QStringLiteral("Rui"));
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        EXPECT_EQ(TextOf(program.results(), box), "0") << box;
+}
+
+TEST_F(ResultsWindow, KeepsTheTextsItWasCreatedWith)
+{
+    Click(program.board(), "Command2");
+    program.session.tally = {.matchesPlayed = 2, .matchesWonByPlayer1 = 1, .matchesWonByPlayer2 = 1};
+    program.results().hide();
+    program.results().show();
+
+    EXPECT_EQ(TextOf(program.results(), "Text5"), "0");
+    EXPECT_EQ(TextOf(program.results(), "Text2"), "0");
+}
+
+TEST_F(ResultsWindow, SairEndsTheProgramWithStatusZero)
+{
+    Click(program.board(), "Command2");
+
+    EXPECT_EQ(ClickInEventLoop(program.results(), "Command1"), 0);
+    EXPECT_EQ(VisibleWindows(), 0);
+}
+
+} // namespace
+} // namespace tarvelo::testing

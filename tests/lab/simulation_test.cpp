@@ -1,0 +1,168 @@
+// The simulation: the same seed gives the same figures on any number of
+// threads, the matches are the game's own, the frequencies settle within six
+// standard deviations of the exact odds, and a cancel stops the run.
+#include "lab/simulation.h"
+
+#include "lab/confidence_interval.h"
+#include "core/dice.h"
+#include "lab/match_odds.h"
+#include "core/throw_dice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace tarvelo::lab {
+namespace {
+
+// Three and a half blocks, so the last one is short.
+constexpr std::uint64_t kSomeBlocks = 3 * kSimulationBlock + kSimulationBlock / 2;
+
+SimulationResult Simulated(std::uint64_t matches, std::uint64_t seed, unsigned threads,
+                     std::vector<std::uint64_t> checkpoints = {})
+{
+    const auto result = Simulate({.matches = matches, .seed = seed, .threads = threads,
+                                  .checkpoints = std::move(checkpoints), .cancel = nullptr, .progress = {}});
+    EXPECT_TRUE(result.has_value());
+    return result.value_or(SimulationResult{});
+}
+
+TEST(Simulation, SameSeedSameFiguresOnAnyNumberOfThreads)
+{
+    // Checkpoints inside the first block, on block edges and at the end.
+    const std::vector<std::uint64_t> checkpoints{1, 2, 10, 1000, kSimulationBlock, kSimulationBlock + 1,
+                                                 2 * kSimulationBlock + 7, kSomeBlocks};
+    const SimulationResult alone = Simulated(kSomeBlocks, 42, 1, checkpoints);
+    EXPECT_EQ(alone.tally.matches, kSomeBlocks);
+    EXPECT_EQ(alone.tally.player1Wins + alone.tally.player2Wins, kSomeBlocks);
+    ASSERT_EQ(alone.points.size(), checkpoints.size());
+    EXPECT_EQ(alone.points.back(), (FrequencyPoint{kSomeBlocks, alone.tally.player1Wins}));
+    for (std::size_t i = 1; i < alone.points.size(); ++i) {
+        const std::uint64_t more = alone.points[i].matches - alone.points[i - 1].matches;
+        EXPECT_LE(alone.points[i].player1Wins - alone.points[i - 1].player1Wins, more);
+    }
+
+    for (const unsigned threads : {2u, 3u, 8u, 0u}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        EXPECT_EQ(Simulated(kSomeBlocks, 42, threads, checkpoints), alone);
+    }
+    EXPECT_NE(Simulated(kSomeBlocks, 43, 0).tally, alone.tally);
+}
+
+TEST(Simulation, PlaysTheGamesOwnMatchesWithTheGamesOwnDice)
+{
+    // The first block by hand: the real throw, with the program's dice
+    // seeded as the block's are.
+    constexpr std::uint64_t seed = 0x1234'5678'9abc'def0;
+    std::seed_seq seeds{0x9abc'def0u, 0x1234'5678u, 0u, 0u};
+    RandomDice dice(seeds);
+    Session session;
+    SimulationTally byHand;
+    for (int match = 0; match < 1000; ++match) {
+        ResetMatch(session);
+        std::optional<ThrowResult> result;
+        do {
+            result = ThrowDice(session, dice);
+        } while (!result->matchOver);
+        ++byHand.matches;
+        ++(result->winner == Player::First ? byHand.player1Wins : byHand.player2Wins);
+        byHand.throws += static_cast<std::uint64_t>(session.match.throws);
+        byHand.reserveHandedOut += session.match.player1Chips + session.match.player2Chips == 31;
+        ++byHand.matchesByThrows[static_cast<std::size_t>(session.match.throws)];
+    }
+    EXPECT_EQ(Simulated(1000, seed, 0).tally, byHand);
+}
+
+TEST(Simulation, FrequenciesSettleOnTheExactOdds)
+{
+    // Six standard deviations: a correct program fails this about once in
+    // five hundred million seeds, and this seed is fixed.
+    constexpr std::uint64_t matches = 1 << 21;
+    const SimulationTally tally = Simulated(matches, 20261221, 0).tally;
+    const MatchOdds odds = AnalyseMatch();
+    const double n = static_cast<double>(matches);
+
+    const auto expectNear = [n](double seen, double mean, double variance, const char* what) {
+        EXPECT_NEAR(seen, mean, 6 * std::sqrt(variance / n)) << what;
+    };
+    const auto share = [n](std::uint64_t count) { return static_cast<double>(count) / n; };
+    const double p1 = odds.player1Wins.Value();
+    expectNear(share(tally.player1Wins), p1, p1 * (1 - p1), "first player's wins");
+    const double reserve = odds.reserveHandedOut.Value();
+    expectNear(share(tally.reserveHandedOut), reserve, reserve * (1 - reserve), "reserve handed out");
+
+    double meanThrows = 0;
+    double meanSquare = 0;
+    for (const ThrowsOdds& entry : odds.throwsDistribution) {
+        meanThrows += entry.throws * entry.probability.Value();
+        meanSquare += entry.throws * entry.throws * entry.probability.Value();
+    }
+    EXPECT_DOUBLE_EQ(meanThrows, odds.expectedThrows.Value());
+    expectNear(share(tally.throws), meanThrows, meanSquare - meanThrows * meanThrows, "mean throws");
+
+    // The matches by length add up to the run, and their throws to its throws.
+    std::uint64_t counted = 0;
+    std::uint64_t throws = 0;
+    for (std::size_t length = 0; length < tally.matchesByThrows.size(); ++length) {
+        counted += tally.matchesByThrows[length];
+        throws += length * tally.matchesByThrows[length];
+    }
+    EXPECT_EQ(counted, matches);
+    EXPECT_EQ(throws, tally.throws);
+    for (const ThrowsOdds& entry : odds.throwsDistribution) {
+        const double p = entry.probability.Value();
+        expectNear(share(tally.matchesByThrows[static_cast<std::size_t>(entry.throws)]), p, p * (1 - p),
+                   "matches of one length");
+    }
+
+    EXPECT_TRUE(WilsonInterval95(tally.player1Wins, matches).Contains(p1));
+}
+
+TEST(Simulation, StopsWhenCancelled)
+{
+    std::atomic<bool> cancel{false};
+    std::uint64_t lastReport = 0;
+    // A run far too long to finish on its own within the test's time.
+    const auto result = Simulate({.matches = 1'000'000'000, .seed = 1, .threads = 2, .checkpoints = {},
+                                  .cancel = &cancel, .progress = [&](std::uint64_t done) {
+                                      EXPECT_GE(done, lastReport);
+                                      lastReport = done;
+                                      cancel = true;
+                                  }});
+    EXPECT_FALSE(result.has_value());
+    EXPECT_LT(lastReport, 1'000'000'000u);
+
+    cancel = true;
+    EXPECT_FALSE(Simulate({.matches = 10, .seed = 1, .threads = 1, .checkpoints = {}, .cancel = &cancel,
+                           .progress = {}})
+                     .has_value());
+}
+
+TEST(Simulation, RefusesCheckpointsOutsideTheRun)
+{
+    for (const std::vector<std::uint64_t>& checkpoints :
+         {std::vector<std::uint64_t>{0}, {11}, {5, 3}, {4, 4}}) {
+        EXPECT_THROW((void)Simulate({.matches = 10, .seed = 1, .threads = 1, .checkpoints = checkpoints,
+                                     .cancel = nullptr, .progress = {}}),
+                     std::invalid_argument);
+    }
+}
+
+TEST(WilsonInterval, KnownValues)
+{
+    // 5 of 10: the textbook 0.2366 to 0.7634; none of 10: 0 to z²/(n + z²).
+    const Interval half = WilsonInterval95(5, 10);
+    EXPECT_NEAR(half.low, 0.23659, 1e-5);
+    EXPECT_NEAR(half.high, 0.76341, 1e-5);
+    const Interval none = WilsonInterval95(0, 10);
+    EXPECT_DOUBLE_EQ(none.low, 0);
+    EXPECT_NEAR(none.high, 3.8415 / 13.8415, 1e-5);
+    const Interval all = WilsonInterval95(10, 10);
+    EXPECT_DOUBLE_EQ(all.high, 1);
+    EXPECT_FALSE(half.Contains(0.2));
+    EXPECT_TRUE(half.Contains(0.5));
+}
+
+} // namespace
+} // namespace tarvelo::lab

@@ -1,0 +1,100 @@
+#include "ui/game_flow.h"
+
+#include "core/results.h"
+#include "core/session.h"
+#include "core/throw_dice.h"
+#include "ui/board_view.h"
+#include "ui/dialogs.h"
+#include "ui/throw_announcement.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tarvelo::ui {
+namespace {
+
+const std::string kTitle = "Tarvelo";
+
+[[nodiscard]] std::string WinnerMessage(Player winner)
+{
+    return winner == Player::First ? "O vencedor é o 1º jogador" : "O vencedor é o 2º jogador";
+}
+
+} // namespace
+
+GameFlow::GameFlow(Session& session, DiceSource& dice, Dialogs& dialogs)
+    : session_(session), dice_(dice), dialogs_(dialogs)
+{
+}
+
+void GameFlow::ShowTitleOn(FrontEnd& frontEnd)
+{
+    frontEnd_ = &frontEnd;
+    frontEnd_->ShowTitle();
+}
+
+void GameFlow::OnStart()
+{
+    std::string name1 = dialogs_.AskText("Insira o nome para o 1º Jogador:", kTitle);
+    std::string name2 = dialogs_.AskText("Insira o nome para o 2º Jogador:", kTitle);
+    StartSession(session_, std::move(name1), std::move(name2));
+    // The title window is never shown again, so no second session can start.
+    frontEnd_->HideTitle();
+    frontEnd_->ShowBoard(BoardViewOf(session_));
+}
+
+void GameFlow::OnQuit()
+{
+    frontEnd_->EndProgram();
+}
+
+void GameFlow::OnThrow()
+{
+    // The button is greyed out once a match is over, so a result always comes.
+    const std::optional<ThrowResult> result = ThrowDice(session_, dice_);
+    if (!result)
+        return;
+    frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::NotYet));
+    frontEnd_->Announce(ThrowAnnouncement(session_, *result));
+    if (result->matchOver)
+        AnnounceEnd(result->winner);
+}
+
+// The last throw is on screen before the first message, the throw button
+// greyed out after it, "Começar de novo" offered after the winner's, and the
+// focus taken there: it is the next step.
+void GameFlow::AnnounceEnd(std::optional<Player> winner)
+{
+    frontEnd_->PaintBoard();
+    dialogs_.ShowMessage("O jogo terminou !!", kTitle);
+    frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::EndShown));
+    if (winner)
+        dialogs_.ShowMessage(WinnerMessage(*winner), kTitle);
+    frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::WinnerShown));
+    frontEnd_->FocusBoard(BoardFocus::NewMatch);
+}
+
+void GameFlow::OnNewMatch()
+{
+    ResetMatch(session_);
+    frontEnd_->DrawBoard(BoardViewOf(session_));
+    frontEnd_->Announce(NewMatchAnnouncement(session_));
+    frontEnd_->FocusBoard(BoardFocus::Throw);
+}
+
+void GameFlow::OnEndGame()
+{
+    frontEnd_->HideBoard();
+    // The match in progress is dropped: only completed matches count, and
+    // the board is not shown again.
+    ResetMatch(session_);
+    frontEnd_->ShowResults(BuildResults(session_, frontEnd_->DecimalSeparator()));
+}
+
+void GameFlow::OnInstructions()
+{
+    frontEnd_->ShowInstructions();
+}
+
+} // namespace tarvelo::ui

@@ -1,0 +1,44 @@
+// The game's flow: the one place where the windows meet. It holds the
+// session, the dice and the dialogs, takes each request the players make
+// and runs its steps in order, telling the front end what to show.
+#pragma once
+
+#include "ui/front_end.h"
+
+#include <optional>
+
+namespace tarvelo {
+struct Session;
+class DiceSource;
+enum class Player;
+} // namespace tarvelo
+
+namespace tarvelo::ui {
+
+class Dialogs;
+
+class GameFlow final : public UserRequests {
+public:
+    GameFlow(Session& session, DiceSource& dice, Dialogs& dialogs);
+
+    // Shows the title window on this front end, which the flow drives from
+    // then on: the program's start.
+    void ShowTitleOn(FrontEnd& frontEnd);
+
+    void OnStart() override;
+    void OnQuit() override;
+    void OnThrow() override;
+    void OnNewMatch() override;
+    void OnEndGame() override;
+    void OnInstructions() override;
+
+private:
+    void AnnounceEnd(std::optional<Player> winner);
+
+    Session& session_;
+    DiceSource& dice_;
+    Dialogs& dialogs_;
+    FrontEnd* frontEnd_ = nullptr;
+};
+
+} // namespace tarvelo::ui

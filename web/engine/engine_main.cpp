@@ -1,0 +1,110 @@
+// The engine's entry points, which the page calls: the layouts to build the
+// windows from, which button asks for what, the start and each request. The
+// game's own flow runs here; the page only draws and reports clicks.
+#include "core/dice.h"
+#include "core/session.h"
+#include "web/engine/json_writer.h"
+#include "web/engine/layout_json.h"
+#include "web/engine/web_front_end.h"
+#include "ui/board_layout.h"
+#include "ui/game_flow.h"
+#include "ui/results_layout.h"
+#include "ui/title_layout.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace tarvelo;
+using ui::UserRequests;
+
+// What the page holds for the whole run, made at start.
+struct Game {
+    Game(std::uint32_t seed, std::string decimalSeparator)
+        : dice(seed), frontEnd(std::move(decimalSeparator)), flow(session, dice, frontEnd)
+    {
+    }
+
+    Session session;
+    RandomDice dice;
+    web::WebFrontEnd frontEnd;
+    ui::GameFlow flow;
+};
+
+std::unique_ptr<Game> game;
+
+// Each button the players press, by window and designer name, with the
+// request it makes of the flow.
+struct Wiring {
+    const char* window;
+    const char* control;
+    const char* kind;
+    void (ui::UserRequests::*request)();
+};
+
+constexpr Wiring kWiring[] = {
+    {ui::title::kWindow, ui::title::kStartButton, "start", &ui::UserRequests::OnStart},
+    {ui::title::kWindow, ui::title::kQuitButton, "quit", &ui::UserRequests::OnQuit},
+    {ui::board::kWindow, ui::board::kThrowButton, "throw", &ui::UserRequests::OnThrow},
+    {ui::board::kWindow, ui::board::kNewMatchButton, "newMatch", &ui::UserRequests::OnNewMatch},
+    {ui::board::kWindow, ui::board::kEndButton, "endGame", &ui::UserRequests::OnEndGame},
+    {ui::board::kWindow, ui::board::kInstructionsButton, "instructions", &ui::UserRequests::OnInstructions},
+    {ui::results::kWindow, ui::results::kQuitButton, "quit", &ui::UserRequests::OnQuit},
+};
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_layouts()
+{
+    static const std::string json = web::AllLayoutsJson();
+    return json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()
+{
+    static const std::string json = [] {
+        web::JsonWriter wiring;
+        wiring.BeginArray();
+        for (const Wiring& button : kWiring) {
+            wiring.BeginObject()
+                .Field("window", button.window)
+                .Field("control", button.control)
+                .Field("kind", button.kind)
+                .EndObject();
+        }
+        wiring.EndArray();
+        return wiring.Text();
+    }();
+    return json.c_str();
+}
+
+// The dice's seed comes from the browser's cryptographic source, the
+// separator from its language.
+EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed, const char* decimalSeparator)
+{
+    if (game)
+        return;
+    game = std::make_unique<Game>(seed, decimalSeparator);
+    game->flow.ShowTitleOn(game->frontEnd);
+}
+
+EMSCRIPTEN_KEEPALIVE void tarvelo_request(const char* kind)
+{
+    if (!game)
+        return;
+    for (const Wiring& button : kWiring) {
+        if (std::string_view(kind) == button.kind) {
+            (game->flow.*button.request)();
+            return;
+        }
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,84 @@
+#include "web/engine/page_calls.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+EM_JS(void, PageShowWindow, (const char* window), {
+    Module.page.showWindow(UTF8ToString(window));
+});
+
+EM_JS(void, PageHideWindow, (const char* window), {
+    Module.page.hideWindow(UTF8ToString(window));
+});
+
+EM_JS(void, PageDraw, (const char* window, const char* changes), {
+    Module.page.draw(UTF8ToString(window), JSON.parse(UTF8ToString(changes)));
+});
+
+EM_JS(void, PageFocus, (const char* window, const char* control), {
+    Module.page.focus(UTF8ToString(window), UTF8ToString(control));
+});
+
+EM_ASYNC_JS(void, PageWaitForPaint, (), {
+    await Module.page.waitForPaint();
+});
+
+EM_JS(void, PageAnnounce, (const char* sentence), {
+    Module.page.announce(UTF8ToString(sentence));
+});
+
+EM_JS(void, PageEndProgram, (const char* farewell), {
+    Module.page.endProgram(UTF8ToString(farewell));
+});
+
+// The typed text comes back in memory the engine frees.
+EM_ASYNC_JS(char*, PageAsk, (const char* prompt, const char* title), {
+    const answer = await Module.page.ask(UTF8ToString(prompt), UTF8ToString(title));
+    const size = lengthBytesUTF8(answer) + 1;
+    const text = _malloc(size);
+    stringToUTF8(answer, text, size);
+    return text;
+});
+
+EM_ASYNC_JS(void, PageMessage, (const char* prompt, const char* title), {
+    await Module.page.message(UTF8ToString(prompt), UTF8ToString(title));
+});
+
+struct FreeText {
+    void operator()(char* text) const { std::free(text); }
+};
+
+} // namespace
+
+namespace tarvelo::web::page {
+
+void ShowWindow(const std::string& window) { PageShowWindow(window.c_str()); }
+void HideWindow(const std::string& window) { PageHideWindow(window.c_str()); }
+void Draw(const std::string& window, const std::string& changesJson)
+{
+    PageDraw(window.c_str(), changesJson.c_str());
+}
+void Focus(const std::string& window, const std::string& control)
+{
+    PageFocus(window.c_str(), control.c_str());
+}
+void WaitForPaint() { PageWaitForPaint(); }
+void Announce(const std::string& sentence) { PageAnnounce(sentence.c_str()); }
+void EndProgram(const std::string& farewell) { PageEndProgram(farewell.c_str()); }
+
+std::string Ask(const std::string& prompt, const std::string& title)
+{
+    const std::unique_ptr<char, FreeText> answer(PageAsk(prompt.c_str(), title.c_str()));
+    return answer ? std::string(answer.get()) : std::string();
+}
+
+void Message(const std::string& prompt, const std::string& title)
+{
+    PageMessage(prompt.c_str(), title.c_str());
+}
+
+} // namespace tarvelo::web::page

@@ -1,0 +1,92 @@
+#include "web/engine/web_front_end.h"
+
+#include "web/engine/page_calls.h"
+#include "web/engine/view_json.h"
+#include "ui/board_layout.h"
+#include "ui/instructions_layout.h"
+#include "ui/results_layout.h"
+#include "ui/title_layout.h"
+
+#include <utility>
+
+namespace tarvelo::web {
+
+WebFrontEnd::WebFrontEnd(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
+
+void WebFrontEnd::ShowTitle()
+{
+    page::ShowWindow(ui::title::kWindow);
+}
+
+void WebFrontEnd::HideTitle()
+{
+    page::HideWindow(ui::title::kWindow);
+}
+
+void WebFrontEnd::ShowBoard(const ui::BoardView& view)
+{
+    DrawBoard(view);
+    page::ShowWindow(ui::board::kWindow);
+    page::Focus(ui::board::kWindow, ui::board::kPlayer1Chips);
+}
+
+void WebFrontEnd::DrawBoard(const ui::BoardView& view)
+{
+    page::Draw(ui::board::kWindow, BoardChangesJson(view, boardDrawn_ ? &*boardDrawn_ : nullptr));
+    boardDrawn_ = view;
+}
+
+void WebFrontEnd::PaintBoard()
+{
+    page::WaitForPaint();
+}
+
+void WebFrontEnd::FocusBoard(ui::BoardFocus focus)
+{
+    page::Focus(ui::board::kWindow, focus == ui::BoardFocus::Throw ? ui::board::kThrowButton
+                                                                              : ui::board::kNewMatchButton);
+}
+
+void WebFrontEnd::Announce(const std::string& sentence)
+{
+    page::Announce(sentence);
+}
+
+void WebFrontEnd::HideBoard()
+{
+    page::HideWindow(ui::board::kWindow);
+}
+
+void WebFrontEnd::ShowResults(const SessionResults& results)
+{
+    page::Draw(ui::results::kWindow, ResultsChangesJson(results));
+    page::ShowWindow(ui::results::kWindow);
+}
+
+void WebFrontEnd::ShowInstructions()
+{
+    page::ShowWindow(ui::instructions::kWindow);
+}
+
+void WebFrontEnd::EndProgram()
+{
+    // A page cannot close its own tab: it leaves no window and says so.
+    page::EndProgram("O jogo terminou. Já pode fechar esta página.");
+}
+
+std::string WebFrontEnd::DecimalSeparator() const
+{
+    return decimalSeparator_;
+}
+
+std::string WebFrontEnd::AskText(const std::string& prompt, const std::string& title)
+{
+    return page::Ask(prompt, title);
+}
+
+void WebFrontEnd::ShowMessage(const std::string& prompt, const std::string& title)
+{
+    page::Message(prompt, title);
+}
+
+} // namespace tarvelo::web
