@@ -18,7 +18,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <variant>
 
@@ -50,13 +49,6 @@ int PrintOrFail(const std::string& text)
 std::string DecimalSeparator()
 {
     return QLocale().decimalPoint().toStdString();
-}
-
-std::uint64_t DrawSeed()
-{
-    std::random_device device;
-    const std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
-    return seed & kLargestSeed;
 }
 
 bool CanWriteInto(const QString& path)
@@ -100,7 +92,7 @@ int RunSimulation(const CommandLine& line)
         return kExitFailure;
     }
 
-    const std::uint64_t seed = line.seed.value_or(DrawSeed());
+    const std::uint64_t seed = line.seed.value_or(ui::DrawSeed());
     std::optional<lab::SimulationResult> result;
     {
         const InterruptFlag interrupt;
@@ -148,7 +140,7 @@ int RunSimulation(const CommandLine& line)
 
 } // namespace
 
-std::optional<int> RunCommandLine(int argc, char** argv)
+std::variant<int, Windows> RunCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -162,7 +154,9 @@ std::optional<int> RunCommandLine(int argc, char** argv)
     const CommandLine& line = std::get<CommandLine>(parsed);
     switch (line.mode) {
     case Mode::Game:
-        return std::nullopt;
+        return Windows::Game;
+    case Mode::Lab:
+        return Windows::Lab;
     case Mode::Help:
         return PrintOrFail(UsageText().toStdString());
     case Mode::Version:
@@ -172,7 +166,7 @@ std::optional<int> RunCommandLine(int argc, char** argv)
     case Mode::Simulation:
         return RunSimulation(line);
     }
-    return std::nullopt;
+    return Windows::Game;
 }
 
 } // namespace tarvelo::cli

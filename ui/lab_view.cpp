@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 
 namespace tarvelo::ui {
 namespace {
@@ -252,6 +253,13 @@ std::vector<std::uint64_t> LabCheckpoints(std::uint64_t matches)
     if (matches > checkpoints.back())
         checkpoints.push_back(matches);
     return checkpoints;
+}
+
+std::uint64_t DrawSeed()
+{
+    std::random_device device;
+    const std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
+    return seed & kLargestSeed;
 }
 
 std::string MatchesText(std::uint64_t matches)

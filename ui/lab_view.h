@@ -82,6 +82,18 @@ struct LabView {
     friend bool operator==(const LabView&, const LabView&) = default;
 };
 
+// The longest run the lab offers, on any front end: a thousand million
+// matches take a few minutes on a school computer's cores.
+inline constexpr std::uint64_t kMostSimulatedMatches = 1'000'000'000;
+// The shortest the lab's window offers; the command line takes a single match.
+inline constexpr std::uint64_t kLabFewestMatches = 10;
+// 2^53 - 1: the largest whole number every JSON reader (and the page's
+// script) keeps exactly, so a seed read back from a report repeats the run.
+inline constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
+
+// A seed for a run nobody gave one for, from the system's entropy.
+[[nodiscard]] std::uint64_t DrawSeed();
+
 // The running wins the lab needs from a simulation of `matches`: every
 // match up to 100, then evenly spaced on a logarithmic axis, every power of
 // ten, and the last match.

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedLine, ::testing::Values(
     Accepted{"", Mode::Game},
     // Qt's own options, with their values, start the game as before.
     Accepted{"-style Fusion -reverse -platform offscreen --platform=xcb -qwindowtitle x", Mode::Game},
+    Accepted{"--laboratorio", Mode::Lab},
+    Accepted{"--laboratorio -style Fusion", Mode::Lab},
     Accepted{"--help", Mode::Help},
     Accepted{"-h", Mode::Help},
     Accepted{"--version", Mode::Version},
@@ -110,12 +112,16 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
     Refused{"--analise --semente 3", "--semente só serve com --simular"},
     Refused{"--analise --grafico a.png", "--grafico só serve com --simular"},
     Refused{"--formato json", "--formato só serve com --analise ou --simular"},
-    Refused{"--analise --analise", "--analise foi dada mais de uma vez"}));
+    Refused{"--analise --analise", "--analise foi dada mais de uma vez"},
+    Refused{"--laboratorio --simular 5", "--laboratorio não se pede com --simular"},
+    Refused{"--laboratorio --analise", "--laboratorio não se pede com --analise"},
+    Refused{"--laboratorio --semente 3", "--laboratorio não se pede com --semente"},
+    Refused{"--laboratorio jogo", "argumento inesperado: «jogo»"}));
 
 TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
 {
     const QString usage = UsageText();
-    for (const char* option : {"--help", "--version", "--analise", "--simular N", "--semente S", "--formato json",
+    for (const char* option : {"--help", "--version", "--laboratorio", "--analise", "--simular N", "--semente S", "--formato json",
                                "--formato csv",
                                "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
                                "130 simulação interrompida"})
