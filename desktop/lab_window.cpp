@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSvgWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -180,12 +182,12 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* parent)
     column->addWidget(classLines_);
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(page);
+    scroll_->setWidgetResizable(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll_);
     resize(1100, 900);
 
     connect(simulation_, &LabSimulation::Progressed, this, &LabWindow::ShowProgress);
@@ -321,6 +323,12 @@ void LabWindow::SimulationEnded(bool finished)
         progress_->setValue(progress_->maximum());
         status_->setText(QStringLiteral("Simulação acabada."));
         Draw();
+        // What the run found, in sight below its buttons, once the scroll
+        // area has taken the page's new height.
+        QTimer::singleShot(0, this, [this] {
+            constexpr int kMargin = 8;
+            scroll_->verticalScrollBar()->setValue(run_->mapTo(scroll_->widget(), QPoint(0, 0)).y() - kMargin);
+        });
     } else {
         progress_->setValue(0);
         status_->setText(QStringLiteral("Simulação cancelada: nada mudou."));

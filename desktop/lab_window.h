@@ -13,6 +13,7 @@
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QSpinBox;
 class QSvgWidget;
@@ -61,6 +62,7 @@ private:
     ui::LabFacts facts_;
     LabSimulation* simulation_ = nullptr;
 
+    QScrollArea* scroll_ = nullptr;
     QLabel* pairsLines_ = nullptr;
     QTableWidget* pairs_ = nullptr;
     QTableWidget* odds_ = nullptr;

@@ -30,7 +30,7 @@ lines() { wc -l < "$1"; }
 # Usage and version: status 0, on standard output.
 run "$program" --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-for option in --help --version --analise '--simular N' '--semente S' '--formato json' '--formato csv' \
+for option in --help --version --laboratorio --analise '--simular N' '--semente S' '--formato json' '--formato csv' \
   '--grafico FICHEIRO'; do
   grep -qF -- "$option" "$work/out" || fail "--help does not list $option"
 done
@@ -44,7 +44,7 @@ run "$program" -style Fusion -reverse --version
 refused=(
   "--desconhecida" "-x" "jogo" "--simular" "--simular 0" "--simular -3" "--simular abc"
   "--simular 1000000001" "--simular 10 --semente x" "--simular 10 --formato xml"
-  "--simular 10 --grafico aula.jpg" "--analise --simular 10"
+  "--simular 10 --grafico aula.jpg" "--analise --simular 10" "--laboratorio --simular 10"
 )
 for line in "${refused[@]}"; do
   # shellcheck disable=SC2086 # each line is split into its words on purpose
@@ -120,17 +120,20 @@ pid=
 [ "$status" -eq 130 ] || fail "Ctrl-C: status $status, expected 130"
 [ ! -s "$work/out" ] && [ "$(lines "$work/err")" -eq 1 ] || fail "Ctrl-C left: $(cat "$work/out" "$work/err")"
 
-# The game with no display, or with one that cannot be reached: one clear
-# line and status 1 instead of Qt's abort.
+# The game or the lab with no display, or with one that cannot be reached:
+# one clear line and status 1 instead of Qt's abort.
 free_display=99
 while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
   free_display=$((free_display + 1))
 done
-for where in "" ":$free_display"; do
-  if [ -z "$where" ]; then run "$program"; else run env DISPLAY="$where" "$program"; fi
-  [ "$status" -eq 1 ] || fail "display '$where': status $status, expected 1"
-  [ "$(lines "$work/err")" -eq 1 ] && grep -q 'não foi possível abrir nenhum ecrã gráfico' "$work/err" ||
-    fail "display '$where': expected the one line, got: $(cat "$work/err")"
+for window in "" --laboratorio; do
+  for where in "" ":$free_display"; do
+    # shellcheck disable=SC2086 # no option at all for the game
+    if [ -z "$where" ]; then run "$program" $window; else run env DISPLAY="$where" "$program" $window; fi
+    [ "$status" -eq 1 ] || fail "'$window' on display '$where': status $status, expected 1"
+    [ "$(lines "$work/err")" -eq 1 ] && grep -q 'não foi possível abrir nenhum ecrã gráfico' "$work/err" ||
+      fail "'$window' on display '$where': expected the one line, got: $(cat "$work/err")"
+  done
 done
 
 # Qt's own options still reach the game: it starts offscreen and stays up
