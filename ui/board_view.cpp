@@ -2,6 +2,7 @@
 
 #include "core/results.h"
 #include "ui/board_layout.h"
+#include "ui/chips_text.h"
 #include "ui/layout.h"
 
 #include <algorithm>
@@ -59,11 +60,6 @@ namespace {
     for (int k = 0; k < kGridSlots; ++k)
         chips[k] = {grid[k].has_value(), grid[k].value_or(ChipColour::Blue)};
     return chips;
-}
-
-[[nodiscard]] std::string ChipsText(std::int64_t count)
-{
-    return count == 1 ? "1 ficha" : FormatNumber(count) + " fichas";
 }
 
 [[nodiscard]] std::int64_t ShownChips(const GridSlots& grid)

@@ -4,6 +4,7 @@
 #include "core/rules.h"
 #include "core/session.h"
 #include "core/throw_dice.h"
+#include "ui/chips_text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,16 +32,11 @@ namespace {
     return std::string(own);
 }
 
-[[nodiscard]] std::string Chips(std::int64_t count)
-{
-    return FormatNumber(count) + (count == 1 ? " ficha" : " fichas");
-}
-
 [[nodiscard]] std::string ChipsLeft(std::int16_t left)
 {
     if (left == 0)
         return "não restam fichas";
-    return (left == 1 ? "resta " : "restam ") + Chips(left);
+    return (left == 1 ? "resta " : "restam ") + ChipsText(left);
 }
 
 } // namespace
@@ -56,7 +52,7 @@ std::string ThrowAnnouncement(const Session& session, const ThrowResult& result)
 
     std::string text = "Dados " + FormatNumber(result.die1) + " e " + FormatNumber(result.die2)
                      + ", diferença " + FormatNumber(result.difference) + ": " + gainer + " ganha "
-                     + Chips(static_cast<std::int64_t>(result.pilePositionsEmptied.size()));
+                     + ChipsText(static_cast<std::int64_t>(result.pilePositionsEmptied.size()));
     if (tookReserve)
         text += ", uma delas a vermelha de reserva";
     text += ". " + PlayerName(session, Player::First) + " " + FormatNumber(match.player1Chips) + ", "
@@ -67,7 +63,7 @@ std::string ThrowAnnouncement(const Session& session, const ThrowResult& result)
 
 std::string NewMatchAnnouncement(const Session& session)
 {
-    return "Novo jogo: monte cheio, " + Chips(session.match.chipsLeft) + " e a vermelha de reserva.";
+    return "Novo jogo: monte cheio, " + ChipsText(session.match.chipsLeft) + " e a vermelha de reserva.";
 }
 
 } // namespace tarvelo::ui

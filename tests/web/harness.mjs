@@ -295,6 +295,9 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
     assert.equal(between.throwEnabled, false);
     assert.equal(between.newMatchEnabled, false);
     assert.equal(await dismiss(page), `O vencedor é o ${outcome.winner}º jogador`);
+    // The engine goes on once the message has closed: its last step hands
+    // the focus to "Começar de novo"; read the board after that.
+    await page.waitForFunction(() => document.activeElement?.dataset.name === 'Command3');
     const ended = await readBoard(page);
     assert.equal(ended.throwEnabled, false);
     assert.equal(ended.newMatchEnabled, true);

@@ -1,0 +1,12 @@
+#include "ui/chips_text.h"
+
+#include "core/results.h"
+
+namespace tarvelo::ui {
+
+std::string ChipsText(std::int64_t count)
+{
+    return FormatNumber(count) + (count == 1 ? " ficha" : " fichas");
+}
+
+} // namespace tarvelo::ui
