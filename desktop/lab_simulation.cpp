@@ -6,10 +6,14 @@
 #include <QThread>
 
 #include <optional>
+#include <utility>
 
 namespace tarvelo::desktop {
 
-LabSimulation::LabSimulation(QObject* parent) : QObject(parent) {}
+LabSimulation::LabSimulation(Callbacks callbacks, QObject* parent)
+    : QObject(parent), callbacks_(std::move(callbacks))
+{
+}
 
 LabSimulation::~LabSimulation()
 {
@@ -34,7 +38,7 @@ void LabSimulation::Start(std::uint64_t matches, std::uint64_t seed)
             .progress =
                 [this, matches](std::uint64_t done) {
                     QMetaObject::invokeMethod(
-                        this, [this, done, matches] { emit Progressed(done, matches); }, Qt::QueuedConnection);
+                        this, [this, done, matches] { callbacks_.progressed(done, matches); }, Qt::QueuedConnection);
                 },
         });
         // The result travels with the call back to this object's thread.
@@ -43,11 +47,11 @@ void LabSimulation::Start(std::uint64_t matches, std::uint64_t seed)
             [this, seed, outcome = std::move(result)]() mutable {
                 running_ = false;
                 if (!outcome) {
-                    emit Cancelled();
+                    callbacks_.cancelled();
                     return;
                 }
                 run_ = {seed, std::move(*outcome)};
-                emit Finished();
+                callbacks_.finished();
             },
             Qt::QueuedConnection);
     });

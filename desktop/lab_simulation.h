@@ -9,16 +9,23 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 class QThread;
 
 namespace tarvelo::desktop {
 
+// A plain QObject, so the calls back are made through its own thread's
+// event loop; what to call is given rather than signalled.
 class LabSimulation final : public QObject {
-    Q_OBJECT
-
 public:
-    explicit LabSimulation(QObject* parent = nullptr);
+    struct Callbacks {
+        std::function<void(std::uint64_t done, std::uint64_t matches)> progressed;
+        std::function<void()> finished; // Run() holds the run
+        std::function<void()> cancelled;
+    };
+
+    LabSimulation(Callbacks callbacks, QObject* parent = nullptr);
     // Cancels a run still going and waits for it.
     ~LabSimulation() override;
 
@@ -30,15 +37,11 @@ public:
     // The last run that finished.
     [[nodiscard]] const ui::SimulationRun& Run() const { return run_; }
 
-signals:
-    void Progressed(quint64 done, quint64 matches);
-    void Finished();
-    void Cancelled();
-
 private:
     // Waits for the worker's thread to end and lets it go.
     void Join();
 
+    Callbacks callbacks_;
     QThread* worker_ = nullptr;
     bool running_ = false;
     std::atomic<bool> cancel_{false};

@@ -128,7 +128,12 @@ std::optional<std::uint64_t> Whole(const QString& text)
 
 LabWindow::LabWindow(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)),
-      facts_{lab::AnalyseMatch(), {}, std::nullopt}, simulation_(new LabSimulation(this))
+      facts_{lab::AnalyseMatch(), {}, std::nullopt},
+      simulation_(new LabSimulation({.progressed = [this](std::uint64_t done,
+                                                          std::uint64_t matches) { ShowProgress(done, matches); },
+                                     .finished = [this] { SimulationEnded(true); },
+                                     .cancelled = [this] { SimulationEnded(false); }},
+                                    this))
 {
     setWindowTitle(QStringLiteral("O jogo é justo?"));
     auto* page = new QWidget;
@@ -190,11 +195,8 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* parent)
     outer->addWidget(scroll_);
     resize(1100, 900);
 
-    connect(simulation_, &LabSimulation::Progressed, this, &LabWindow::ShowProgress);
-    connect(simulation_, &LabSimulation::Finished, this, [this] { SimulationEnded(true); });
-    connect(simulation_, &LabSimulation::Cancelled, this, [this] { SimulationEnded(false); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, simulation_, &LabSimulation::Cancel);
+    connect(escape, &QShortcut::activated, this, [this] { simulation_->Cancel(); });
     Draw();
     // The first thing a user changes; given when the window shows.
     matches_->setFocus();
@@ -252,7 +254,7 @@ void LabWindow::BuildControls(QVBoxLayout* column)
     cancel_ = button(QStringLiteral("Cancelar"), lab_window::kCancel);
     cancel_->setEnabled(false);
     connect(run_, &QPushButton::clicked, this, &LabWindow::RunSimulation);
-    connect(cancel_, &QPushButton::clicked, simulation_, &LabSimulation::Cancel);
+    connect(cancel_, &QPushButton::clicked, this, [this] { simulation_->Cancel(); });
     progress_ = new QProgressBar;
     progress_->setObjectName(QLatin1String(lab_window::kProgress));
     progress_->setAccessibleName(QStringLiteral("Progresso da simulação"));
@@ -309,9 +311,9 @@ void LabWindow::RunSimulation()
     simulation_->Start(*matches, *seed);
 }
 
-void LabWindow::ShowProgress(quint64 done, quint64 matches)
+void LabWindow::ShowProgress(std::uint64_t done, std::uint64_t matches)
 {
-    progress_->setValue(static_cast<int>(done * 1000 / std::max<quint64>(matches, 1)));
+    progress_->setValue(static_cast<int>(done * 1000 / std::max<std::uint64_t>(matches, 1)));
 }
 
 void LabWindow::SimulationEnded(bool finished)

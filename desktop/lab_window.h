@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
 
 class QLabel;
@@ -43,8 +44,6 @@ inline constexpr const char* kRunningShare = "frequencia";
 } // namespace lab_window
 
 class LabWindow final : public QWidget {
-    Q_OBJECT
-
 public:
     // decimalSeparator: the user's, for every number shown.
     explicit LabWindow(std::string decimalSeparator, QWidget* parent = nullptr);
@@ -53,7 +52,7 @@ public:
 private:
     void BuildControls(QVBoxLayout* column);
     void RunSimulation();
-    void ShowProgress(quint64 done, quint64 matches);
+    void ShowProgress(std::uint64_t done, std::uint64_t matches);
     void SimulationEnded(bool finished);
     // Draws the view of the facts as they now are.
     void Draw();

@@ -1,6 +1,7 @@
 #include "ui/lab_view.h"
 
 #include "core/results.h"
+#include "ui/chips_text.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -25,11 +26,6 @@ constexpr std::uint32_t kBlack = 0x000000;
 const char* Ordinal(Player player)
 {
     return player == Player::First ? "1º" : "2º";
-}
-
-std::string Chips(int chips)
-{
-    return FormatNumber(chips) + (chips == 1 ? " ficha" : " fichas");
 }
 
 bool IsPowerOfTen(std::uint64_t n)
@@ -98,7 +94,7 @@ void AddPairs(LabView& view)
         const bool first = pair.gainer == Player::First;
         if (pair.die2 == 1)
             view.pairs.rows.push_back({FormatNumber(pair.die1)});
-        const std::string text = std::string(Ordinal(pair.gainer)) + ": " + Chips(pair.chips);
+        const std::string text = std::string(Ordinal(pair.gainer)) + ": " + ChipsText(pair.chips);
         view.pairs.rows.back().push_back(text);
         view.pairCells[i] = {text, pair.gainer, first ? kFirstPlayerCell : kSecondPlayerCell,
                              first ? kWhite : kBlack};
@@ -121,10 +117,10 @@ void AddPairs(LabView& view)
     const int gainCommon = std::gcd(gainNumerator, all);
     view.pairsLines = {
         FormatNumber(firstPairs) + " dos " + FormatNumber(all) + " pares (diferença das faces de 0 a " +
-            FormatNumber(largestFirstDifference) + ") dão " + Chips(firstChips) + " ao 1º jogador; os outros " +
-            FormatNumber(secondPairs) + " dão " + Chips(secondChips) + " ao 2º jogador.",
-        "Em cada lançamento os dois esperam ganhar o mesmo: " + share(firstPairs) + " × " + Chips(firstChips) +
-            " = " + share(secondPairs) + " × " + Chips(secondChips) + " = " + FormatNumber(gainNumerator / gainCommon) +
+            FormatNumber(largestFirstDifference) + ") dão " + ChipsText(firstChips) + " ao 1º jogador; os outros " +
+            FormatNumber(secondPairs) + " dão " + ChipsText(secondChips) + " ao 2º jogador.",
+        "Em cada lançamento os dois esperam ganhar o mesmo: " + share(firstPairs) + " × " + ChipsText(firstChips) +
+            " = " + share(secondPairs) + " × " + ChipsText(secondChips) + " = " + FormatNumber(gainNumerator / gainCommon) +
             "/" + FormatNumber(all / gainCommon) + " de ficha.",
     };
 }
