@@ -15,7 +15,6 @@ namespace tarvelo::cli {
 enum class Mode { Game, Lab, Help, Version, Analysis, Simulation };
 enum class ReportFormat { Text, Json, Csv };
 
-
 struct CommandLine {
     Mode mode = Mode::Game;
     ReportFormat format = ReportFormat::Text;

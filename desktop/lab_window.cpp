@@ -158,7 +158,30 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* parent)
 
     BuildControls(column);
 
-    column->addWidget(Heading(first.classHeading));
+    BuildClassTally(column, first.classHeading);
+    column->addStretch();
+
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(page);
+    scroll_->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+    resize(1100, 900);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { simulation_->Cancel(); });
+    Draw();
+    // The first thing a user changes; given when the window shows.
+    matches_->setFocus();
+    setFocusProxy(matches_);
+}
+
+LabWindow::~LabWindow() = default;
+
+void LabWindow::BuildClassTally(QVBoxLayout* column, const std::string& heading)
+{
+    column->addWidget(Heading(heading));
     auto* tallyRow = new QHBoxLayout;
     const auto spin = [&](const char* name, const QString& label) {
         auto* box = new QSpinBox;
@@ -185,30 +208,12 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* parent)
     column->addLayout(tallyRow);
     classLines_ = Sentences();
     column->addWidget(classLines_);
-    column->addStretch();
-
-    scroll_ = new QScrollArea;
-    scroll_->setWidget(page);
-    scroll_->setWidgetResizable(true);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll_);
-    resize(1100, 900);
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { simulation_->Cancel(); });
-    Draw();
-    // The first thing a user changes; given when the window shows.
-    matches_->setFocus();
-    setFocusProxy(matches_);
 }
-
-LabWindow::~LabWindow() = default;
 
 void LabWindow::BuildControls(QVBoxLayout* column)
 {
     column->addWidget(Heading("Simulação"));
-    const auto button = [this](const QString& caption, const char* name = nullptr) {
+    const auto button = [](const QString& caption, const char* name = nullptr) {
         auto* pressed = new QPushButton(caption);
         if (name)
             pressed->setObjectName(QLatin1String(name));

@@ -50,7 +50,9 @@ public:
     ~LabWindow() override;
 
 private:
+    // The simulation's fields, buttons and progress, and where its results go.
     void BuildControls(QVBoxLayout* column);
+    void BuildClassTally(QVBoxLayout* column, const std::string& heading);
     void RunSimulation();
     void ShowProgress(std::uint64_t done, std::uint64_t matches);
     void SimulationEnded(bool finished);

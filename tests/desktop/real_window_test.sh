@@ -236,11 +236,15 @@ geometry "$results"
 click "$results" 468 328 # "Sair"
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-poll 10 "the program to end" program_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-((status == 0)) || fail "the program ended with status $status"
+# Waits for the program to end and fails unless its status is 0.
+expect_ended_well() {
+    local what=$1 status=0
+    poll 10 "$what to end" program_ended
+    wait "$app_pid" || status=$?
+    app_pid=
+    ((status == 0)) || fail "$what ended with status $status"
+}
+expect_ended_well "the program"
 echo "PASS: $throws throws, ended with status 0"
 
 # --- the lab's window ----------------------------------------------------------------
@@ -267,9 +271,5 @@ poll 20 "the lab's plot after a run of 100000 matches" plot_seen
 
 # The session's end closes it like the game, with status 0.
 kill -TERM "$app_pid"
-poll 10 "the lab to end" program_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-((status == 0)) || fail "the lab ended with status $status"
+expect_ended_well "the lab"
 echo "PASS: the lab ran 100000 matches and drew its plot, ended with status 0"
