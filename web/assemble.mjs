@@ -71,6 +71,7 @@ const fill = {
   PICTURES: inert(JSON.stringify(pictures), 'the pictures', '</script'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
+  LAB_SCRIPT: inert(text(join(args.page, 'lab.js')), 'the lab script', '</script'),
 };
 
 // Replaced in one pass, so no filled-in text is ever searched for a mark.

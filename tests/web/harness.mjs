@@ -40,9 +40,10 @@ function scriptedSeed(seed) {
   };
 }
 
-// Opens the page in a fresh context. seed: null for the browser's own dice.
-export async function openGame(browser, { locale = 'pt-PT', seed = null } = {}) {
-  const context = await browser.newContext({ locale, viewport: { width: 1400, height: 950 } });
+// Opens the page in a fresh context. seed: null for the browser's own dice;
+// fragment: what follows "#" in the address, if anything.
+export async function openGame(browser, { locale = 'pt-PT', seed = null, fragment = '' } = {}) {
+  const context = await browser.newContext({ locale, viewport: { width: 1400, height: 950 }, acceptDownloads: true });
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
   // Anything but the page itself is refused, so a stray fetch fails loudly.
@@ -52,7 +53,7 @@ export async function openGame(browser, { locale = 'pt-PT', seed = null } = {}) 
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.addInitScript(scriptedSeed, seed);
-  await page.goto(pageUrl);
+  await page.goto(fragment ? `${pageUrl}#${fragment}` : pageUrl);
   await page.locator('[data-name=form1]').waitFor({ state: 'visible' });
   return {
     page,

@@ -1,0 +1,113 @@
+// The page's lab: opened by its address or its button, outside the game's
+// windows; the 36 pairs and the exact odds as the engine computes them; the
+// class's tally typed in; the odds saved as CSV; all by keyboard too.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+
+import { control, launchBrowser, openGame } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser.close(); });
+
+const lab = (page) => page.locator('#lab');
+const rowCells = (row) => row.locator('th, td').allTextContents();
+
+describe('the lab', () => {
+  test('#laboratorio opens it beside the title window, with the pairs and the odds', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    await lab(page).waitFor({ state: 'visible' });
+    assert.equal(await page.locator('[data-name=form1]').isVisible(), true, 'the title window stays');
+    assert.equal(await lab(page).evaluate((panel) => panel.closest('[data-name]')), null,
+      'the lab is none of the game\'s windows');
+
+    const pairs = lab(page).locator('table.pairs');
+    assert.equal(await pairs.locator('caption').textContent(),
+      'Os 36 pares de faces dos dois dados e quem ganha com cada um');
+    const cells = await pairs.locator('td').evaluateAll((tds) => tds.map((td) => [td.textContent,
+      getComputedStyle(td).backgroundColor]));
+    assert.equal(cells.length, 36);
+    assert.equal(cells.filter(([text, colour]) => text === '1º: 1 ficha' && colour === 'rgb(0, 0, 255)').length, 24);
+    assert.equal(cells.filter(([text, colour]) => text === '2º: 2 fichas' && colour === 'rgb(0, 192, 192)').length,
+      12);
+    assert.deepEqual(await rowCells(pairs.locator('tbody tr').first()),
+      ['1', '1º: 1 ficha', '1º: 1 ficha', '1º: 1 ficha', '2º: 2 fichas', '2º: 2 fichas', '2º: 2 fichas']);
+
+    const odds = lab(page).locator('table').nth(1);
+    assert.deepEqual(await rowCells(odds.locator('tbody tr').first()),
+      ['1º jogador', '15084617728/31381059609', '48,07%']);
+    assert.deepEqual(await rowCells(odds.locator('tbody tr').last()), ['Num jogo justo, cada um', '1/2', '50%']);
+    await game.close();
+  });
+
+  test('numbers take the browser language\'s separator', async () => {
+    const game = await openGame(browser, { locale: 'en-GB', fragment: 'laboratorio' });
+    const odds = lab(game.page).locator('table').nth(1);
+    assert.deepEqual(await rowCells(odds.locator('tbody tr').nth(1)), ['2º jogador', '16296441881/31381059609', '51.93%']);
+    await game.close();
+  });
+
+  test('its button opens and closes it by keyboard, and the game plays on meanwhile', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    const opener = page.locator('#lab-open');
+    assert.equal(await lab(page).isVisible(), false);
+    await opener.focus();
+    await page.keyboard.press('Enter');
+    await lab(page).waitFor({ state: 'visible' });
+    assert.equal(await opener.getAttribute('aria-expanded'), 'true');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+      'Fechar o laboratório');
+    await page.keyboard.press('Escape');
+    await lab(page).waitFor({ state: 'hidden' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lab-open');
+    assert.equal(await opener.getAttribute('aria-expanded'), 'false');
+
+    // Open beside the title window, the lab leaves the game to be played.
+    await opener.click();
+    await lab(page).waitFor({ state: 'visible' });
+    await control(page, 'form1', 'Command1').click();
+    await page.locator('dialog#prompt[open]').waitFor();
+    assert.equal(await lab(page).isVisible(), true);
+    await game.close();
+  });
+
+  test('the class\'s tally typed in, with its interval against 50%', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const field = (key) => lab(page).locator(`input[data-tally=${key}]`);
+    await field('matches').fill('12');
+    await field('matches').press('Tab');
+    await field('wins').fill('7');
+    await field('wins').press('Tab');
+    const lines = await lab(page).locator('p').allTextContents();
+    assert.ok(lines.includes('O 1º jogador ganhou 7 de 12 partidas: 58,33%.'), lines.join('\n'));
+    assert.ok(lines.includes(
+      '50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.'));
+    // More wins than matches are taken as all of them.
+    await field('wins').fill('40');
+    await field('wins').press('Tab');
+    assert.ok((await lab(page).locator('p').allTextContents())
+      .includes('O 1º jogador ganhou 12 de 12 partidas: 100%.'));
+    await game.close();
+  });
+
+  test('the exact odds saved as CSV for a spreadsheet', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      lab(page).getByRole('button', { name: 'Guardar as probabilidades (CSV)' }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), 'tarvelo-probabilidades.csv');
+    const sections = (await readFile(await download.path(), 'utf8')).split('\r\n\r\n');
+    assert.equal(sections.length, 2);
+    const summary = sections[0].split('\r\n').map((line) => line.split(';'));
+    assert.deepEqual(summary[0], ['grandeza', 'valor', 'fração exata']);
+    assert.deepEqual(summary[1], ['probabilidade de o 1º jogador ganhar', '0,480691790396835',
+      '15084617728/31381059609']);
+    await game.close();
+  });
+});
