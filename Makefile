@@ -35,16 +35,18 @@ web:
 	cmake --build $(WEB_BUILD)
 	@echo "Built $(WEB_BUILD)/tarvelo.html"
 
+# The page is built first, so that the package the tests check holds it.
 test:
 	@$(DEPS) test
-	$(CMAKE) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON
+	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON
+	cmake --build $(WEB_TEST_BUILD)
+	$(CMAKE) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON \
+		-DTARVELO_PAGE=$(CURDIR)/$(WEB_TEST_BUILD)/tarvelo.html
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 	$(CMAKE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVELO_WERROR=ON -DTARVELO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
-	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON
-	cmake --build $(WEB_TEST_BUILD)
 	ctest --test-dir $(WEB_TEST_BUILD) --output-on-failure -j $(JOBS)
 
 bench:
@@ -56,9 +58,13 @@ bench:
 	cmake --build $(WEB_TEST_BUILD)
 	NODE_PATH=$(WEB_TEST_BUILD)/tests/web/node_modules node bench/web/page_bench.mjs $(WEB_TEST_BUILD)/tarvelo.html
 
+# The package holds the page as well as the program.
 package:
-	@$(DEPS) run package
-	$(CMAKE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	@$(DEPS) run web package
+	$(EMCMAKE) -B $(WEB_BUILD) -DBUILD_TESTING=OFF
+	cmake --build $(WEB_BUILD)
+	$(CMAKE) -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+		-DTARVELO_PAGE=$(CURDIR)/$(WEB_BUILD)/tarvelo.html
 	cmake --build $(BUILD)
 	cd $(BUILD) && cpack -G DEB
 

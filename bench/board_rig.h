@@ -5,7 +5,6 @@
 
 #include "bench/silent_dialogs.h"
 #include "core/dice.h"
-#include "core/session.h"
 #include "desktop/desktop_program.h"
 
 #include <QApplication>

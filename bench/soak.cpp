@@ -3,6 +3,7 @@
 // warm-up, and whether every widget made on the way is gone again.
 #include "bench/board_rig.h"
 #include "bench/proc_status.h"
+#include "ui/board_layout.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -51,8 +52,8 @@ struct Snapshot {
 // player would make, each followed by the paint it causes.
 [[nodiscard]] int PlayMatches(BoardRig& rig, int matches)
 {
-    QPushButton& throwButton = rig.Button("Command1");
-    QPushButton& restartButton = rig.Button("Command3");
+    QPushButton& throwButton = rig.Button(ui::board::kThrowButton);
+    QPushButton& restartButton = rig.Button(ui::board::kNewMatchButton);
     int throws = 0;
     for (int i = 0; i < matches; ++i) {
         while (throwButton.isEnabled()) {
@@ -69,7 +70,7 @@ struct Snapshot {
 // "Instruções" on the board, then the window system's close button.
 void OpenAndCloseInstructions(BoardRig& rig, int times)
 {
-    QPushButton& instructionsButton = rig.Button("Command4");
+    QPushButton& instructionsButton = rig.Button(ui::board::kInstructionsButton);
     for (int i = 0; i < times; ++i) {
         instructionsButton.click();
         Settle();

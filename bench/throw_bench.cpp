@@ -2,6 +2,7 @@
 // painting of what it changed, over many throws, as a median and a tail.
 #include "bench/board_rig.h"
 #include "bench/percentiles.h"
+#include "ui/board_layout.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -23,8 +24,8 @@ void BM_Throw(benchmark::State& state, Repaint repaint)
 {
     BoardRig rig;
     QWidget& window = rig.window();
-    QPushButton& throwButton = rig.Button("Command1");
-    QPushButton& restartButton = rig.Button("Command3");
+    QPushButton& throwButton = rig.Button(ui::board::kThrowButton);
+    QPushButton& restartButton = rig.Button(ui::board::kNewMatchButton);
     const auto paint = [&] {
         if (repaint == Repaint::WholeBoard)
             window.repaint();

@@ -11,7 +11,6 @@
 #include "ui/lab_plot.h"
 #include "ui/lab_view.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>

@@ -17,4 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, qt6-translations-l10n")
 # Without it Qt draws through XWayland on a Wayland desktop; with it, natively.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
+# The same sources give the same package: cpack gives every file the time
+# of the last commit (PackageTime.cmake), and xz, unlike gzip, writes no
+# time of its own into the archives.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_TARVELO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)
+
 include(CPack)

@@ -1,18 +1,20 @@
 #include "core/dice.h"
 
-#include "core/rules.h"
+#include <random>
 
 namespace tarvelo {
+namespace {
 
-RandomDice::RandomDice() : RandomDice(std::random_device{}()) {}
-
-RandomDice::RandomDice(std::mt19937::result_type seed) : engine_(seed), face_(1, kDieFaces) {}
-
-RandomDice::RandomDice(std::seed_seq& seeds) : engine_(seeds), face_(1, kDieFaces) {}
-
-int RandomDice::Roll()
+// random_device gives 32 bits a call; the seed takes 64.
+std::uint64_t EntropySeed()
 {
-    return face_(engine_);
+    std::random_device entropy;
+    const std::uint64_t high = entropy();
+    return high << 32 | entropy();
 }
+
+} // namespace
+
+RandomDice::RandomDice() : RandomDice(EntropySeed()) {}
 
 } // namespace tarvelo

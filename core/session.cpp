@@ -13,9 +13,4 @@ void StartSession(Session& session, std::string name1, std::string name2)
     session.player2Name = std::move(name2);
 }
 
-void ResetMatch(Session& session)
-{
-    session.match = MatchState{};
-}
-
 } // namespace tarvelo

@@ -12,9 +12,11 @@
 
 namespace tarvelo {
 
-enum class ChipColour { Blue, Red };
-enum class Player { First, Second };
-enum class Phase { Playing, Finished };
+// One byte each: a grid of chips and a throw's result stay small enough to
+// reset and build with a few stores.
+enum class ChipColour : std::uint8_t { Blue, Red };
+enum class Player : std::uint8_t { First, Second };
+enum class Phase : std::uint8_t { Playing, Finished };
 
 // An empty slot holds no colour.
 using GridSlots = std::array<std::optional<ChipColour>, kGridSlots>;
@@ -64,11 +66,23 @@ struct Session {
     MatchState match;
 };
 
+// Who holds more chips; at the end of a match the counts always differ.
+[[nodiscard]] inline Player Winner(const MatchState& match)
+{
+    return match.player1Chips > match.player2Chips ? Player::First : Player::Second;
+}
+
 // Names are kept exactly as given, empty ones included.
 void StartSession(Session& session, std::string name1, std::string name2);
 
 // Back to a full pile with the reserve, empty grids and no throws; names and
-// tally stay.
-void ResetMatch(Session& session);
+// tally stay. Inline, so a loop over many matches keeps its session to itself.
+inline void ResetMatch(Session& session)
+{
+    // A copy of a match built once: a few wide stores, where building a new
+    // one would clear and fill it field by field.
+    static constexpr MatchState kFreshMatch{};
+    session.match = kFreshMatch;
+}
 
 } // namespace tarvelo

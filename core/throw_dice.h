@@ -1,18 +1,19 @@
-// One press of the throw button: two dice, the rule of the game, chips moved
-// from the pile to one player's grid, and the end of the match.
+// One press of the throw button: two dice, the rule of the game
+// (core/throw_rule.h), and what the throw changed, for the board to show.
+// Also the simulation's way through a whole match: the same rule, with no
+// description.
 #pragma once
 
 #include "core/session.h"
+#include "core/throw_rule.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
-#include <span>
 
 namespace tarvelo {
-
-class DiceSource;
 
 // One or two items, kept in place so a throw allocates nothing.
 template <typename T>
@@ -27,7 +28,7 @@ public:
 
 private:
     std::array<T, 2> items_{};
-    std::size_t count_ = 0;
+    std::uint8_t count_ = 0;
 };
 
 struct FilledSlot {
@@ -51,8 +52,97 @@ struct ThrowResult {
     std::optional<Player> winner; // set only when matchOver
 };
 
-// Throws both dice and plays the throw. A match that is already over is left
+namespace throw_description {
+
+// What the throw just played changed, read off the match: the pile
+// positions between the cursor before and after, the gainer's slots between
+// its cursor before and after (those that exist in the grid).
+inline void Describe(const MatchState& before, const MatchState& after, ThrowResult& result)
+{
+    result.die1 = *after.lastDie1;
+    result.die2 = *after.lastDie2;
+    result.difference = *after.lastDifference;
+    result.throws = after.throws;
+    const bool firstGained = after.player1Chips != before.player1Chips;
+    result.gainer = firstGained ? Player::First : Player::Second;
+    result.gainerChips = firstGained ? after.player1Chips : after.player2Chips;
+    for (std::int16_t position = before.pileCursor; position > after.pileCursor; --position)
+        result.pilePositionsEmptied.push_back(position);
+    const GridSlots& slots = firstGained ? after.player1Slots : after.player2Slots;
+    const std::int16_t filledAfter = firstGained ? after.player1Slot : after.player2Slot;
+    for (std::int16_t slot = firstGained ? before.player1Slot : before.player2Slot;
+         slot < filledAfter && slot < kGridSlots; ++slot)
+        result.slotsFilled.push_back({slot, *slots[slot]});
+    result.chipsLeft = after.chipsLeft;
+    result.matchOver = after.phase == Phase::Finished;
+    if (result.matchOver)
+        result.winner = Winner(after);
+}
+
+} // namespace throw_description
+
+// Plays a throw of the given faces. A match that is already over is left
 // untouched and no result is returned: only ResetMatch starts a new one.
-[[nodiscard]] std::optional<ThrowResult> ThrowDice(Session& session, DiceSource& dice);
+[[nodiscard]] inline std::optional<ThrowResult> PlayThrow(Session& session, int die1, int die2)
+{
+    // Built where the caller receives it: copying a result just written
+    // field by field would reload it before the narrow stores have landed.
+    std::optional<ThrowResult> played;
+    MatchState& match = session.match;
+    if (match.phase == Phase::Finished)
+        return played;
+    const MatchState before = match;
+    ++match.throws;
+    throw_rule::RecordFaces(match, die1, die2);
+    throw_rule::MoveChips(session, std::abs(die1 - die2));
+    throw_description::Describe(before, match, played.emplace());
+    return played;
+}
+
+// Throws both dice, the first one first, and plays the throw; on a match that
+// is over no die is thrown. Any source of faces serves: dice held by their
+// own final type (the simulation's) roll without a virtual call.
+template <typename Dice>
+[[nodiscard]] std::optional<ThrowResult> ThrowDice(Session& session, Dice& dice)
+{
+    if (session.match.phase == Phase::Finished)
+        return std::nullopt;
+    const int die1 = dice.Roll();
+    const int die2 = dice.Roll();
+    return PlayThrow(session, die1, die2);
+}
+
+// Throws until the match in play is over and says who won it: the rule of
+// ThrowDice without describing each throw. Nothing reads the chips, the
+// throw count or the faces in between, so each throw only counts, and the
+// chips are placed, the throws counted and the last faces recorded once, at
+// the end: the match ends as the same throws through ThrowDice would leave
+// it. The dice roll on a copy that goes back at the end, so their state
+// stays in registers instead of going through memory with every store to
+// the match.
+template <typename Dice>
+Player PlayMatchOut(Session& session, Dice& dice)
+{
+    MatchState& match = session.match;
+    if (match.phase == Phase::Finished)
+        return Winner(match);
+    const throw_rule::Cursors start = throw_rule::CursorsOf(match);
+    Dice rolling = dice;
+    int throws = 0;
+    int die1 = 0;
+    int die2 = 0;
+    do {
+        die1 = rolling.Roll();
+        die2 = rolling.Roll();
+        ++throws;
+        throw_rule::CountChips(match, std::abs(die1 - die2));
+    } while (!throw_rule::PileEmpty(match));
+    dice = rolling;
+    throw_rule::PlaceChips(match, start);
+    throw_rule::CloseMatch(session);
+    match.throws = static_cast<std::int16_t>(match.throws + throws);
+    throw_rule::RecordFaces(match, die1, die2);
+    return Winner(match);
+}
 
 } // namespace tarvelo

@@ -29,7 +29,10 @@ public:
     void Show(const SessionResults& results);
 
 private:
+    struct Controls;
+
     std::unique_ptr<QWidget> window_;
+    std::unique_ptr<Controls> controls_;
 };
 
 } // namespace tarvelo::desktop

@@ -1,6 +1,5 @@
 #include "lab/match_odds.h"
 
-#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <stdexcept>

@@ -3,54 +3,36 @@
 #include "core/dice.h"
 #include "core/session.h"
 #include "core/throw_dice.h"
+#include "lab/block_runner.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <span>
 #include <stdexcept>
-#include <thread>
 
 namespace tarvelo::lab {
 namespace {
-
-using namespace std::chrono_literals;
 
 struct BlockOutcome {
     SimulationTally tally;
     std::vector<std::uint64_t> checkpointWins; // within the block, one per checkpoint it holds
 };
 
-// The block's own dice: its whole engine state comes from the run's seed and
-// the block's index together, so no two blocks of a run share a stream.
-RandomDice BlockDice(std::uint64_t seed, std::uint64_t block)
-{
-    const auto low = [](std::uint64_t value) { return static_cast<std::uint32_t>(value); };
-    const auto high = [](std::uint64_t value) { return static_cast<std::uint32_t>(value >> 32); };
-    std::seed_seq seeds{low(seed), high(seed), low(block), high(block)};
-    return RandomDice(seeds);
-}
-
 // Plays matches first..end-1 (counted from 0 over the whole run).
 BlockOutcome PlayBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t first, std::uint64_t end,
                        std::span<const std::uint64_t> checkpoints)
 {
-    RandomDice dice = BlockDice(seed, block);
+    RandomDice dice(BlockSeed(seed, block));
     Session session;
     BlockOutcome outcome;
     outcome.checkpointWins.reserve(checkpoints.size());
     auto nextCheckpoint = checkpoints.begin();
     for (std::uint64_t match = first; match < end; ++match) {
         ResetMatch(session);
-        std::optional<ThrowResult> result;
-        do {
-            result = ThrowDice(session, dice);
-        } while (!result->matchOver);
+        const Player winner = PlayMatchOut(session, dice);
 
         SimulationTally& tally = outcome.tally;
         ++tally.matches;
-        ++(result->winner == Player::First ? tally.player1Wins : tally.player2Wins);
+        ++(winner == Player::First ? tally.player1Wins : tally.player2Wins);
         tally.throws += static_cast<std::uint64_t>(session.match.throws);
         tally.reserveHandedOut += !session.match.pileChipPresent[kReservePosition];
         ++tally.matchesByThrows[static_cast<std::size_t>(session.match.throws)];
@@ -67,9 +49,12 @@ BlockOutcome PlayBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t fi
 std::span<const std::uint64_t> CheckpointsWithin(const std::vector<std::uint64_t>& checkpoints,
                                                  std::uint64_t first, std::uint64_t end)
 {
+    // Counted, not an iterator pair: the page's C++ library has no span
+    // constructor from iterators.
     const auto from = std::upper_bound(checkpoints.begin(), checkpoints.end(), first);
     const auto to = std::upper_bound(from, checkpoints.end(), end);
-    return {from, to};
+    return std::span(checkpoints).subspan(static_cast<std::size_t>(from - checkpoints.begin()),
+                                          static_cast<std::size_t>(to - from));
 }
 
 void CheckCheckpoints(const SimulationRequest& request)
@@ -82,6 +67,11 @@ void CheckCheckpoints(const SimulationRequest& request)
 }
 
 } // namespace
+
+std::uint64_t BlockSeed(std::uint64_t runSeed, std::uint64_t block)
+{
+    return SplitMix64::Scramble(runSeed ^ SplitMix64::Scramble(block));
+}
 
 SimulationTally& SimulationTally::operator+=(const SimulationTally& other)
 {
@@ -99,49 +89,17 @@ std::optional<SimulationResult> Simulate(const SimulationRequest& request)
 {
     CheckCheckpoints(request);
     const std::uint64_t blocks = (request.matches + kSimulationBlock - 1) / kSimulationBlock;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads = static_cast<unsigned>(
-        std::min<std::uint64_t>(request.threads == 0 ? cores : request.threads, std::max<std::uint64_t>(blocks, 1)));
     const auto cancelled = [&] { return request.cancel && request.cancel->load(std::memory_order_relaxed); };
 
     std::vector<BlockOutcome> outcomes(blocks);
-    std::atomic<std::uint64_t> nextBlock{0};
-    std::atomic<std::uint64_t> blocksDone{0};
-    std::atomic<std::uint64_t> matchesDone{0};
-    std::mutex mutex;
-    std::condition_variable allDone;
-    unsigned running = threads;
-
-    const auto work = [&] {
-        for (std::uint64_t block = nextBlock++; block < blocks && !cancelled(); block = nextBlock++) {
-            const std::uint64_t first = block * kSimulationBlock;
-            const std::uint64_t end = std::min(first + kSimulationBlock, request.matches);
-            outcomes[block] = PlayBlock(request.seed, block, first, end,
-                                        CheckpointsWithin(request.checkpoints, first, end));
-            matchesDone += end - first;
-            ++blocksDone;
-        }
-        const std::lock_guard lock(mutex);
-        if (--running == 0)
-            allDone.notify_one();
+    const auto play = [&](std::uint64_t block) {
+        const std::uint64_t first = block * kSimulationBlock;
+        const std::uint64_t end = std::min(first + kSimulationBlock, request.matches);
+        outcomes[block] = PlayBlock(request.seed, block, first, end, CheckpointsWithin(request.checkpoints, first, end));
+        return end - first;
     };
-
-    std::vector<std::jthread> workers;
-    workers.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i)
-        workers.emplace_back(work);
-    {
-        std::unique_lock lock(mutex);
-        while (!allDone.wait_for(lock, 100ms, [&] { return running == 0; })) {
-            if (request.progress) {
-                lock.unlock();
-                request.progress(matchesDone.load());
-                lock.lock();
-            }
-        }
-    }
-    workers.clear();
-    if (blocksDone.load() < blocks)
+    if (!RunBlocks({.blocks = blocks, .threads = request.threads, .play = play, .cancelled = cancelled,
+                    .progress = request.progress}))
         return std::nullopt;
 
     // Summed in block order, so the running wins at each checkpoint are the

@@ -1,7 +1,8 @@
-// Many whole matches played through the real throw with the program's own
-// dice, spread over every core. The matches are cut into fixed blocks, each
-// thrown with dice seeded from the run's seed and the block's index, so one
-// seed gives the same figures whatever the number of threads.
+// Many whole matches played by the game's own rule with the program's own
+// dice, spread over every core (played in order where there are no threads,
+// as in the page). The matches are cut into fixed blocks, each thrown with
+// dice seeded from the run's seed and the block's index, so one seed gives
+// the same figures whatever the number of threads, in every build.
 #pragma once
 
 #include "core/rules.h"
@@ -16,8 +17,10 @@
 namespace tarvelo::lab {
 
 // Matches per block: large enough that seeding a block's dice costs nothing
-// beside playing it, small enough that a cancel is noticed within a moment.
-inline constexpr std::uint64_t kSimulationBlock = 1 << 16;
+// beside playing it (a few milliseconds of play), small enough that a cancel
+// is noticed within a moment and that a million matches make some sixty
+// blocks, enough to keep every core busy until near the end.
+inline constexpr std::uint64_t kSimulationBlock = 1 << 14;
 
 struct SimulationTally {
     std::uint64_t matches = 0;
@@ -59,6 +62,11 @@ struct SimulationResult {
     std::vector<FrequencyPoint> points; // one per checkpoint, in order
     friend bool operator==(const SimulationResult&, const SimulationResult&) = default;
 };
+
+// The seed of a block's dice. Both steps are bijections, so the blocks of
+// one run never share a seed, and from distinct seeds the dice start in
+// distinct states of a stream of period 2^256 - 1.
+[[nodiscard]] std::uint64_t BlockSeed(std::uint64_t runSeed, std::uint64_t block);
 
 // Nothing when the run was cancelled.
 [[nodiscard]] std::optional<SimulationResult> Simulate(const SimulationRequest& request);

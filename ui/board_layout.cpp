@@ -80,7 +80,7 @@ WindowSpec BoardLayout()
         Button(board::kNewMatchButton, 120, 1200, 1935, 735).Caption("Começar de novo").Font(9.75).Disabled().Tab(15),
         Button(board::kEndButton, 120, 2160, 1935, 735).Caption("Acabar Jogo").Font(9.75).Tab(11),
         Button(board::kInstructionsButton, 120, 3120, 1935, 735).Caption("Instruções").Font(9.75).Tab(20),
-        Label("Label3", 2640, 240, 1455, 495).Caption("Dado 1").Font(9.75).Back(kTeal).Fore(kBlack).Tab(4),
+        Label(board::kDie1Heading, 2640, 240, 1455, 495).Caption("Dado 1").Font(9.75).Back(kTeal).Fore(kBlack).Tab(4),
         Label("Label4", 5160, 240, 1455, 495).Caption("Dado 2").Font(9.75).Back(kTeal).Fore(kBlack).Tab(5),
         // Behind the dice boxes that cover them.
         Label(board::kDie1Face, 3000, 1080, 855, 735).Font(14.25).Back(kHighlightText).Fore(kBlack).Hidden().Tab(7),

@@ -20,14 +20,20 @@ namespace tarvelo::ui {
     return colour == ChipColour::Red ? 0xFF0000 : 0x0000FF;
 }
 
-// The controls a game changes, named once: the table and every front end
-// use these, so a misspelt name does not compile.
+// The controls that code reaches, each named once: its table row is made
+// with the constant and every piece of C++ that reaches the control names it
+// through the constant, so a misspelt constant does not compile and a row
+// and its constant share the one string. A name is looked up at run time
+// all the same: each Qt window finds all of its controls once, as it is
+// built, and stops the program at a name its table lacks. Controls no code
+// reaches keep their designer names in the rows alone.
 namespace board {
 inline constexpr const char* kWindow = "Form2";
 inline constexpr const char* kThrowButton = "Command1";
 inline constexpr const char* kEndButton = "Command2";
 inline constexpr const char* kNewMatchButton = "Command3";
 inline constexpr const char* kInstructionsButton = "Command4";
+inline constexpr const char* kDie1Heading = "Label3";
 inline constexpr const char* kDie1Box = "Picture1";
 inline constexpr const char* kDie2Box = "Picture2";
 inline constexpr const char* kDie1Face = "Label5"; // the face as text, never shown

@@ -1,5 +1,6 @@
 #include "ui/game_flow.h"
 
+#include "core/dice.h"
 #include "core/results.h"
 #include "core/session.h"
 #include "core/throw_dice.h"

@@ -5,12 +5,13 @@
 
 #include "ui/front_end.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace tarvelo {
 struct Session;
 class DiceSource;
-enum class Player;
+enum class Player : std::uint8_t;
 } // namespace tarvelo
 
 namespace tarvelo::ui {

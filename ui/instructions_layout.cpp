@@ -22,9 +22,9 @@ WindowSpec InstructionsLayout()
         .border = BorderStyle::Sizable,
         .controls = {
             // The rules.
-            Panel(Label("Label1", 240, 360, 7695, 495))
+            Panel(Label(instructions::kRulesHeading, 240, 360, 7695, 495))
                 .Caption("  As regras do jogo \"Quilmora\" são as seguintes:"),
-            Panel(Label("Label7", 240, 840, 7695, 495))
+            Panel(Label(instructions::kThrowRule, 240, 840, 7695, 495))
                 .Caption("  Em cada jogada, lançam-se dois dados:"),
             Panel(Label("Label8", 240, 1320, 7695, 495))
                 .Caption("  - Calcula-se a diferença entre a maior e a menor pontuação;"),

@@ -8,8 +8,12 @@ namespace tarvelo::ui {
 
 [[nodiscard]] WindowSpec InstructionsLayout();
 
+// The window and the lines of it that code reaches, named once for the
+// table, the front ends and the tests, as the board's are (board_layout.h).
 namespace instructions {
 inline constexpr const char* kWindow = "Form4";
+inline constexpr const char* kRulesHeading = "Label1"; // the first line
+inline constexpr const char* kThrowRule = "Label7";    // "Em cada jogada, ..."
 } // namespace instructions
 
 } // namespace tarvelo::ui

@@ -20,7 +20,7 @@ WindowSpec ResultsLayout()
         .border = BorderStyle::Sizable,
         .controls = {
             Label("Label5", 600, 480, 1815, 375).Caption("Nome do jogador").Font(9.75).Back(kButtonFace),
-            Label("Label3", 2790, 480, 1635, 405).Caption("Nº de vitórias").Font(9.75).Back(kButtonFace),
+            Label(results::kWinsHeading, 2790, 480, 1635, 405).Caption("Nº de vitórias").Font(9.75).Back(kButtonFace),
             Label("Label4", 4680, 480, 2175, 375).Caption("Frequência relativa").Font(11.25).Back(kButtonFace),
             Label(results::kPlayer1Name, 600, 1320, 1815, 735).Font(14.25).Back(kTeal),
             TextBox(results::kPlayer1Wins, 2760, 1320, 1575, 735).Font(14.25).Border3d().Tab(5).Accessible("Nº de vitórias, 1º jogador"),

@@ -8,10 +8,11 @@ namespace tarvelo::ui {
 
 [[nodiscard]] WindowSpec ResultsLayout();
 
-// The controls that show the results, and the way out, named once for the
-// table and the front ends.
+// The controls that code reaches, named once for the table, the front ends
+// and the tests, as the board's are (board_layout.h).
 namespace results {
 inline constexpr const char* kWindow = "Form3";
+inline constexpr const char* kWinsHeading = "Label3";
 inline constexpr const char* kPlayer1Name = "Label1";
 inline constexpr const char* kPlayer2Name = "Label2";
 inline constexpr const char* kPlayer1Wins = "Text1";

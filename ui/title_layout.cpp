@@ -13,7 +13,7 @@ WindowSpec TitleLayout()
         .clientHeight = 6915,
         .border = BorderStyle::Sizable,
         .controls = {
-            PictureBox("Picture1", 2400, 240, 4215, 3975)
+            PictureBox(title::kPicture, 2400, 240, 4215, 3975)
                 .Border3d().Back(System(SystemColour::ButtonFace)).Picture(PictureRef::Title).Tab(2)
                 .Accessible("Dois dados vermelhos"),
             Button(title::kStartButton, 1200, 4560, 1935, 735).Caption("Começar a jogar").Font(12).Tab(0),

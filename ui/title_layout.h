@@ -7,9 +7,11 @@ namespace tarvelo::ui {
 
 [[nodiscard]] WindowSpec TitleLayout();
 
-// The buttons the players press, named once for the table and the front ends.
+// The controls that code reaches, named once for the table, the front ends
+// and the tests, as the board's are (board_layout.h).
 namespace title {
 inline constexpr const char* kWindow = "form1";
+inline constexpr const char* kPicture = "Picture1";
 inline constexpr const char* kStartButton = "Command1";
 inline constexpr const char* kQuitButton = "Command2";
 } // namespace title

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace tarvelo::desktop {
 

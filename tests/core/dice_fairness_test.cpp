@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <random>
 
 namespace tarvelo {
 namespace {

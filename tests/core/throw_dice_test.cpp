@@ -4,29 +4,31 @@
 
 #include "core/dice.h"
 #include "tests/support/scripted_dice.h"
+#include "tests/support/scripted_throws.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstddef>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace tarvelo {
 namespace {
 
+using testing::Faces;
+using testing::FacesFor;
 using testing::ScriptedDice;
-
-// Faces that give each player the throw.
-constexpr int kFirst[2] = {2, 3};  // difference 1
-constexpr int kSecond[2] = {1, 5}; // difference 4
 
 // Plays throws from the start of a match: true gives the throw to the first
 // player, false to the second.
 void Play(Session& session, const std::vector<bool>& firstPlayerTakes)
 {
     ScriptedDice dice;
-    for (const bool first : firstPlayerTakes)
-        first ? dice.Add(kFirst[0], kFirst[1]) : dice.Add(kSecond[0], kSecond[1]);
+    for (const bool first : firstPlayerTakes) {
+        const Faces faces = FacesFor(first ? Player::First : Player::Second);
+        dice.Add(faces.die1, faces.die2);
+    }
     for (std::size_t i = 0; i < firstPlayerTakes.size(); ++i)
         ASSERT_TRUE(ThrowDice(session, dice).has_value());
 }
@@ -213,6 +215,63 @@ TEST(ThrowDice, KeepsTheInvariantsOverManySeededMatches)
             ResetMatch(session);
             ExpectInvariants(session.match);
         }
+    }
+}
+
+TEST(PlayMatchOut, EndsEachMatchAsThrowDiceDoes)
+{
+    // The simulation's way through a match against the board's, throw by
+    // throw, from the same seeds: the same session, tally and dice after
+    // each match, from a fresh match and from one already under way.
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        RandomDice byThrows(seed);
+        RandomDice playedOut(seed);
+        Session thrown;
+        Session quick;
+        for (int match = 0; match < 3; ++match) {
+            const int before = match == 2 ? 7 : 0;
+            for (int i = 0; i < before; ++i) {
+                (void)ThrowDice(thrown, byThrows);
+                (void)ThrowDice(quick, playedOut);
+            }
+            std::optional<ThrowResult> last;
+            do {
+                last = ThrowDice(thrown, byThrows);
+            } while (!last->matchOver);
+            EXPECT_EQ(PlayMatchOut(quick, playedOut), *last->winner);
+            EXPECT_EQ(quick.match, thrown.match);
+            EXPECT_EQ(quick.tally, thrown.tally);
+            EXPECT_EQ(playedOut.Roll(), byThrows.Roll());
+            ResetMatch(thrown);
+            ResetMatch(quick);
+        }
+    }
+    Session finished;
+    Play(finished, Repeat(false, 15));
+    const Session before = finished;
+    ScriptedDice none;
+    EXPECT_EQ(PlayMatchOut(finished, none), Player::Second);
+    EXPECT_EQ(finished.match, before.match);
+}
+
+// The faces the tests throw for a player give that player the throw, and
+// taken in turn show each of the player's three differences.
+TEST(ThrowDice, FacesForAPlayerGiveThatPlayerTheThrow)
+{
+    for (const Player player : {Player::First, Player::Second}) {
+        std::set<int> differences;
+        for (std::size_t turn = 0; turn < 3; ++turn) {
+            const Faces faces = FacesFor(player, turn);
+            SCOPED_TRACE(::testing::Message() << faces.die1 << " and " << faces.die2);
+            Session session;
+            ScriptedDice dice({faces.die1, faces.die2});
+            const auto result = ThrowDice(session, dice);
+            ASSERT_TRUE(result.has_value());
+            EXPECT_EQ(result->gainer, player);
+            differences.insert(result->difference);
+        }
+        EXPECT_EQ(differences.size(), 3U);
     }
 }
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree, unpacks it into a scratch
 # root and checks that it holds the program among the system's games, its
-# menu entry, its description, its manual page, copyright and history of
-# changes and nothing else, with the control fields an install needs.
-# The unpacked root stays for the tests that run the packaged program.
+# menu entry, its description, its icon, its manual page, copyright and
+# history of changes, the page when the build was given one, and nothing
+# else, with the control fields an install needs. The unpacked root stays
+# for the tests that run the packaged program.
 # Usage: check_package.sh <CPackConfig.cmake> <scratch dir> <id> <project version>
+#                         <where the page is installed> [<the page the build was given>]
 set -euo pipefail
-config=$1 scratch=$2 id=$3 version=$4
+config=$1 scratch=$2 id=$3 version=$4 installed_page=$5 page=${6:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -21,9 +23,33 @@ deb=${debs[0]}
 
 dpkg -x "$deb" "$scratch/root"
 
+# The icon theme's sizes the icon comes in, besides its scalable drawing.
+icon_sizes=(16 22 24 32 48 64 128 256)
+icons=./usr/share/icons/hicolor
+icon_list() {
+  echo "./usr/share/icons"
+  echo "$icons"
+  local size
+  for size in "${icon_sizes[@]}" scalable; do
+    [ "$size" = scalable ] || size=${size}x$size
+    echo "$icons/$size"
+    echo "$icons/$size/apps"
+  done
+  for size in "${icon_sizes[@]}"; do
+    echo "$icons/${size}x$size/apps/$id.png"
+  done
+  echo "$icons/scalable/apps/$id.svg"
+}
+
+page_list() {
+  [ -n "$page" ] || return 0
+  echo ".$(dirname "$installed_page")"
+  echo ".$installed_page"
+}
+
 # Directories count too: an empty one left behind by a stray install rule
 # is as unwanted as a stray file.
-expected=$(sort <<LIST
+expected=$( { cat <<LIST
 ./usr
 ./usr/games
 ./usr/games/tarvelo
@@ -40,7 +66,9 @@ expected=$(sort <<LIST
 ./usr/share/metainfo
 ./usr/share/metainfo/$id.metainfo.xml
 LIST
-)
+  icon_list
+  page_list
+} | sort -u)
 actual=$(cd "$scratch/root" && find . -mindepth 1 | sort)
 if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual") >&2 || true
@@ -48,11 +76,19 @@ if [ "$actual" != "$expected" ]; then
 fi
 
 # A link would point back into the build tree, which an installed system lacks.
-for data in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-            usr/share/doc/tarvelo/copyright usr/share/doc/tarvelo/changelog.gz \
-            usr/share/man/man6/tarvelo.6.gz; do
+while IFS= read -r data; do
   [ -f "$scratch/root/$data" ] && [ ! -L "$scratch/root/$data" ] || fail "$data is not a plain file"
+done < <(cd "$scratch/root" && find . ! -type d)
+
+# The menu names the icon by the id, and each PNG is drawn at the size of
+# the folder it lies in.
+entry_icon=$(sed -n 's/^Icon=//p' "$scratch/root/usr/share/applications/$id.desktop")
+[ "$entry_icon" = "$id" ] || fail "the menu entry's icon is '$entry_icon', not the package's $id"
+for size in "${icon_sizes[@]}"; do
+  png=$scratch/root/$icons/${size}x$size/apps/$id.png
+  file -b "$png" | grep -q "^PNG image data, $size x $size, " || fail "$png is not a $size x $size PNG: $(file -b "$png")"
 done
+file -b "$scratch/root/$icons/scalable/apps/$id.svg" | grep -q '^SVG' || fail "the scalable icon is not SVG"
 
 program=$scratch/root/usr/games/tarvelo
 [ -x "$program" ] || fail "usr/games/tarvelo is not executable"
@@ -76,6 +112,14 @@ newest=$(zcat "$scratch/root/usr/share/doc/tarvelo/changelog.gz" | head -n 1 | s
 head -n 1 "$scratch/root/usr/share/doc/tarvelo/copyright" \
   | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "the copyright file is not in the machine-readable format"
+
+# The page is the one the build was given, and the manual and the program's
+# usage say where it lies.
+if [ -n "$page" ]; then
+  cmp -s "$page" "$scratch/root$installed_page" || fail "the packaged $installed_page differs from $page"
+fi
+zcat "$manual" | grep -qF "$installed_page" || fail "the manual page does not say the page is at $installed_page"
+"$program" --help | grep -qF "$installed_page" || fail "--help does not say the page is at $installed_page"
 
 # The unpacked tree as a software centre would read it: the description's
 # launchable must resolve to the installed menu entry.

@@ -4,9 +4,9 @@
 // throws of the game's own pile played through the real throw.
 #include "lab/match_odds.h"
 
-#include "core/dice.h"
 #include "core/throw_dice.h"
 #include "tests/support/scripted_dice.h"
+#include "tests/support/scripted_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 namespace tarvelo::lab {
 namespace {
 
+using testing::Faces;
+using testing::FacesFor;
 using testing::ScriptedDice;
 
 // Counts of equally likely outcomes over one denominator.
@@ -124,7 +126,6 @@ public:
                 Session session;
                 ScriptedDice dice({die1, die2});
                 const Player gainer = ThrowDice(session, dice)->gainer;
-                (gainer == Player::First ? firstPairs_ : secondPairs_) = {die1, die2};
                 (gainer == Player::First ? firstWeight_ : secondWeight_) += 1;
             }
         }
@@ -150,8 +151,8 @@ private:
     {
         for (const bool first : {true, false}) {
             Session session = before;
-            const auto& faces = first ? firstPairs_ : secondPairs_;
-            ScriptedDice dice({faces[0], faces[1]});
+            const Faces faces = FacesFor(first ? Player::First : Player::Second);
+            ScriptedDice dice({faces.die1, faces.die2});
             const ThrowResult result = *ThrowDice(session, dice);
             const std::int64_t share = weight / perThrow_ * (first ? firstWeight_ : secondWeight_);
             if (!result.matchOver) {
@@ -167,8 +168,6 @@ private:
         }
     }
 
-    std::array<int, 2> firstPairs_{};
-    std::array<int, 2> secondPairs_{};
     std::int64_t firstWeight_ = 0;
     std::int64_t secondWeight_ = 0;
     std::int64_t perThrow_ = 0;

@@ -1,6 +1,10 @@
-// Throws as the tests list them: the two faces of each, repeated and chained.
+// Throws as the tests list them: the two faces of each, repeated and chained,
+// and the faces that give a chosen player the throw.
 #pragma once
 
+#include "core/session.h"
+
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -10,6 +14,17 @@ struct Faces {
     int die1;
     int die2;
 };
+
+// Faces that give the player the throw: the first player takes a difference
+// of 0, 1 or 2, the second one of 3, 4 or 5. turn walks round one pair of
+// each of the player's differences, so throws made in turn show them all.
+[[nodiscard]] constexpr Faces FacesFor(Player player, std::size_t turn = 0)
+{
+    constexpr std::array<Faces, 3> first{{{1, 1}, {2, 4}, {6, 5}}};
+    constexpr std::array<Faces, 3> second{{{1, 4}, {6, 2}, {1, 6}}};
+    const auto& faces = player == Player::First ? first : second;
+    return faces[turn % faces.size()];
+}
 
 // The same faces thrown count times.
 inline std::vector<Faces> Times(int count, Faces faces)

@@ -24,8 +24,8 @@ using ui::ChipView;
 using ui::DieBoxView;
 using ui::EndNotice;
 
-constexpr Faces kFirstGains{6, 6};
-constexpr Faces kSecondGains{6, 1};
+constexpr Faces kFirstGains = FacesFor(Player::First);
+constexpr Faces kSecondGains = FacesFor(Player::Second);
 
 // A session started with two names, after these throws.
 Session Played(const std::vector<Faces>& throws)

@@ -5,6 +5,7 @@
 #include "core/results.h"
 #include "core/session.h"
 #include "tests/support/scripted_dice.h"
+#include "tests/support/scripted_throws.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/front_end.h"
@@ -89,11 +90,12 @@ protected:
         recorder.said.clear();
     }
 
-    // Throws won by one player: 6 and 6 for the first, 6 and 1 for the second.
+    // Throws won by one player.
     void ThrowsFor(Player player, int count)
     {
         for (int i = 0; i < count; ++i) {
-            dice.Add(6, player == Player::First ? 6 : 1);
+            const Faces faces = FacesFor(player);
+            dice.Add(faces.die1, faces.die2);
             flow.OnThrow();
         }
     }
@@ -132,7 +134,7 @@ TEST_F(GameFlowTest, AThrowDuringTheMatchDrawsTheBoardThenSaysItsOutcome)
     EXPECT_EQ(recorder.views.back(), ui::BoardViewOf(session));
     EXPECT_EQ(recorder.views.back().player2Chips, "2");
     EXPECT_THAT(recorder.said,
-                ElementsAre("Dados 6 e 1, diferença 5: Rui ganha 2 fichas. Ana 0, Rui 2; restam 28 fichas."));
+                ElementsAre("Dados 1 e 4, diferença 3: Rui ganha 2 fichas. Ana 0, Rui 2; restam 28 fichas."));
 }
 
 struct Ending {

@@ -15,16 +15,17 @@
 #include <string>
 #include <vector>
 
-namespace tarvelo::windows {
+namespace tarvelo::ui {
 namespace {
 
 using tarvelo::testing::Faces;
+using tarvelo::testing::FacesFor;
 using tarvelo::testing::ScriptedDice;
 using tarvelo::testing::Then;
 using tarvelo::testing::Times;
 
-constexpr Faces kFirstTakes{3, 4};  // difference 1
-constexpr Faces kSecondTakes{6, 2}; // difference 4
+constexpr Faces kFirstTakes = FacesFor(Player::First);   // difference 0
+constexpr Faces kSecondTakes = FacesFor(Player::Second); // difference 3
 
 struct Row {
     const char* test;
@@ -52,16 +53,16 @@ const Row kRows[] = {
     {"SameNamesGoByOrder", "Ana", " Ana", {{1, 6}},
      "Dados 1 e 6, diferença 5: 2º jogador ganha 2 fichas. 1º jogador 0, 2º jogador 2; restam 28 fichas."},
     {"OneChipLeft", "Ana", "Rui", Then(Times(14, kSecondTakes), {kFirstTakes}),
-     "Dados 3 e 4, diferença 1: Ana ganha 1 ficha. Ana 1, Rui 28; resta 1 ficha."},
+     "Dados 1 e 1, diferença 0: Ana ganha 1 ficha. Ana 1, Rui 28; resta 1 ficha."},
     // Fifteen chips to the first player and fourteen to the second leave
     // one; the second takes it with the reserve, and the match is over.
     {"ReserveHandedOutAtTheEnd", "Ana", "Rui", Then(Times(15, kFirstTakes), Then(Times(7, kSecondTakes), {{1, 6}})),
      "Dados 1 e 6, diferença 5: Rui ganha 2 fichas, uma delas a vermelha de reserva. Ana 15, Rui 16; "
      "não restam fichas."},
     {"MatchEndsWithTheReserveLeft", "Ana", "Rui", Times(30, kFirstTakes),
-     "Dados 3 e 4, diferença 1: Ana ganha 1 ficha. Ana 30, Rui 0; não restam fichas."},
+     "Dados 1 e 1, diferença 0: Ana ganha 1 ficha. Ana 30, Rui 0; não restam fichas."},
     {"SecondPlayerTakesTheLastTwo", "Ana", "Rui", Times(15, kSecondTakes),
-     "Dados 6 e 2, diferença 4: Rui ganha 2 fichas. Ana 0, Rui 30; não restam fichas."},
+     "Dados 1 e 4, diferença 3: Rui ganha 2 fichas. Ana 0, Rui 30; não restam fichas."},
 };
 
 class ThrowHeard : public ::testing::TestWithParam<Row> {};
@@ -101,4 +102,4 @@ TEST(NewMatchHeard, SaysTheFullPileWithTheReserve)
 }
 
 } // namespace
-} // namespace tarvelo::windows
+} // namespace tarvelo::ui

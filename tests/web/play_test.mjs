@@ -140,7 +140,7 @@ describe('the reserve chip', () => {
   // With this seed the first match ends with one chip left and a throw for
   // the second player.
   test('goes to the second player with the last chip, and back to the pile for the next match', async () => {
-    const game = await openGame(browser, { seed: 1 });
+    const game = await openGame(browser, { seed: 16 });
     const { page } = game;
     await startSession(page, 'Ana', 'Rui');
     const outcome = await playMatch(page, throwButton(page));

@@ -4,6 +4,7 @@
 // and the sentence it speaks for each.
 #include "reader_fixture.h"
 #include "tests/support/scripted_throws.h"
+#include "ui/board_layout.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -49,7 +50,8 @@ const Reading kReadings[] = {
      "Fichas do 1º jogador: 0", "Fichas do 2º jogador: 2", "", "2", "1", "3"},
     // Fifteen chips to the first player and fourteen to the second leave one;
     // the second takes it with the reserve.
-    {"ReserveHandedOut", Then(Times(15, {3, 4}), Then(Times(7, {6, 2}), {{1, 6}})), "Dado 1: 1",
+    {"ReserveHandedOut", Then(Times(15, FacesFor(Player::First)),
+                                 Then(Times(7, FacesFor(Player::Second)), {{1, 6}})), "Dado 1: 1",
      "Dado 2: 6", "Monte: 0 fichas", "Fichas do 1º jogador: 15", "Fichas do 2º jogador: 16", "15",
      "16", "23", "5"},
     // Thirty chips to the first player: the reserve stays, alone in the pile,
@@ -79,15 +81,15 @@ TEST_P(BoardReading, NamesTheFacesAndChipCountsAndShowsTheNumbers)
     for (const Faces& faces : row.throws)
         program.Throw(faces.die1, faces.die2);
 
-    EXPECT_EQ(Read("Picture1", QAccessible::Name), row.die1);
-    EXPECT_EQ(Read("Picture2", QAccessible::Name), row.die2);
-    EXPECT_EQ(Read("Shape1", QAccessible::Name), row.pile);
-    EXPECT_EQ(Read("Shape2", QAccessible::Name), row.grid1);
-    EXPECT_EQ(Read("Shape3", QAccessible::Name), row.grid2);
-    EXPECT_EQ(Read("Text1", QAccessible::Value), row.chips1);
-    EXPECT_EQ(Read("Text2", QAccessible::Value), row.chips2);
-    EXPECT_EQ(Read("Text3", QAccessible::Value), row.throwsText);
-    EXPECT_EQ(Read("Text4", QAccessible::Value), row.difference);
+    EXPECT_EQ(Read(ui::board::kDie1Box, QAccessible::Name), row.die1);
+    EXPECT_EQ(Read(ui::board::kDie2Box, QAccessible::Name), row.die2);
+    EXPECT_EQ(Read(ui::board::kPile, QAccessible::Name), row.pile);
+    EXPECT_EQ(Read(ui::board::kPlayer1Grid, QAccessible::Name), row.grid1);
+    EXPECT_EQ(Read(ui::board::kPlayer2Grid, QAccessible::Name), row.grid2);
+    EXPECT_EQ(Read(ui::board::kPlayer1Chips, QAccessible::Value), row.chips1);
+    EXPECT_EQ(Read(ui::board::kPlayer2Chips, QAccessible::Value), row.chips2);
+    EXPECT_EQ(Read(ui::board::kThrows, QAccessible::Value), row.throwsText);
+    EXPECT_EQ(Read(ui::board::kDifference, QAccessible::Value), row.difference);
 }
 
 TEST_P(BoardReading, ANewMatchReadsAsAFreshBoard)
@@ -99,13 +101,13 @@ TEST_P(BoardReading, ANewMatchReadsAsAFreshBoard)
         program.Throw(faces.die1, faces.die2);
     while (program.session.match.phase == Phase::Playing)
         program.Throw(5, 5);
-    program.Click("Command3");
+    program.Click(ui::board::kNewMatchButton);
 
-    EXPECT_EQ(Read("Picture1", QAccessible::Name), fresh.die1);
-    EXPECT_EQ(Read("Picture2", QAccessible::Name), fresh.die2);
-    EXPECT_EQ(Read("Shape1", QAccessible::Name), fresh.pile);
-    EXPECT_EQ(Read("Shape2", QAccessible::Name), fresh.grid1);
-    EXPECT_EQ(Read("Shape3", QAccessible::Name), fresh.grid2);
+    EXPECT_EQ(Read(ui::board::kDie1Box, QAccessible::Name), fresh.die1);
+    EXPECT_EQ(Read(ui::board::kDie2Box, QAccessible::Name), fresh.die2);
+    EXPECT_EQ(Read(ui::board::kPile, QAccessible::Name), fresh.pile);
+    EXPECT_EQ(Read(ui::board::kPlayer1Grid, QAccessible::Name), fresh.grid1);
+    EXPECT_EQ(Read(ui::board::kPlayer2Grid, QAccessible::Name), fresh.grid2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, BoardReading, ::testing::ValuesIn(kReadings),
@@ -151,17 +153,17 @@ TEST_F(BoardHearing, AThrowIsHeardOnEveryControlItChangesAndNoOther)
 
     using Kind = Heard::Kind;
     ExpectHeard({
-        {"Picture1", Kind::Name, Said({"Dado 1: 2"})},
-        {"Picture2", Kind::Name, Said({"Dado 2: 5"})},
-        {"Shape1", Kind::Name, Said({"Monte: 28 fichas"})},
-        {"Shape3", Kind::Name, Said({"Fichas do 2º jogador: 2"})},
-        {"Label10", Kind::Name, Said({"27"})},
-        {"Text2", Kind::Text, Said({"+2"})},
-        {"Text3", Kind::Text, Said({"-1+2"})},
-        {"Text4", Kind::Text, Said({"-0+3"})},
+        {ui::board::kDie1Box, Kind::Name, Said({"Dado 1: 2"})},
+        {ui::board::kDie2Box, Kind::Name, Said({"Dado 2: 5"})},
+        {ui::board::kPile, Kind::Name, Said({"Monte: 28 fichas"})},
+        {ui::board::kPlayer2Grid, Kind::Name, Said({"Fichas do 2º jogador: 2"})},
+        {ui::board::kChipsLeft, Kind::Name, Said({"27"})},
+        {ui::board::kPlayer2Chips, Kind::Text, Said({"+2"})},
+        {ui::board::kThrows, Kind::Text, Said({"-1+2"})},
+        {ui::board::kDifference, Kind::Text, Said({"-0+3"})},
         // Unchanged by this throw: nothing to hear.
-        {"Shape2", Kind::Name, {}},
-        {"Text1", Kind::Text, {}},
+        {ui::board::kPlayer1Grid, Kind::Name, {}},
+        {ui::board::kPlayer1Chips, Kind::Text, {}},
     });
 }
 
@@ -173,10 +175,10 @@ TEST_F(BoardHearing, TheSameFacesAgainAreNotAnnouncedTwice)
 
     using Kind = Heard::Kind;
     ExpectHeard({
-        {"Picture1", Kind::Name, {}},
-        {"Picture2", Kind::Name, {}},
-        {"Shape1", Kind::Name, Said({"Monte: 29 fichas"})},
-        {"Shape2", Kind::Name, Said({"Fichas do 1º jogador: 2"})},
+        {ui::board::kDie1Box, Kind::Name, {}},
+        {ui::board::kDie2Box, Kind::Name, {}},
+        {ui::board::kPile, Kind::Name, Said({"Monte: 29 fichas"})},
+        {ui::board::kPlayer1Grid, Kind::Name, Said({"Fichas do 1º jogador: 2"})},
     });
 }
 
@@ -185,18 +187,18 @@ TEST_F(BoardHearing, ANewMatchIsHeard)
     while (program.session.match.phase == Phase::Playing)
         program.Throw(1, 2);
     reader.Forget();
-    program.Click("Command3");
+    program.Click(ui::board::kNewMatchButton);
 
     using Kind = Heard::Kind;
     ExpectHeard({
-        {"Picture1", Kind::Name, Said({"Dado 1"})},
-        {"Picture2", Kind::Name, Said({"Dado 2"})},
-        {"Shape1", Kind::Name, Said({"Monte: 31 fichas"})},
-        {"Shape2", Kind::Name, Said({"Fichas do 1º jogador: 0"})},
-        {"Label10", Kind::Name, Said({"30"})},
-        {"Text1", Kind::Text, Said({"-30"})},
-        {"Text3", Kind::Text, Said({"-30"})},
-        {"Shape3", Kind::Name, {}},
+        {ui::board::kDie1Box, Kind::Name, Said({"Dado 1"})},
+        {ui::board::kDie2Box, Kind::Name, Said({"Dado 2"})},
+        {ui::board::kPile, Kind::Name, Said({"Monte: 31 fichas"})},
+        {ui::board::kPlayer1Grid, Kind::Name, Said({"Fichas do 1º jogador: 0"})},
+        {ui::board::kChipsLeft, Kind::Name, Said({"30"})},
+        {ui::board::kPlayer1Chips, Kind::Text, Said({"-30"})},
+        {ui::board::kThrows, Kind::Text, Said({"-30"})},
+        {ui::board::kPlayer2Grid, Kind::Name, {}},
     });
 }
 
@@ -217,7 +219,7 @@ TEST_F(BoardHearing, EveryThrowAndANewMatchIsSpokenOnceAsANotification)
     int throws = 2;
     for (; program.session.match.phase == Phase::Playing; ++throws)
         program.Throw(1, 2);
-    program.Click("Command3");
+    program.Click(ui::board::kNewMatchButton);
 
     const QList<QString> spoken = reader.NamesHeard(announcer, QAccessible::ObjectShow);
     ASSERT_EQ(spoken.size(), throws + 1);

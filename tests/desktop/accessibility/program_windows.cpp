@@ -1,6 +1,8 @@
 #include "program_windows.h"
 
 #include "core/results.h"
+#include "ui/board_layout.h"
+#include "ui/layout.h"
 #include "desktop/widgets/window_builder.h"
 #include "desktop/board_window.h"
 #include "desktop/results_window.h"
@@ -44,7 +46,7 @@ QWidget& ProgramWindows::Open(Window which)
 void ProgramWindows::Throw(int die1, int die2)
 {
     dice.Add(die1, die2);
-    Click("Command1");
+    Click(ui::board::kThrowButton);
 }
 
 void ProgramWindows::Click(const char* button)
@@ -60,6 +62,16 @@ QObject& ProgramWindows::OnBoard(const char* name)
     if (!object)
         qFatal("the board has no control or chip group %s", name);
     return *object;
+}
+
+std::vector<std::string> BoardLines()
+{
+    std::vector<std::string> names;
+    for (const ui::ControlSpec& row : ui::BoardLayout().controls) {
+        if (row.kind == ui::ControlKind::Line)
+            names.push_back(row.name);
+    }
+    return names;
 }
 
 } // namespace tarvelo::testing

@@ -7,6 +7,9 @@
 #include "tests/desktop/support/scripted_dialogs.h"
 #include "tests/support/scripted_dice.h"
 
+#include <string>
+#include <vector>
+
 class QObject;
 class QWidget;
 
@@ -26,5 +29,8 @@ struct ProgramWindows : desktop::DesktopProgram<ScriptedDice, ScriptedDialogs> {
     // The board's control or chip group of that name.
     [[nodiscard]] QObject& OnBoard(const char* name);
 };
+
+// The names of the board's frame lines, as its table gives them.
+[[nodiscard]] std::vector<std::string> BoardLines();
 
 } // namespace tarvelo::testing

@@ -5,8 +5,14 @@
 // control's own geometry at a few pixels, never with a stored picture.
 #include "drawn.h"
 #include "program_windows.h"
+#include "core/rules.h"
 #include "desktop/widgets/line_shape.h"
 #include "desktop/widgets/window_builder.h"
+#include "ui/board_layout.h"
+#include "ui/instructions_layout.h"
+#include "ui/layout.h"
+#include "ui/results_layout.h"
+#include "ui/title_layout.h"
 
 #include <QFontMetricsF>
 #include <QPalette>
@@ -92,18 +98,18 @@ void PrintTo(const EdgeRow& row, std::ostream* out)
 }
 
 const EdgeRow kEdges[] = {
-    {"TitleStart", Window::Title, "Command1", "ltrb"},
-    {"TitleLeave", Window::Title, "Command2", "ltrb"},
-    {"TitlePicture", Window::Title, "Picture1", "ltrb"},
-    {"BoardThrow", Window::Board, "Command1", "ltrb"},
-    {"BoardInstructions", Window::Board, "Command4", "ltrb"},
-    {"BoardDie1Heading", Window::Board, "Label3", "ltrb"},
-    {"BoardDifference", Window::Board, "Text4", "ltrb"},
-    {"BoardChipsLeft", Window::Board, "Label10", "ltrb"},
-    {"ResultsName1", Window::Results, "Label1", "ltrb"},
-    {"ResultsWins1", Window::Results, "Text1", "ltrb"},
-    {"ResultsLeave", Window::Results, "Command1", "ltrb"},
-    {"InstructionsFirstRule", Window::Instructions, "Label1", "ltr"},
+    {"TitleStart", Window::Title, ui::title::kStartButton, "ltrb"},
+    {"TitleLeave", Window::Title, ui::title::kQuitButton, "ltrb"},
+    {"TitlePicture", Window::Title, ui::title::kPicture, "ltrb"},
+    {"BoardThrow", Window::Board, ui::board::kThrowButton, "ltrb"},
+    {"BoardInstructions", Window::Board, ui::board::kInstructionsButton, "ltrb"},
+    {"BoardDie1Heading", Window::Board, ui::board::kDie1Heading, "ltrb"},
+    {"BoardDifference", Window::Board, ui::board::kDifference, "ltrb"},
+    {"BoardChipsLeft", Window::Board, ui::board::kChipsLeft, "ltrb"},
+    {"ResultsName1", Window::Results, ui::results::kPlayer1Name, "ltrb"},
+    {"ResultsWins1", Window::Results, ui::results::kPlayer1Wins, "ltrb"},
+    {"ResultsLeave", Window::Results, ui::results::kQuitButton, "ltrb"},
+    {"InstructionsFirstRule", Window::Instructions, ui::instructions::kRulesHeading, "ltr"},
 };
 
 class ScaledControl : public Scaled, public ::testing::WithParamInterface<EdgeRow> {};
@@ -135,13 +141,13 @@ TEST_F(Scaled, ChipsAreRoundSmoothDiscsAtTheirScaledPlaces)
     const Drawn drawn(board);
     const QColor outline = board.palette().color(QPalette::WindowText);
     struct Row {
-        const char* chip;
+        std::string chip;
         QColor fill;
     };
     // The last chip of the pile and the reserve: nothing lies on them, and
     // their lower right rims lie over the window.
-    for (const Row& row :
-         {Row{"Shape1(30)", QColor(0, 0, 0xFF)}, Row{"Shape1(0)", QColor(0xFF, 0, 0)}}) {
+    for (const Row& row : {Row{ui::ArrayElement(ui::board::kPile, kPileChips), QColor(0, 0, 0xFF)},
+                           Row{ui::ArrayElement(ui::board::kPile, kReservePosition), QColor(0xFF, 0, 0)}}) {
         const QRectF box(desktop::FindControl(board, row.chip).geometry());
         const QPoint centre = drawn.At(box.center());
         EXPECT_EQ(drawn.ColourAt(centre), row.fill) << row.chip << ": centre";
@@ -176,8 +182,7 @@ TEST_F(Scaled, FrameLinesAreWholeTealLinesAtTheirScaledPlaces)
 {
     QWidget& board = program.Open(Window::Board);
     const Drawn drawn(board);
-    for (int n = 1; n <= 11; ++n) {
-        const std::string name = "Line" + std::to_string(n);
+    for (const std::string& name : BoardLines()) {
         const auto& line = desktop::Control<desktop::LineShape>(board, name);
         const bool horizontal = line.from().y() == line.to().y();
         const QPoint along = horizontal ? QPoint(1, 0) : QPoint(0, 1);
@@ -229,7 +234,7 @@ TEST_F(Scaled, DieFacesFillTheirScaledBoxesAtTheirScaledPoints)
         const char* box;
         std::span<const FacePoint> points;
     };
-    for (const Row& row : {Row{"Picture1", kFace1}, Row{"Picture2", kFace5}}) {
+    for (const Row& row : {Row{ui::board::kDie1Box, kFace1}, Row{ui::board::kDie2Box, kFace5}}) {
         const QWidget& box = desktop::FindControl(board, row.box);
         ExpectEdgesAtScaledPlace(drawn, box, "ltrb");
         // The picture starts inside the box's two-pixel border.
@@ -254,7 +259,7 @@ TEST_F(Scaled, DieFacesAreEnlargedSmoothly)
     // Copied pixel for pixel, every picture pixel would be a square of equal
     // device pixels; smoothed, the squares on the pip's edge are shaded.
     const int f = int(factor);
-    const QPointF picture = QPointF(desktop::FindControl(board, "Picture1").pos()) + QPointF(2, 2);
+    const QPointF picture = QPointF(desktop::FindControl(board, ui::board::kDie1Box).pos()) + QPointF(2, 2);
     const QPoint origin = drawn.At(picture);
     int shaded = 0;
     for (int y = 24; y < 48; ++y) {
@@ -278,8 +283,9 @@ TEST_F(Scaled, CaptionsAreSetInAFontThatGrowsWithTheFactor)
         Window window;
         const char* button;
     };
-    for (const Row& row : {Row{Window::Board, "Command1"}, Row{Window::Title, "Command1"},
-                           Row{Window::Results, "Command1"}}) {
+    for (const Row& row : {Row{Window::Board, ui::board::kThrowButton},
+                           Row{Window::Title, ui::title::kStartButton},
+                           Row{Window::Results, ui::results::kQuitButton}}) {
         QWidget& window = program.Open(row.window);
         const Drawn drawn(window);
         const auto& button = desktop::Control<QPushButton>(window, row.button);

@@ -4,9 +4,15 @@
 // chip or frame line.
 #include "reader_fixture.h"
 
+#include "core/rules.h"
 #include "desktop/widgets/chip_shape.h"
 #include "desktop/widgets/line_shape.h"
 #include "desktop/widgets/window_builder.h"
+#include "ui/board_layout.h"
+#include "ui/instructions_layout.h"
+#include "ui/layout.h"
+#include "ui/results_layout.h"
+#include "ui/title_layout.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -16,6 +22,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tarvelo::testing {
 namespace {
@@ -90,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTree, ::testing::ValuesIn(kWindows),
 struct ControlRow {
     const char* test;
     Window window;
-    const char* control; // designer name, or a chip group's array
+    std::string control; // designer name, or a chip group's array
     QAccessible::Role role;
     const char* name;
 };
@@ -101,33 +108,34 @@ void PrintTo(const ControlRow& row, std::ostream* out)
 }
 
 const ControlRow kControls[] = {
-    {"TitleStart", Window::Title, "Command1", QAccessible::Button, "Começar a jogar"},
-    {"TitleLeave", Window::Title, "Command2", QAccessible::Button, "Sair"},
-    {"TitlePicture", Window::Title, "Picture1", QAccessible::Graphic, "Dois dados vermelhos"},
-    {"BoardThrow", Window::Board, "Command1", QAccessible::Button, "Lançar dados"},
-    {"BoardNewMatch", Window::Board, "Command3", QAccessible::Button, "Começar de novo"},
-    {"BoardEnd", Window::Board, "Command2", QAccessible::Button, "Acabar Jogo"},
-    {"BoardInstructions", Window::Board, "Command4", QAccessible::Button, "Instruções"},
-    {"BoardDie1", Window::Board, "Picture1", QAccessible::Graphic, "Dado 1"},
-    {"BoardDie2", Window::Board, "Picture2", QAccessible::Graphic, "Dado 2"},
-    {"BoardDie1Heading", Window::Board, "Label3", QAccessible::StaticText, "Dado 1"},
-    {"BoardDifference", Window::Board, "Text4", QAccessible::EditableText, "Diferença"},
-    {"BoardChips1", Window::Board, "Text1", QAccessible::EditableText, "Fichas ganhas, 1º jogador"},
-    {"BoardChips2", Window::Board, "Text2", QAccessible::EditableText, "Fichas ganhas, 2º jogador"},
-    {"BoardThrows", Window::Board, "Text3", QAccessible::EditableText, "N.º total de jogadas"},
-    {"BoardChipsLeft", Window::Board, "Label10", QAccessible::StaticText, "30"},
-    {"BoardPile", Window::Board, "Shape1", QAccessible::Graphic, "Monte: 31 fichas"},
-    {"BoardGrid1", Window::Board, "Shape2", QAccessible::Graphic, "Fichas do 1º jogador: 0"},
-    {"BoardGrid2", Window::Board, "Shape3", QAccessible::Graphic, "Fichas do 2º jogador: 0"},
-    {"BoardStoredFace", Window::Board, "ImgDados(3)", QAccessible::Graphic, "Face 4"},
-    {"ResultsWins1", Window::Results, "Text1", QAccessible::EditableText, "Nº de vitórias, 1º jogador"},
-    {"ResultsShare1", Window::Results, "Text2", QAccessible::EditableText, "Frequência relativa, 1º jogador"},
-    {"ResultsWins2", Window::Results, "Text3", QAccessible::EditableText, "Nº de vitórias, 2º jogador"},
-    {"ResultsShare2", Window::Results, "Text4", QAccessible::EditableText, "Frequência relativa, 2º jogador"},
-    {"ResultsMatches", Window::Results, "Text5", QAccessible::EditableText, "Total de Jogadas"},
-    {"ResultsLeave", Window::Results, "Command1", QAccessible::Button, "Sair"},
-    {"ResultsHeading", Window::Results, "Label3", QAccessible::StaticText, "Nº de vitórias"},
-    {"InstructionsRule", Window::Instructions, "Label7", QAccessible::StaticText,
+    {"TitleStart", Window::Title, ui::title::kStartButton, QAccessible::Button, "Começar a jogar"},
+    {"TitleLeave", Window::Title, ui::title::kQuitButton, QAccessible::Button, "Sair"},
+    {"TitlePicture", Window::Title, ui::title::kPicture, QAccessible::Graphic, "Dois dados vermelhos"},
+    {"BoardThrow", Window::Board, ui::board::kThrowButton, QAccessible::Button, "Lançar dados"},
+    {"BoardNewMatch", Window::Board, ui::board::kNewMatchButton, QAccessible::Button, "Começar de novo"},
+    {"BoardEnd", Window::Board, ui::board::kEndButton, QAccessible::Button, "Acabar Jogo"},
+    {"BoardInstructions", Window::Board, ui::board::kInstructionsButton, QAccessible::Button, "Instruções"},
+    {"BoardDie1", Window::Board, ui::board::kDie1Box, QAccessible::Graphic, "Dado 1"},
+    {"BoardDie2", Window::Board, ui::board::kDie2Box, QAccessible::Graphic, "Dado 2"},
+    {"BoardDie1Heading", Window::Board, ui::board::kDie1Heading, QAccessible::StaticText, "Dado 1"},
+    {"BoardDifference", Window::Board, ui::board::kDifference, QAccessible::EditableText, "Diferença"},
+    {"BoardChips1", Window::Board, ui::board::kPlayer1Chips, QAccessible::EditableText, "Fichas ganhas, 1º jogador"},
+    {"BoardChips2", Window::Board, ui::board::kPlayer2Chips, QAccessible::EditableText, "Fichas ganhas, 2º jogador"},
+    {"BoardThrows", Window::Board, ui::board::kThrows, QAccessible::EditableText, "N.º total de jogadas"},
+    {"BoardChipsLeft", Window::Board, ui::board::kChipsLeft, QAccessible::StaticText, "30"},
+    {"BoardPile", Window::Board, ui::board::kPile, QAccessible::Graphic, "Monte: 31 fichas"},
+    {"BoardGrid1", Window::Board, ui::board::kPlayer1Grid, QAccessible::Graphic, "Fichas do 1º jogador: 0"},
+    {"BoardGrid2", Window::Board, ui::board::kPlayer2Grid, QAccessible::Graphic, "Fichas do 2º jogador: 0"},
+    {"BoardStoredFace", Window::Board, ui::ArrayElement(ui::board::kFaceStore, 3), QAccessible::Graphic,
+     "Face 4"},
+    {"ResultsWins1", Window::Results, ui::results::kPlayer1Wins, QAccessible::EditableText, "Nº de vitórias, 1º jogador"},
+    {"ResultsShare1", Window::Results, ui::results::kPlayer1Frequency, QAccessible::EditableText, "Frequência relativa, 1º jogador"},
+    {"ResultsWins2", Window::Results, ui::results::kPlayer2Wins, QAccessible::EditableText, "Nº de vitórias, 2º jogador"},
+    {"ResultsShare2", Window::Results, ui::results::kPlayer2Frequency, QAccessible::EditableText, "Frequência relativa, 2º jogador"},
+    {"ResultsMatches", Window::Results, ui::results::kMatchesPlayed, QAccessible::EditableText, "Total de Jogadas"},
+    {"ResultsLeave", Window::Results, ui::results::kQuitButton, QAccessible::Button, "Sair"},
+    {"ResultsHeading", Window::Results, ui::results::kWinsHeading, QAccessible::StaticText, "Nº de vitórias"},
+    {"InstructionsRule", Window::Instructions, ui::instructions::kThrowRule, QAccessible::StaticText,
      "  Em cada jogada, lançam-se dois dados:"},
 };
 
@@ -137,7 +145,7 @@ TEST_P(ControlInTree, HasItsRoleAndName)
 {
     const ControlRow& row = GetParam();
     QWidget& window = program.Open(row.window);
-    QAccessibleInterface* child = ChildInTree(window, row.control);
+    QAccessibleInterface* child = ChildInTree(window, row.control.c_str());
     ASSERT_NE(child, nullptr) << row.control << " is not listed";
     EXPECT_EQ(child->role(), row.role);
     EXPECT_EQ(child->text(QAccessible::Name).toStdString(), row.name);
@@ -149,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlInTree, ::testing::ValuesIn(kControls)
 class BoardTree : public ReaderTest {
 protected:
     // The centre of a board control, in screen coordinates as a reader asks.
-    QPoint Centre(const char* name)
+    QPoint Centre(const std::string& name)
     {
         const QWidget& control = desktop::FindControl(board_, name);
         return control.mapToGlobal(control.rect().center());
@@ -162,12 +170,18 @@ protected:
 TEST_F(BoardTree, APointOnTheChipsFindsTheirPicture)
 {
     struct Row {
-        const char* at;
+        std::string at;
         const char* found;
     };
-    for (const Row& row : {Row{"Shape1(15)", "Shape1"}, Row{"Shape1(0)", "Shape1"},
-                           Row{"Shape2(20)", "Shape2"}, Row{"Shape3(0)", "Shape3"},
-                           Row{"Label10", "Label10"}, Row{"Text1", "Text1"}}) {
+    const Row rows[] = {
+        {ui::ArrayElement(ui::board::kPile, 15), ui::board::kPile},
+        {ui::ArrayElement(ui::board::kPile, kReservePosition), ui::board::kPile},
+        {ui::ArrayElement(ui::board::kPlayer1Grid, 20), ui::board::kPlayer1Grid},
+        {ui::ArrayElement(ui::board::kPlayer2Grid, 0), ui::board::kPlayer2Grid},
+        {ui::board::kChipsLeft, ui::board::kChipsLeft},
+        {ui::board::kPlayer1Chips, ui::board::kPlayer1Chips},
+    };
+    for (const Row& row : rows) {
         const QPoint point = Centre(row.at);
         QAccessibleInterface* found = iface_->childAt(point.x(), point.y());
         ASSERT_NE(found, nullptr) << row.at;
@@ -177,10 +191,11 @@ TEST_F(BoardTree, APointOnTheChipsFindsTheirPicture)
 
 TEST_F(BoardTree, AChipGroupCoversItsChipsShownOrNot)
 {
-    QAccessibleInterface* grid = ChildInTree(board_, "Shape2");
+    QAccessibleInterface* grid = ChildInTree(board_, ui::board::kPlayer1Grid);
     ASSERT_NE(grid, nullptr);
     const QRect area = grid->rect();
-    for (const char* chip : {"Shape2(0)", "Shape2(6)", "Shape2(21)", "Shape2(27)"}) {
+    for (const int slot : {0, 6, 21, 27}) {
+        const std::string chip = ui::ArrayElement(ui::board::kPlayer1Grid, slot);
         const QWidget& shape = desktop::FindControl(board_, chip);
         EXPECT_TRUE(area.contains(QRect(shape.mapToGlobal(QPoint(0, 0)), shape.size()))) << chip;
     }
@@ -189,7 +204,11 @@ TEST_F(BoardTree, AChipGroupCoversItsChipsShownOrNot)
 
 TEST_F(BoardTree, SingleChipsAndLinesSayTheyAreNothing)
 {
-    for (const char* name : {"Shape1(0)", "Shape1(30)", "Shape2(0)", "Line1", "Line11"}) {
+    std::vector<std::string> names = BoardLines();
+    names.push_back(ui::ArrayElement(ui::board::kPile, kReservePosition));
+    names.push_back(ui::ArrayElement(ui::board::kPile, kPileChips));
+    names.push_back(ui::ArrayElement(ui::board::kPlayer1Grid, 0));
+    for (const std::string& name : names) {
         QWidget& control = desktop::FindControl(board_, name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&control);
         ASSERT_NE(iface, nullptr) << name;

@@ -1,10 +1,12 @@
 #include "board_fixture.h"
 
 #include "core/rules.h"
+#include "tests/support/scripted_throws.h"
 #include "desktop/widgets/chip_shape.h"
 #include "ui/layout.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/widgets/twips.h"
+#include "ui/board_layout.h"
 
 #include <QApplication>
 #include <QColor>
@@ -66,6 +68,11 @@ BoardTest::BoardTest()
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+desktop::ChipShape& BoardTest::Chip(const char* array, int index) const
+{
+    return Get<ChipShape>(ArrayElement(array, index));
+}
+
 void BoardTest::Click(std::string_view button)
 {
     QTest::mouseClick(&Get<QPushButton>(button), Qt::LeftButton);
@@ -74,13 +81,15 @@ void BoardTest::Click(std::string_view button)
 void BoardTest::Throw(int die1, int die2)
 {
     dice.Add(die1, die2);
-    Click("Command1");
+    Click(ui::board::kThrowButton);
 }
 
 void BoardTest::ThrowsFor(Player player, int count)
 {
-    for (int i = 0; i < count; ++i)
-        Throw(6, player == Player::First ? 6 : 1);
+    for (int i = 0; i < count; ++i) {
+        const Faces faces = FacesFor(player);
+        Throw(faces.die1, faces.die2);
+    }
 }
 
 QStringList BoardTest::TabRound() const
@@ -108,30 +117,32 @@ void BoardTest::ExpectBoardShowsSession(const std::string& when) const
     SCOPED_TRACE(when);
 
     for (int k = 0; k < kPilePositions; ++k) {
-        const auto& chip = Get<ChipShape>(ui::ArrayElement("Shape1", k));
+        const auto& chip = Chip(ui::board::kPile, k);
         EXPECT_EQ(chip.isVisibleTo(&window), match.pileChipPresent[k]) << "pile position " << k;
         EXPECT_EQ(chip.fillColour(), ChipColourOf(k == 0 ? ChipColour::Red : ChipColour::Blue))
             << "pile position " << k;
     }
     const auto expectGrid = [this](const char* array, const GridSlots& grid) {
         for (int k = 0; k < kGridSlots; ++k) {
-            const auto& chip = Get<ChipShape>(ui::ArrayElement(array, k));
+            const auto& chip = Chip(array, k);
             EXPECT_EQ(chip.isVisibleTo(&window), grid[k].has_value()) << array << " slot " << k;
             if (grid[k]) {
                 EXPECT_EQ(chip.fillColour(), ChipColourOf(*grid[k])) << array << " slot " << k;
             }
         }
     };
-    expectGrid("Shape2", match.player1Slots);
-    expectGrid("Shape3", match.player2Slots);
+    expectGrid(ui::board::kPlayer1Grid, match.player1Slots);
+    expectGrid(ui::board::kPlayer2Grid, match.player2Slots);
 
-    EXPECT_EQ(Get<QLineEdit>("Text1").text(), TextOnceSet(match.player1Chips > 0, match.player1Chips));
-    EXPECT_EQ(Get<QLineEdit>("Text2").text(), TextOnceSet(match.player2Chips > 0, match.player2Chips));
-    EXPECT_EQ(Get<QLineEdit>("Text3").text(), TextOnceSet(match.throws > 0, match.throws));
-    EXPECT_EQ(Get<QLineEdit>("Text4").text(), ShownOrEmpty(match.lastDifference));
-    EXPECT_EQ(Get<QLabel>("Label10").text(), CountText(match.chipsLeft));
-    EXPECT_EQ(Get<QLabel>("Label5").text(), ShownOrEmpty(match.lastDie1));
-    EXPECT_EQ(Get<QLabel>("Label6").text(), ShownOrEmpty(match.lastDie2));
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer1Chips).text(),
+              TextOnceSet(match.player1Chips > 0, match.player1Chips));
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer2Chips).text(),
+              TextOnceSet(match.player2Chips > 0, match.player2Chips));
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kThrows).text(), TextOnceSet(match.throws > 0, match.throws));
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kDifference).text(), ShownOrEmpty(match.lastDifference));
+    EXPECT_EQ(Get<QLabel>(ui::board::kChipsLeft).text(), CountText(match.chipsLeft));
+    EXPECT_EQ(Get<QLabel>(ui::board::kDie1Face).text(), ShownOrEmpty(match.lastDie1));
+    EXPECT_EQ(Get<QLabel>(ui::board::kDie2Face).text(), ShownOrEmpty(match.lastDie2));
 
     const auto expectDie = [this](const char* box, int left, const std::optional<std::int8_t>& die) {
         const auto& picture = Get<desktop::PictureFrame>(box);
@@ -139,7 +150,7 @@ void BoardTest::ExpectBoardShowsSession(const std::string& when) const
             EXPECT_TRUE(picture.picture().isNull()) << box << " shows a face";
             return;
         }
-        const auto& stored = Get<desktop::PictureFrame>(ui::ArrayElement("ImgDados", *die - 1));
+        const auto& stored = Get<desktop::PictureFrame>(ArrayElement(ui::board::kFaceStore, *die - 1));
         EXPECT_EQ(picture.picture().size(), FacePixels(*die)) << box;
         EXPECT_EQ(picture.picture().toImage(), stored.picture().toImage())
             << box << " does not show the stored face " << int{*die};
@@ -148,20 +159,20 @@ void BoardTest::ExpectBoardShowsSession(const std::string& when) const
                   desktop::TwipsToPixelRect(left, 840, size.width(), size.height()))
             << box;
     };
-    expectDie("Picture1", 2760, match.lastDie1);
-    expectDie("Picture2", 5280, match.lastDie2);
+    expectDie(ui::board::kDie1Box, 2760, match.lastDie1);
+    expectDie(ui::board::kDie2Box, 5280, match.lastDie2);
     for (int i = 0; i < kDieFaces; ++i) {
-        const std::string stored = ui::ArrayElement("ImgDados", i);
+        const std::string stored = ArrayElement(ui::board::kFaceStore, i);
         EXPECT_FALSE(Get<QWidget>(stored).isVisibleTo(&window)) << stored;
     }
-    EXPECT_FALSE(Get<QLabel>("Label5").isVisibleTo(&window));
-    EXPECT_FALSE(Get<QLabel>("Label6").isVisibleTo(&window));
+    EXPECT_FALSE(Get<QLabel>(ui::board::kDie1Face).isVisibleTo(&window));
+    EXPECT_FALSE(Get<QLabel>(ui::board::kDie2Face).isVisibleTo(&window));
 
     const bool playing = match.phase == Phase::Playing;
-    EXPECT_EQ(Get<QPushButton>("Command1").isEnabled(), playing) << "Lançar dados";
-    EXPECT_EQ(Get<QPushButton>("Command3").isEnabled(), !playing) << "Começar de novo";
-    EXPECT_TRUE(Get<QPushButton>("Command2").isEnabled()) << "Acabar Jogo";
-    EXPECT_TRUE(Get<QPushButton>("Command4").isEnabled()) << "Instruções";
+    EXPECT_EQ(Get<QPushButton>(ui::board::kThrowButton).isEnabled(), playing) << "Lançar dados";
+    EXPECT_EQ(Get<QPushButton>(ui::board::kNewMatchButton).isEnabled(), !playing) << "Começar de novo";
+    EXPECT_TRUE(Get<QPushButton>(ui::board::kEndButton).isEnabled()) << "Acabar Jogo";
+    EXPECT_TRUE(Get<QPushButton>(ui::board::kInstructionsButton).isEnabled()) << "Instruções";
 }
 
 void BoardTest::SaveShot(const char* name) const

@@ -11,7 +11,6 @@
 #include "desktop/board_window.h"
 
 #include <QSize>
-#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,6 +18,10 @@
 
 #include <string>
 #include <string_view>
+
+namespace tarvelo::desktop {
+class ChipShape;
+} // namespace tarvelo::desktop
 
 namespace tarvelo::testing {
 
@@ -35,12 +38,14 @@ protected:
         return desktop::Control<T>(window, name);
     }
 
+    // The chip at index of a control array: ui::board::kPile's, a grid's.
+    [[nodiscard]] desktop::ChipShape& Chip(const char* array, int index) const;
+
     // A real mouse click on one of the board's buttons.
     void Click(std::string_view button);
     // Scripts the two faces and presses "Lançar dados".
     void Throw(int die1, int die2);
-    // Presses "Lançar dados" count times, each throw won by the given player:
-    // faces 6 and 6 for the first, 6 and 1 for the second.
+    // Presses "Lançar dados" count times, each throw won by the given player.
     void ThrowsFor(Player player, int count);
 
     // The controls the focus visits from where it is, pressing Tab until it

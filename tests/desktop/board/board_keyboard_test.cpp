@@ -1,6 +1,7 @@
 // The board played from the keyboard alone: Space and Enter press the
 // focused button, and the focus goes where the next step is.
 #include "board_fixture.h"
+#include "ui/board_layout.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,12 +28,12 @@ protected:
 
 TEST_F(BoardKeyboard, SpaceEnterAndReturnEachPressTheFocusedButtonOnce)
 {
-    Get<QPushButton>("Command1").setFocus();
+    Get<QPushButton>(ui::board::kThrowButton).setFocus();
     int throws = 0;
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         dice.Add(6, 6);
         Press(key);
-        EXPECT_EQ(Get<QLineEdit>("Text3").text(), QString::number(++throws)) << "key " << key;
+        EXPECT_EQ(Get<QLineEdit>(ui::board::kThrows).text(), QString::number(++throws)) << "key " << key;
     }
     // Held down, the key presses once.
     dice.Add(6, 6);
@@ -45,27 +46,27 @@ TEST_F(BoardKeyboard, SpaceEnterAndReturnEachPressTheFocusedButtonOnce)
 
 TEST_F(BoardKeyboard, EnterInATextBoxPressesNothing)
 {
-    Get<QLineEdit>("Text1").setFocus();
+    Get<QLineEdit>(ui::board::kPlayer1Chips).setFocus();
     Press(Qt::Key_Return);
     Press(Qt::Key_Enter);
     EXPECT_EQ(dice.rolled(), 0U);
-    EXPECT_TRUE(Get<QLineEdit>("Text3").text().isEmpty());
+    EXPECT_TRUE(Get<QLineEdit>(ui::board::kThrows).text().isEmpty());
     EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(BoardKeyboard, KeepingOnPressingSpacePlaysMatchAfterMatchAndNeverEndsTheGame)
 {
-    Get<QPushButton>("Command1").setFocus();
+    Get<QPushButton>(ui::board::kThrowButton).setFocus();
     for (int match = 1; match <= 2; ++match) {
         for (int throwIndex = 0; throwIndex < 15; ++throwIndex) {
-            EXPECT_EQ(Focused(), "Command1") << "match " << match << ", throw " << throwIndex;
+            EXPECT_EQ(Focused(), ui::board::kThrowButton) << "match " << match << ", throw " << throwIndex;
             dice.Add(6, 1);
             Press(Qt::Key_Space);
         }
         EXPECT_EQ(session.tally.matchesPlayed, match);
-        EXPECT_EQ(Focused(), "Command3") << "the next step is a new match";
+        EXPECT_EQ(Focused(), ui::board::kNewMatchButton) << "the next step is a new match";
         Press(Qt::Key_Space);
-        EXPECT_EQ(Focused(), "Command1") << "a new match starts with a throw";
+        EXPECT_EQ(Focused(), ui::board::kThrowButton) << "a new match starts with a throw";
     }
     EXPECT_TRUE(window.isVisible()) << "the game ended without being asked to";
     EXPECT_EQ(dialogs.calls().size(), 4);

@@ -2,11 +2,13 @@
 // it, the chips in their formula positions and stacking, the hidden parts
 // hidden, and the tab order.
 #include "board_fixture.h"
+#include "core/rules.h"
 #include "tests/desktop/support/layout_check.h"
 #include "desktop/widgets/chip_shape.h"
 #include "ui/layout.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/widgets/twips.h"
+#include "ui/board_layout.h"
 
 #include <QColor>
 #include <QLabel>
@@ -150,7 +152,7 @@ TEST_F(BoardLayoutTest, ChipsStandInTheirRowsEachInFrontOfItsLeftNeighbour)
             previous = &chip;
         }
     }
-    const auto& reserve = Get<ChipShape>("Shape1(0)");
+    const auto& reserve = Chip(ui::board::kPile, kReservePosition);
     EXPECT_TRUE(reserve.isVisibleTo(&window));
     EXPECT_EQ(reserve.fillColour(), QColor(0xFF, 0x00, 0x00));
 }
@@ -164,19 +166,19 @@ TEST_F(BoardLayoutTest, FreshBoardShowsAFullPileAndNothingElse)
 TEST_F(BoardLayoutTest, FaceStoreHoldsTheSixFacesOutOfSight)
 {
     for (int i = 0; i < 6; ++i) {
-        const std::string name = ui::ArrayElement("ImgDados", i);
+        const std::string name = ArrayElement(ui::board::kFaceStore, i);
         const auto& stored = Get<desktop::PictureFrame>(name);
         EXPECT_FALSE(stored.isVisibleTo(&window)) << name;
         EXPECT_EQ(stored.picture().size(), FacePixels(i + 1)) << name;
     }
-    EXPECT_FALSE(Get<QLabel>("Label5").isVisibleTo(&window));
-    EXPECT_FALSE(Get<QLabel>("Label6").isVisibleTo(&window));
+    EXPECT_FALSE(Get<QLabel>(ui::board::kDie1Face).isVisibleTo(&window));
+    EXPECT_FALSE(Get<QLabel>(ui::board::kDie2Face).isVisibleTo(&window));
     // Were a face label ever shown, its dice box would still cover it.
     const auto stackedAt = [this](const char* name) {
         return window.children().indexOf(&Get<QWidget>(name));
     };
-    EXPECT_LT(stackedAt("Label5"), stackedAt("Picture1"));
-    EXPECT_LT(stackedAt("Label6"), stackedAt("Picture2"));
+    EXPECT_LT(stackedAt(ui::board::kDie1Face), stackedAt(ui::board::kDie1Box));
+    EXPECT_LT(stackedAt(ui::board::kDie2Face), stackedAt(ui::board::kDie2Box));
 }
 
 TEST_F(BoardLayoutTest, FocusStartsOnTheFirstCountAndTabSkipsTheLabels)

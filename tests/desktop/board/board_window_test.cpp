@@ -3,9 +3,11 @@
 // results, the instructions, and a player who gains more chips than the grid
 // holds.
 #include "board_fixture.h"
+#include "core/rules.h"
 #include "desktop/widgets/chip_shape.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/results_window.h"
+#include "ui/board_layout.h"
 
 #include <QApplication>
 #include <QImage>
@@ -26,9 +28,6 @@
 namespace tarvelo::testing {
 namespace {
 
-using ui::ArrayElement;
-using desktop::ChipShape;
-
 const QString kTitle = QStringLiteral("Tarvelo");
 
 DialogCall Message(const char* text)
@@ -47,7 +46,7 @@ protected:
     {
         int visible = 0;
         for (int k = 0; k < kGridSlots; ++k)
-            visible += Get<ChipShape>(ui::ArrayElement(array, k)).isVisibleTo(&window) ? 1 : 0;
+            visible += Chip(array, k).isVisibleTo(&window) ? 1 : 0;
         return visible;
     }
 };
@@ -68,8 +67,8 @@ TEST_F(BoardWindowTest, WholeMatchIsShownThrowByThrowThenAnnounced)
 {
     std::vector<std::pair<bool, bool>> buttonsAtMessages;
     dialogs.onMessage = [this, &buttonsAtMessages] {
-        buttonsAtMessages.emplace_back(Get<QPushButton>("Command1").isEnabled(),
-                                       Get<QPushButton>("Command3").isEnabled());
+        buttonsAtMessages.emplace_back(Get<QPushButton>(ui::board::kThrowButton).isEnabled(),
+                                       Get<QPushButton>(ui::board::kNewMatchButton).isEnabled());
     };
 
     int thrown = 0;
@@ -85,14 +84,15 @@ TEST_F(BoardWindowTest, WholeMatchIsShownThrowByThrowThenAnnounced)
     }
     SaveShot("board-match-over");
 
-    EXPECT_EQ(Get<QLineEdit>("Text1").text(), "10");
-    EXPECT_EQ(Get<QLineEdit>("Text2").text(), "20");
-    EXPECT_EQ(Get<QLineEdit>("Text3").text(), "20");
-    EXPECT_EQ(Get<QLineEdit>("Text4").text(), "4");
-    EXPECT_EQ(Get<QLabel>("Label10").text(), "0");
-    EXPECT_EQ(VisibleChips("Shape2"), 10);
-    EXPECT_EQ(VisibleChips("Shape3"), 20);
-    EXPECT_TRUE(Get<ChipShape>("Shape1(0)").isVisibleTo(&window)) << "the reserve was not needed";
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer1Chips).text(), "10");
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer2Chips).text(), "20");
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kThrows).text(), "20");
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kDifference).text(), "4");
+    EXPECT_EQ(Get<QLabel>(ui::board::kChipsLeft).text(), "0");
+    EXPECT_EQ(VisibleChips(ui::board::kPlayer1Grid), 10);
+    EXPECT_EQ(VisibleChips(ui::board::kPlayer2Grid), 20);
+    EXPECT_TRUE(Chip(ui::board::kPile, kReservePosition).isVisibleTo(&window))
+        << "the reserve was not needed";
 
     EXPECT_EQ(dialogs.calls(), kSecondPlayerWins);
     // Throwing is stopped only once the end is read, and a new match offered
@@ -103,12 +103,15 @@ TEST_F(BoardWindowTest, WholeMatchIsShownThrowByThrowThenAnnounced)
     EXPECT_EQ(session.tally.matchesWonByPlayer2, 1);
 
     // The greyed-out throw button throws nothing.
-    Click("Command1");
+    Click(ui::board::kThrowButton);
     EXPECT_EQ(dice.rolled(), 2 * std::size(kMatch));
     EXPECT_EQ(dialogs.calls().size(), 2);
-    const QStringList round = {"Text1", "Text2", "Command2", "Text3", "Command3",
-                               "Text4", "Picture1", "Picture2", "Command4", "Text1"};
-    Get<QLineEdit>("Text1").setFocus();
+    const QStringList round = {ui::board::kPlayer1Chips, ui::board::kPlayer2Chips,
+                               ui::board::kEndButton,    ui::board::kThrows,
+                               ui::board::kNewMatchButton, ui::board::kDifference,
+                               ui::board::kDie1Box,      ui::board::kDie2Box,
+                               ui::board::kInstructionsButton, ui::board::kPlayer1Chips};
+    Get<QLineEdit>(ui::board::kPlayer1Chips).setFocus();
     EXPECT_EQ(TabRound(), round) << "Começar de novo joins the round, Lançar dados leaves it";
 }
 
@@ -131,8 +134,8 @@ TEST_F(BoardWindowTest, LastThrowIsOnScreenBeforeTheFirstMessage)
     EXPECT_TRUE(onScreen.convertToFormat(QImage::Format_RGB32)
                 == current.convertToFormat(QImage::Format_RGB32))
         << "the window on screen is not the window as the last throw left it";
-    const auto& face = Get<desktop::PictureFrame>("Picture2").picture().toImage();
-    const QRect box = Get<desktop::PictureFrame>("Picture2").geometry();
+    const auto& face = Get<desktop::PictureFrame>(ui::board::kDie2Box).picture().toImage();
+    const QRect box = Get<desktop::PictureFrame>(ui::board::kDie2Box).geometry();
     const int border = desktop::kBorder3dPixels;
     const QImage boxOnScreen = onScreen.copy(box.adjusted(border, border, -border, -border));
     EXPECT_TRUE(boxOnScreen.convertToFormat(QImage::Format_RGB32)
@@ -144,19 +147,20 @@ TEST_F(BoardWindowTest, SecondPlayerTakingTheLastChipAlsoTakesTheRedReserve)
 {
     ThrowsFor(Player::First, 19);
     ThrowsFor(Player::Second, 5);
-    ASSERT_EQ(Get<QLabel>("Label10").text(), "1");
+    ASSERT_EQ(Get<QLabel>(ui::board::kChipsLeft).text(), "1");
 
     Throw(4, 1);
 
     ExpectBoardShowsSession("after the reserve is handed out");
     SaveShot("board-reserve");
-    EXPECT_EQ(Get<QLineEdit>("Text2").text(), "12");
-    EXPECT_EQ(Get<QLabel>("Label10").text(), "0");
-    EXPECT_EQ(VisibleChips("Shape3"), 12);
-    EXPECT_EQ(Get<ChipShape>("Shape3(10)").fillColour(), QColor(0x00, 0x00, 0xFF));
-    EXPECT_EQ(Get<ChipShape>("Shape3(11)").fillColour(), QColor(0xFF, 0x00, 0x00));
-    EXPECT_FALSE(Get<ChipShape>("Shape1(0)").isVisibleTo(&window)) << "the reserve is still in the pile";
-    EXPECT_FALSE(Get<ChipShape>("Shape1(1)").isVisibleTo(&window));
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer2Chips).text(), "12");
+    EXPECT_EQ(Get<QLabel>(ui::board::kChipsLeft).text(), "0");
+    EXPECT_EQ(VisibleChips(ui::board::kPlayer2Grid), 12);
+    EXPECT_EQ(Chip(ui::board::kPlayer2Grid, 10).fillColour(), QColor(0x00, 0x00, 0xFF));
+    EXPECT_EQ(Chip(ui::board::kPlayer2Grid, 11).fillColour(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_FALSE(Chip(ui::board::kPile, kReservePosition).isVisibleTo(&window))
+        << "the reserve is still in the pile";
+    EXPECT_FALSE(Chip(ui::board::kPile, 1).isVisibleTo(&window));
     EXPECT_EQ(dialogs.calls(), kFirstPlayerWins);
 }
 
@@ -167,35 +171,35 @@ TEST_F(BoardWindowTest, NewMatchAfterTheReserveRestoresTheStartingBoard)
     Throw(4, 1);
     ASSERT_EQ(session.tally.matchesPlayed, 1);
 
-    Click("Command3");
+    Click(ui::board::kNewMatchButton);
 
     ExpectBoardShowsSession("after Começar de novo");
-    EXPECT_EQ(Get<QLabel>("Label10").text(), "30");
-    EXPECT_TRUE(Get<QLineEdit>("Text1").text().isEmpty());
-    EXPECT_EQ(VisibleChips("Shape2") + VisibleChips("Shape3"), 0);
-    EXPECT_EQ(Get<ChipShape>("Shape3(11)").fillColour(), QColor(0x00, 0x00, 0xFF))
+    EXPECT_EQ(Get<QLabel>(ui::board::kChipsLeft).text(), "30");
+    EXPECT_TRUE(Get<QLineEdit>(ui::board::kPlayer1Chips).text().isEmpty());
+    EXPECT_EQ(VisibleChips(ui::board::kPlayer1Grid) + VisibleChips(ui::board::kPlayer2Grid), 0);
+    EXPECT_EQ(Chip(ui::board::kPlayer2Grid, 11).fillColour(), QColor(0x00, 0x00, 0xFF))
         << "the reserve's slot keeps its red";
-    EXPECT_EQ(Get<ChipShape>("Shape1(0)").fillColour(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(Chip(ui::board::kPile, kReservePosition).fillColour(), QColor(0xFF, 0x00, 0x00));
     EXPECT_EQ(session.tally.matchesPlayed, 1);
 
     // And the new match plays.
     Throw(3, 3);
     ExpectBoardShowsSession("first throw of the new match");
-    EXPECT_EQ(Get<QLineEdit>("Text1").text(), "1");
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer1Chips).text(), "1");
 }
 
 TEST_F(BoardWindowTest, FirstPlayersTwentyNinthAndThirtiethChipsAreCountedNotShown)
 {
     ThrowsFor(Player::First, 28);
-    EXPECT_EQ(VisibleChips("Shape2"), 28);
+    EXPECT_EQ(VisibleChips(ui::board::kPlayer1Grid), 28);
 
     for (const char* count : {"29", "30"}) {
         ThrowsFor(Player::First, 1);
         ExpectBoardShowsSession(std::string("chip ") + count);
-        EXPECT_EQ(Get<QLineEdit>("Text1").text(), count);
-        EXPECT_EQ(VisibleChips("Shape2"), 28);
+        EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer1Chips).text(), count);
+        EXPECT_EQ(VisibleChips(ui::board::kPlayer1Grid), 28);
     }
-    EXPECT_EQ(Get<QLabel>("Label10").text(), "0");
+    EXPECT_EQ(Get<QLabel>(ui::board::kChipsLeft).text(), "0");
     EXPECT_EQ(dialogs.calls(), kFirstPlayerWins);
 }
 
@@ -204,7 +208,7 @@ TEST_F(BoardWindowTest, EndingMidMatchOpensTheResultsWithNothingCounted)
     Throw(6, 6);
     Throw(6, 1);
 
-    Click("Command2");
+    Click(ui::board::kEndButton);
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(program.windows.Results().widget().isVisible());
@@ -217,8 +221,8 @@ TEST_F(BoardWindowTest, EndingMidMatchOpensTheResultsWithNothingCounted)
 
 TEST_F(BoardWindowTest, InstructionsPressedTwiceShowOneWindowBesideTheBoard)
 {
-    Click("Command4");
-    Click("Command4");
+    Click(ui::board::kInstructionsButton);
+    Click(ui::board::kInstructionsButton);
 
     QList<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -228,7 +232,7 @@ TEST_F(BoardWindowTest, InstructionsPressedTwiceShowOneWindowBesideTheBoard)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first(), &program.windows.Instructions());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(Get<QPushButton>("Command1").isEnabled());
+    EXPECT_TRUE(Get<QPushButton>(ui::board::kThrowButton).isEnabled());
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 #include "tests/desktop/support/scripted_dialogs.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -21,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace tarvelo::testing {
 namespace {

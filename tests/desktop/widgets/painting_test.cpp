@@ -6,6 +6,7 @@
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/widgets/twips.h"
 #include "desktop/widgets/window_builder.h"
+#include "ui/layout.h"
 
 #include <QImage>
 #include <QPalette>
@@ -15,9 +16,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace tarvelo::testing {
 namespace {
+
+using ui::ArrayElement;
 
 const QColor kNavy(0x00, 0x00, 0x40);
 
@@ -48,7 +52,7 @@ QColor At(const QImage& image, QPoint point)
 class PaintingTest : public ::testing::Test {
 protected:
     [[nodiscard]] QImage Grab() const { return window_->grab().toImage(); }
-    [[nodiscard]] QRect Box(const char* name) const
+    [[nodiscard]] QRect Box(const std::string& name) const
     {
         return desktop::FindControl(*window_, name).geometry();
     }
@@ -61,7 +65,7 @@ TEST_F(PaintingTest, ChipIsAFilledDiscWithAThinOutlineInTheWindowTextColour)
     const QImage image = Grab();
     // The last chip shown: its left edge lies over the chip before it, its
     // top edge over the window.
-    const QRect chip = Box("Shape1(4)");
+    const QRect chip = Box(ArrayElement(demo::kChipRow, 4));
     const QColor blue = QColor::fromRgb(kBlue);
     const QColor outline = window_->palette().color(QPalette::WindowText);
     const QPoint left(chip.left(), chip.center().y());
@@ -80,7 +84,7 @@ TEST_F(PaintingTest, OutlineTakesTheSchemesColourWhenDrawn)
     QPalette scheme = window_->palette();
     scheme.setColor(QPalette::WindowText, Qt::green);
     window_->setPalette(scheme);
-    const QRect chip = Box("Shape1(4)");
+    const QRect chip = Box(ArrayElement(demo::kChipRow, 4));
     EXPECT_TRUE(MostlyInk(At(Grab(), {chip.left(), chip.center().y()}), Qt::green,
                           QColor::fromRgb(kBlue)));
 }
@@ -88,8 +92,8 @@ TEST_F(PaintingTest, OutlineTakesTheSchemesColourWhenDrawn)
 TEST_F(PaintingTest, LaterChipIsDrawnOverTheOneBeforeIt)
 {
     // A point inside both the red reserve and the next chip, which overlap.
-    const QRect first = Box("Shape1(0)");
-    const QRect second = Box("Shape1(1)");
+    const QRect first = Box(ArrayElement(demo::kChipRow, 0));
+    const QRect second = Box(ArrayElement(demo::kChipRow, 1));
     const QPoint overlap(second.left() + 8, second.center().y());
     ASSERT_TRUE(first.contains(overlap));
     EXPECT_EQ(At(Grab(), overlap), QColor::fromRgb(kBlue));
@@ -98,15 +102,15 @@ TEST_F(PaintingTest, LaterChipIsDrawnOverTheOneBeforeIt)
 TEST_F(PaintingTest, HiddenChipsPaintNothing)
 {
     const QImage image = Grab();
-    EXPECT_EQ(At(image, Box("Shape2(0)").center()), kNavy) << "alone on the window";
+    EXPECT_EQ(At(image, Box(ArrayElement(demo::kLoneChip, 0)).center()), kNavy) << "alone on the window";
     // The hidden last chip of the row: right of its neighbour's box.
-    const QRect last = Box("Shape1(5)");
+    const QRect last = Box(ArrayElement(demo::kChipRow, 5));
     EXPECT_EQ(At(image, {last.right() - 4, last.center().y()}), kNavy);
 
-    auto& chip = desktop::Control<desktop::ChipShape>(*window_, "Shape2(0)");
+    auto& chip = desktop::Control<desktop::ChipShape>(*window_, ArrayElement(demo::kLoneChip, 0));
     chip.SetFillColour(QColor::fromRgb(kRed));
     chip.show();
-    EXPECT_EQ(At(Grab(), Box("Shape2(0)").center()), QColor::fromRgb(kRed))
+    EXPECT_EQ(At(Grab(), Box(ArrayElement(demo::kLoneChip, 0)).center()), QColor::fromRgb(kRed))
         << "shown again in its new colour";
 }
 
@@ -126,7 +130,7 @@ TEST_F(PaintingTest, LinesAreThreePixelsWideAndCloseTheirCorners)
 
 class PictureBoxTest : public PaintingTest {
 protected:
-    desktop::PictureFrame& box_ = desktop::Control<desktop::PictureFrame>(*window_, "Picture1");
+    desktop::PictureFrame& box_ = desktop::Control<desktop::PictureFrame>(*window_, demo::kPictureBox);
 };
 
 TEST_F(PictureBoxTest, ResizesToItsPictureAndBorderKeepingItsCorner)
@@ -162,6 +166,9 @@ TEST_F(PictureBoxTest, ShowsItsPictureFromTheTopLeftInsideTheBorder)
 
 TEST(TextBoxBorder, IsThePictureBoxesSunkenBorderInsideTheBoxsOwnSize)
 {
+    constexpr const char* kFramed = "Text1";
+    constexpr const char* kWhiteBox = "Picture1";
+    constexpr const char* kUnframed = "Text2";
     const ui::WindowSpec sheet{
         .name = "Demo",
         .caption = "Demo",
@@ -169,20 +176,20 @@ TEST(TextBoxBorder, IsThePictureBoxesSunkenBorderInsideTheBoxsOwnSize)
         .clientHeight = 1200,
         .border = ui::BorderStyle::Sizable,
         .controls = {
-            ui::TextBox("Text1", 0, 0, 1500, 615).Font(14.25).Border3d(),
-            ui::PictureBox("Picture1", 1500, 0, 1500, 615).Back(ui::Rgb(0xFFFFFF)).Border3d(),
-            ui::TextBox("Text2", 0, 615, 1500, 615).Font(14.25),
+            ui::TextBox(kFramed, 0, 0, 1500, 615).Font(14.25).Border3d(),
+            ui::PictureBox(kWhiteBox, 1500, 0, 1500, 615).Back(ui::Rgb(0xFFFFFF)).Border3d(),
+            ui::TextBox(kUnframed, 0, 615, 1500, 615).Font(14.25),
         },
     };
     const auto window = desktop::BuildWindow(sheet);
-    QWidget& framed = desktop::FindControl(*window, "Text1");
+    QWidget& framed = desktop::FindControl(*window, kFramed);
     EXPECT_EQ(framed.geometry(), desktop::TwipsToPixelRect(0, 0, 1500, 615));
 
     const QImage box = framed.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
-        desktop::FindControl(*window, "Picture1").grab().toImage().convertToFormat(QImage::Format_RGB32);
+        desktop::FindControl(*window, kWhiteBox).grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(box, picture) << "an empty text box is a white picture box, border and all";
-    EXPECT_NE(box, desktop::FindControl(*window, "Text2").grab().toImage().convertToFormat(QImage::Format_RGB32))
+    EXPECT_NE(box, desktop::FindControl(*window, kUnframed).grab().toImage().convertToFormat(QImage::Format_RGB32))
         << "a text box without the border keeps the style's frame";
 }
 
@@ -190,7 +197,7 @@ TEST_F(PaintingTest, TitlePictureShowsItsTopLeftCutOffByTheBox)
 {
     const QImage title = desktop::TitlePicture();
     const QImage image = Grab();
-    const QRect box = Box("Picture2");
+    const QRect box = Box(demo::kTitleBox);
     const QPoint inside = box.topLeft() + QPoint(desktop::kBorder3dPixels, desktop::kBorder3dPixels);
     const QPoint farCorner(box.width() - 2 * desktop::kBorder3dPixels - 1,
                            box.height() - 2 * desktop::kBorder3dPixels - 1);

@@ -108,7 +108,7 @@ TEST_F(WindowBuilderTest, EachKindBecomesItsWidgetWithItsFocusAndState)
 
 TEST_F(WindowBuilderTest, ButtonsAreNeverDefaultAndHaveNoShortcut)
 {
-    for (const char* name : {"Command1", "Command2"}) {
+    for (const char* name : {demo::kButton, demo::kDisabledButton}) {
         const auto& button = desktop::Control<QPushButton>(*window_, name);
         EXPECT_FALSE(button.autoDefault()) << name;
         EXPECT_FALSE(button.isDefault()) << name;
@@ -118,14 +118,14 @@ TEST_F(WindowBuilderTest, ButtonsAreNeverDefaultAndHaveNoShortcut)
 
 TEST_F(WindowBuilderTest, ButtonClicksByMouseAndBySpaceWhenFocused)
 {
-    auto& button = desktop::Control<QPushButton>(*window_, "Command1");
+    auto& button = desktop::Control<QPushButton>(*window_, demo::kButton);
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::keyClick(&button, Qt::Key_Space);
     EXPECT_EQ(clicks, 2);
 
-    auto& disabled = desktop::Control<QPushButton>(*window_, "Command2");
+    auto& disabled = desktop::Control<QPushButton>(*window_, demo::kDisabledButton);
     QObject::connect(&disabled, &QPushButton::clicked, [&clicks] { ++clicks; });
     QTest::mouseClick(&disabled, Qt::LeftButton);
     EXPECT_EQ(clicks, 2) << "a disabled button raises no click";
@@ -133,18 +133,19 @@ TEST_F(WindowBuilderTest, ButtonClicksByMouseAndBySpaceWhenFocused)
 
 TEST_F(WindowBuilderTest, LabelsWrapAndShowTypedTextAsPlainText)
 {
-    const auto& centred = desktop::Control<QLabel>(*window_, "Label4");
+    const auto& centred = desktop::Control<QLabel>(*window_, demo::kWrappingLabel);
     EXPECT_TRUE(centred.wordWrap());
     EXPECT_EQ(centred.textFormat(), Qt::PlainText);
     EXPECT_EQ(centred.alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    EXPECT_EQ(desktop::Control<QLabel>(*window_, "Label2").alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(desktop::Control<QLabel>(*window_, demo::kLeftLabel).alignment(),
+              Qt::AlignLeft | Qt::AlignTop);
     EXPECT_GT(centred.heightForWidth(centred.width()), QFontMetrics(centred.font()).height())
         << "the caption wraps onto a second line";
 }
 
 TEST_F(WindowBuilderTest, TextBoxIsCentredSingleLineWhiteWithBlackText)
 {
-    auto& edit = desktop::Control<QLineEdit>(*window_, "Text1");
+    auto& edit = desktop::Control<QLineEdit>(*window_, demo::kTextBox);
     EXPECT_EQ(edit.alignment(), Qt::AlignCenter);
     EXPECT_TRUE(edit.hasFrame());
     EXPECT_FALSE(edit.isReadOnly());
@@ -168,10 +169,11 @@ TEST_F(WindowBuilderTest, ColoursAreFixedOrTheDesktopsRoles)
     };
     ExpectColours(*window_, rows);
 
-    const auto& chip = desktop::Control<desktop::ChipShape>(*window_, "Shape1(0)");
-    EXPECT_EQ(chip.fillColour(), QColor::fromRgb(kRed));
-    EXPECT_EQ(desktop::Control<desktop::ChipShape>(*window_, "Shape1(1)").fillColour(),
-              QColor::fromRgb(kBlue));
+    const auto chip = [this](int index) -> const desktop::ChipShape& {
+        return desktop::Control<desktop::ChipShape>(*window_, ui::ArrayElement(demo::kChipRow, index));
+    };
+    EXPECT_EQ(chip(0).fillColour(), QColor::fromRgb(kRed));
+    EXPECT_EQ(chip(1).fillColour(), QColor::fromRgb(kBlue));
 }
 
 TEST_F(WindowBuilderTest, LinesJoinTheirEndPoints)
@@ -183,7 +185,7 @@ TEST_F(WindowBuilderTest, LinesJoinTheirEndPoints)
         {"Line4", 4080, 4560, 4080, 3840, kFrameTeal},
     };
     ExpectLines(*window_, rows);
-    const auto& line = desktop::Control<desktop::LineShape>(*window_, "Line3");
+    const auto& line = desktop::Control<desktop::LineShape>(*window_, demo::kBackwardLine);
     EXPECT_TRUE(line.geometry().contains(line.from()));
     EXPECT_TRUE(line.geometry().contains(line.to()));
     EXPECT_TRUE(line.testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -192,7 +194,7 @@ TEST_F(WindowBuilderTest, LinesJoinTheirEndPoints)
 TEST_F(WindowBuilderTest, TabVisitsFocusableControlsByTabIndexSkippingDisabledOnes)
 {
     ExpectTabOrder(*window_, {"Text1", "Picture1", "Command1"});
-    desktop::FindControl(*window_, "Command2").setEnabled(true);
+    desktop::FindControl(*window_, demo::kDisabledButton).setEnabled(true);
     ExpectTabOrder(*window_, {"Text1", "Picture1", "Command2", "Command1"});
 }
 
@@ -212,11 +214,12 @@ TEST_F(WindowBuilderTest, ShownWindowGivesTheFocusToTheFirstTabStopAndTabMovesOn
 
 TEST_F(WindowBuilderTest, LayoutPictureIsShownCutOffAtTheBoxSize)
 {
-    const auto& title = desktop::Control<desktop::PictureFrame>(*window_, "Picture2");
+    const auto& title = desktop::Control<desktop::PictureFrame>(*window_, demo::kTitleBox);
     EXPECT_FALSE(title.picture().isNull());
     EXPECT_GT(title.picture().width(), title.contentsRect().width()) << "larger than its box";
     EXPECT_EQ(title.size(), desktop::TwipsToPixelSize(1215, 1500));
-    const auto& store = desktop::Control<desktop::PictureFrame>(*window_, "ImgDados(0)");
+    const auto& store =
+        desktop::Control<desktop::PictureFrame>(*window_, ui::ArrayElement(demo::kFaceStore, 0));
     EXPECT_EQ(store.picture().size(), QSize(72, 72));
     EXPECT_EQ(store.frameWidth(), desktop::kBorder3dPixels);
 }

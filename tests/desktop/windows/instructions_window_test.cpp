@@ -1,6 +1,8 @@
 // The instructions window opened from the board: one window however often
 // "Instruções" is pressed, and a new one once the user has closed it.
 #include "program_under_test.h"
+#include "ui/board_layout.h"
+#include "ui/instructions_layout.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,7 +19,7 @@ int InstructionWindowsShown()
 {
     int shown = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets())
-        shown += widget->objectName() == QStringLiteral("Form4") && widget->isVisible() ? 1 : 0;
+        shown += widget->objectName() == ui::instructions::kWindow && widget->isVisible() ? 1 : 0;
     return shown;
 }
 
@@ -27,10 +29,10 @@ TEST(InstructionsWindow, OneWindowForEveryPressUntilClosedThenANewOne)
     program.Start();
     program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
 
-    Click(program.board(), "Command4");
+    Click(program.board(), ui::board::kInstructionsButton);
     const QPointer<QWidget> first = &program.instructions();
     EXPECT_TRUE(first->isVisible());
-    Click(program.board(), "Command4");
+    Click(program.board(), ui::board::kInstructionsButton);
     EXPECT_EQ(&program.instructions(), first.data());
     EXPECT_EQ(InstructionWindowsShown(), 1);
     EXPECT_TRUE(program.board().isVisible()) << "the board stays open beside the instructions";
@@ -40,7 +42,7 @@ TEST(InstructionsWindow, OneWindowForEveryPressUntilClosedThenANewOne)
     ASSERT_TRUE(first.isNull()) << "closing the window did not destroy it";
     EXPECT_EQ(InstructionWindowsShown(), 0);
 
-    Click(program.board(), "Command4");
+    Click(program.board(), ui::board::kInstructionsButton);
     EXPECT_EQ(InstructionWindowsShown(), 1);
     EXPECT_TRUE(program.instructions().isVisible());
 }
@@ -50,12 +52,12 @@ TEST(InstructionsWindow, APressBringsAMinimisedWindowBackInFront)
     ProgramUnderTest program;
     program.Start();
     program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
-    Click(program.board(), "Command4");
+    Click(program.board(), ui::board::kInstructionsButton);
     QWidget& instructions = program.instructions();
     instructions.setWindowState(instructions.windowState() | Qt::WindowMinimized);
     ASSERT_TRUE(instructions.isMinimized());
 
-    Click(program.board(), "Command4");
+    Click(program.board(), ui::board::kInstructionsButton);
 
     EXPECT_EQ(&program.instructions(), &instructions);
     EXPECT_FALSE(instructions.isMinimized());

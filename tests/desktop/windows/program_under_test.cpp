@@ -1,9 +1,12 @@
 #include "program_under_test.h"
 
+#include "tests/support/scripted_throws.h"
 #include "desktop/widgets/window_builder.h"
 #include "desktop/board_window.h"
 #include "desktop/results_window.h"
 #include "desktop/title_window.h"
+#include "ui/board_layout.h"
+#include "ui/title_layout.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,36 +15,27 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <utility>
 
 namespace tarvelo::testing {
-namespace {
-
-// Faces with differences 0, 2, 1 for the first player and 3, 4, 5 for the
-// second, used in turn so every difference is thrown.
-constexpr std::array<std::pair<int, int>, 3> kFirstPlayerFaces{{{1, 1}, {2, 4}, {6, 5}}};
-constexpr std::array<std::pair<int, int>, 3> kSecondPlayerFaces{{{1, 4}, {6, 2}, {1, 6}}};
-
-} // namespace
 
 void ProgramUnderTest::StartSession(std::optional<QString> name1, std::optional<QString> name2)
 {
     dialogs.Answer(std::move(name1));
     dialogs.Answer(std::move(name2));
-    Click(title(), "Command1");
+    Click(title(), ui::title::kStartButton);
 }
 
 void ProgramUnderTest::Throw(std::string_view gainers)
 {
     std::size_t turn = 0;
     for (const char gainer : gainers) {
-        const auto& faces = gainer == kFirstGains ? kFirstPlayerFaces : kSecondPlayerFaces;
-        const auto [die1, die2] = faces[turn++ % faces.size()];
-        dice.Add(die1, die2);
-        Click(board(), "Command1");
+        // Each player's faces taken in turn, so every difference is thrown.
+        const Faces faces = FacesFor(gainer == kFirstGains ? Player::First : Player::Second, turn++);
+        dice.Add(faces.die1, faces.die2);
+        Click(board(), ui::board::kThrowButton);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "program_under_test.h"
 
 #include "desktop/widgets/window_builder.h"
+#include "ui/board_layout.h"
+#include "ui/results_layout.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,32 +35,35 @@ protected:
 TEST_F(ResultsWindow, WithNoCompletedMatchShowsZeroInAllFiveFields)
 {
     program.Throw("121"); // a match in progress does not count
-    Click(program.board(), "Command2");
+    Click(program.board(), ui::board::kEndButton);
 
     EXPECT_FALSE(program.board().isVisible());
     ASSERT_TRUE(program.results().isVisible());
-    EXPECT_EQ(desktop::Control<QLabel>(program.results(), "Label1").text(), QStringLiteral("Ana"));
-    EXPECT_EQ(desktop::Control<QLabel>(program.results(), "Label2").text(), QStringLiteral("Rui"));
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+    EXPECT_EQ(desktop::Control<QLabel>(program.results(), ui::results::kPlayer1Name).text(),
+              QStringLiteral("Ana"));
+    EXPECT_EQ(desktop::Control<QLabel>(program.results(), ui::results::kPlayer2Name).text(),
+              QStringLiteral("Rui"));
+    for (const char* box : {ui::results::kPlayer1Wins, ui::results::kPlayer1Frequency, ui::results::kPlayer2Wins,
+                            ui::results::kPlayer2Frequency, ui::results::kMatchesPlayed})
         EXPECT_EQ(TextOf(program.results(), box), "0") << box;
 }
 
 TEST_F(ResultsWindow, KeepsTheTextsItWasCreatedWith)
 {
-    Click(program.board(), "Command2");
+    Click(program.board(), ui::board::kEndButton);
     program.session.tally = {.matchesPlayed = 2, .matchesWonByPlayer1 = 1, .matchesWonByPlayer2 = 1};
     program.results().hide();
     program.results().show();
 
-    EXPECT_EQ(TextOf(program.results(), "Text5"), "0");
-    EXPECT_EQ(TextOf(program.results(), "Text2"), "0");
+    EXPECT_EQ(TextOf(program.results(), ui::results::kMatchesPlayed), "0");
+    EXPECT_EQ(TextOf(program.results(), ui::results::kPlayer1Frequency), "0");
 }
 
 TEST_F(ResultsWindow, SairEndsTheProgramWithStatusZero)
 {
-    Click(program.board(), "Command2");
+    Click(program.board(), ui::board::kEndButton);
 
-    EXPECT_EQ(ClickInEventLoop(program.results(), "Command1"), 0);
+    EXPECT_EQ(ClickInEventLoop(program.results(), ui::results::kQuitButton), 0);
     EXPECT_EQ(VisibleWindows(), 0);
 }
 

@@ -5,6 +5,8 @@
 #include "desktop/widgets/pictures.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/widgets/window_builder.h"
+#include "ui/board_layout.h"
+#include "ui/title_layout.h"
 
 #include <QImage>
 #include <QLabel>
@@ -54,8 +56,10 @@ TEST_P(SessionStart, AsksBothNamesThenOpensTheBoardWithThem)
 
     EXPECT_FALSE(program.title().isVisible());
     ASSERT_TRUE(program.board().isVisible());
-    EXPECT_EQ(desktop::Control<QLabel>(program.board(), "Label1").text().toStdString(), names.name1);
-    EXPECT_EQ(desktop::Control<QLabel>(program.board(), "Label2").text().toStdString(), names.name2);
+    EXPECT_EQ(desktop::Control<QLabel>(program.board(), ui::board::kPlayer1Name).text().toStdString(),
+              names.name1);
+    EXPECT_EQ(desktop::Control<QLabel>(program.board(), ui::board::kPlayer2Name).text().toStdString(),
+              names.name2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +78,7 @@ TEST(TitleWindow, SairEndsTheProgramWithoutAskingAnything)
     ProgramUnderTest program;
     program.Start();
 
-    EXPECT_EQ(ClickInEventLoop(program.title(), "Command2"), 0);
+    EXPECT_EQ(ClickInEventLoop(program.title(), ui::title::kQuitButton), 0);
     EXPECT_EQ(VisibleWindows(), 0);
     EXPECT_TRUE(program.dialogs.calls().isEmpty());
     EXPECT_TRUE(program.session.player1Name.empty());
@@ -87,7 +91,7 @@ TEST(TitleWindow, ShowsTheTopLeftOfTheTitlePictureUnscaled)
     ProgramUnderTest program;
     program.Start();
     // "class": the layout table has a row starter of the same name.
-    auto& box = desktop::Control<desktop::PictureFrame>(program.title(), "Picture1");
+    auto& box = desktop::Control<desktop::PictureFrame>(program.title(), ui::title::kPicture);
     const QImage picture = desktop::TitlePicture().convertToFormat(QImage::Format_RGB32);
     ASSERT_GT(picture.width(), box.contentsRect().width());
     ASSERT_GT(picture.height(), box.contentsRect().height());

@@ -4,6 +4,8 @@
 #include "program_under_test.h"
 
 #include "desktop/widgets/window_builder.h"
+#include "ui/board_layout.h"
+#include "ui/results_layout.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,14 +67,14 @@ TEST_P(WholeRoad, FromTheTitleWindowToTheResultsAndOut)
 
     // 16 chips to 14: the first player wins.
     program.Throw("12121212121212111111111");
-    Click(program.board(), "Command3");
+    Click(program.board(), ui::board::kNewMatchButton);
     // 0 to 30.
     program.Throw("222222222222222");
-    Click(program.board(), "Command3");
+    Click(program.board(), ui::board::kNewMatchButton);
     // 1 to 30: the last throw takes the last chip and the reserve.
     program.Throw("1222222222222222");
     EXPECT_EQ(program.session.match.player2Chips, 30);
-    Click(program.board(), "Command2");
+    Click(program.board(), ui::board::kEndButton);
 
     EXPECT_EQ(program.dialogs.calls(),
               (QList<DialogCall>{Prompt("Insira o nome para o 1º Jogador:"),
@@ -84,15 +86,15 @@ TEST_P(WholeRoad, FromTheTitleWindowToTheResultsAndOut)
     EXPECT_FALSE(program.board().isVisible());
     const QWidget& results = program.results();
     ASSERT_TRUE(results.isVisible());
-    EXPECT_EQ(Shown(results, "Label1"), "");
-    EXPECT_EQ(Shown(results, "Label2"), "  José Conceição ");
-    EXPECT_EQ(Shown(results, "Text1"), "1");
-    EXPECT_EQ(Shown(results, "Text3"), "2");
-    EXPECT_EQ(Shown(results, "Text2"), GetParam().player1Frequency);
-    EXPECT_EQ(Shown(results, "Text4"), GetParam().player2Frequency);
-    EXPECT_EQ(Shown(results, "Text5"), "3");
+    EXPECT_EQ(Shown(results, ui::results::kPlayer1Name), "");
+    EXPECT_EQ(Shown(results, ui::results::kPlayer2Name), "  José Conceição ");
+    EXPECT_EQ(Shown(results, ui::results::kPlayer1Wins), "1");
+    EXPECT_EQ(Shown(results, ui::results::kPlayer2Wins), "2");
+    EXPECT_EQ(Shown(results, ui::results::kPlayer1Frequency), GetParam().player1Frequency);
+    EXPECT_EQ(Shown(results, ui::results::kPlayer2Frequency), GetParam().player2Frequency);
+    EXPECT_EQ(Shown(results, ui::results::kMatchesPlayed), "3");
 
-    EXPECT_EQ(ClickInEventLoop(results, "Command1"), 0);
+    EXPECT_EQ(ClickInEventLoop(results, ui::results::kQuitButton), 0);
     EXPECT_EQ(VisibleWindows(), 0);
 }
 
