@@ -25,6 +25,7 @@
 
 #include <limits>
 #include <optional>
+#include <variant>
 
 namespace tarvelo::desktop {
 namespace {
@@ -115,13 +116,6 @@ void Fill(QTableWidget& table, const ui::LabTable& rows, RowHeads heads)
 QColor Rgb(std::uint32_t rgb)
 {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
-
-std::optional<std::uint64_t> Whole(const QString& text)
-{
-    bool ok = false;
-    const qulonglong value = text.trimmed().remove(QLatin1Char(' ')).toULongLong(&ok);
-    return ok ? std::optional<std::uint64_t>(value) : std::nullopt;
 }
 
 } // namespace
@@ -296,24 +290,19 @@ void LabWindow::RunSimulation()
 {
     if (simulation_->Running())
         return;
-    const auto matches = Whole(matches_->text());
-    const auto seed = Whole(seed_->text());
-    if (!matches || *matches < ui::kLabFewestMatches || *matches > ui::kMostSimulatedMatches) {
-        status_->setText(QStringLiteral("Escolha de 10 a 1000000000 partidas."));
+    const auto asked = ui::ReadLabRun(matches_->text().toStdString(), seed_->text().toStdString());
+    if (const auto* refusal = std::get_if<std::string>(&asked)) {
+        status_->setText(Text(*refusal));
         matches_->setFocus();
         return;
     }
-    if (!seed || *seed > ui::kLargestSeed) {
-        status_->setText(QStringLiteral("A semente é um número inteiro de 0 a %1.").arg(ui::kLargestSeed));
-        seed_->setFocus();
-        return;
-    }
+    const ui::LabRun run = std::get<ui::LabRun>(asked);
     run_->setEnabled(false);
     cancel_->setEnabled(true);
     cancel_->setFocus();
     progress_->setValue(0);
-    status_->setText(QStringLiteral("A simular %1…").arg(Text(ui::MatchesText(*matches))));
-    simulation_->Start(*matches, *seed);
+    status_->setText(Text(ui::RunningText(run.matches)));
+    simulation_->Start(run.matches, run.seed);
 }
 
 void LabWindow::ShowProgress(std::uint64_t done, std::uint64_t matches)
@@ -328,7 +317,7 @@ void LabWindow::SimulationEnded(bool finished)
     if (finished) {
         facts_.simulation = simulation_->Run();
         progress_->setValue(progress_->maximum());
-        status_->setText(QStringLiteral("Simulação acabada."));
+        status_->setText(QString::fromUtf8(ui::kRunFinished));
         Draw();
         // What the run found, in sight below its buttons, once the scroll
         // area has taken the page's new height.
@@ -338,7 +327,7 @@ void LabWindow::SimulationEnded(bool finished)
         });
     } else {
         progress_->setValue(0);
-        status_->setText(QStringLiteral("Simulação cancelada: nada mudou."));
+        status_->setText(QString::fromUtf8(ui::kRunCancelled));
     }
     run_->setFocus();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <cstdint>
 #include <random>
 
 namespace tarvelo::ui {
@@ -256,6 +257,37 @@ std::uint64_t DrawSeed()
     std::random_device device;
     const std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
     return seed & kLargestSeed;
+}
+
+std::variant<LabRun, std::string> ReadLabRun(std::string_view matches, std::string_view seed)
+{
+    // Digits only, as many as fit; spaces may group them.
+    const auto whole = [](std::string_view text) -> std::optional<std::uint64_t> {
+        std::uint64_t value = 0;
+        bool digits = false;
+        for (const char c : text) {
+            if (c == ' ')
+                continue;
+            if (c < '0' || c > '9' || value > (UINT64_MAX - 9) / 10)
+                return std::nullopt;
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+            digits = true;
+        }
+        return digits ? std::optional(value) : std::nullopt;
+    };
+    const auto count = whole(matches);
+    if (!count || *count < kLabFewestMatches || *count > kMostSimulatedMatches)
+        return "Escolha de " + FormatNumber(kLabFewestMatches) + " a " + FormatNumber(kMostSimulatedMatches) +
+               " partidas.";
+    const auto drawn = whole(seed);
+    if (!drawn || *drawn > kLargestSeed)
+        return "A semente é um número inteiro de 0 a " + FormatNumber(kLargestSeed) + ".";
+    return LabRun{*count, *drawn};
+}
+
+std::string RunningText(std::uint64_t matches)
+{
+    return "A simular " + MatchesText(matches) + "…";
 }
 
 std::string MatchesText(std::uint64_t matches)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tarvelo::ui {
@@ -93,6 +94,22 @@ inline constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
 
 // A seed for a run nobody gave one for, from the system's entropy.
 [[nodiscard]] std::uint64_t DrawSeed();
+
+// A run the lab's fields ask for.
+struct LabRun {
+    std::uint64_t matches = 0;
+    std::uint64_t seed = 0;
+    friend bool operator==(const LabRun&, const LabRun&) = default;
+};
+
+// The run two fields ask for (digits, spaces between them allowed), or the
+// sentence that says why there is none.
+[[nodiscard]] std::variant<LabRun, std::string> ReadLabRun(std::string_view matches, std::string_view seed);
+
+// What the lab says while a run goes on and when it ends.
+[[nodiscard]] std::string RunningText(std::uint64_t matches);
+inline constexpr const char* kRunFinished = "Simulação acabada.";
+inline constexpr const char* kRunCancelled = "Simulação cancelada: nada mudou.";
 
 // The running wins the lab needs from a simulation of `matches`: every
 // match up to 100, then evenly spaced on a logarithmic axis, every power of

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <variant>
 
 namespace tarvelo::ui {
 namespace {
@@ -174,6 +175,33 @@ TEST(LabView, CheckpointsCoverEveryEarlyMatchEveryPowerOfTenThenSpreadEvenly)
     }
     EXPECT_LT(LabCheckpoints(1'000'000'000).size(), 700u);
     EXPECT_TRUE(LabCheckpoints(0).empty());
+}
+
+} // namespace
+} // namespace tarvelo::ui
+
+namespace tarvelo::ui {
+namespace {
+
+TEST(LabView, RunsTheFieldsAskForOrWhyNot)
+{
+    const std::string fewer = "Escolha de 10 a 1000000000 partidas.";
+    const std::string seedRange = "A semente é um número inteiro de 0 a 9007199254740991.";
+    struct Case {
+        const char* matches;
+        const char* seed;
+        std::variant<LabRun, std::string> read;
+    };
+    for (const Case& row : {Case{"10", "0", LabRun{10, 0}}, Case{"1 000 000", "2026", LabRun{1'000'000, 2026}},
+                            Case{"1000000000", "9007199254740991", LabRun{1'000'000'000, 9'007'199'254'740'991}},
+                            Case{"9", "1", fewer}, Case{"1000000001", "1", fewer}, Case{"", "1", fewer},
+                            Case{"  ", "1", fewer}, Case{"1e6", "1", fewer}, Case{"-100", "1", fewer},
+                            Case{"99999999999999999999999", "1", fewer}, Case{"100", "", seedRange},
+                            Case{"100", "9007199254740992", seedRange}, Case{"100", "x", seedRange}}) {
+        EXPECT_EQ(ReadLabRun(row.matches, row.seed), row.read) << row.matches << " / " << row.seed;
+    }
+    EXPECT_EQ(RunningText(1), "A simular 1 partida…");
+    EXPECT_EQ(RunningText(100), "A simular 100 partidas…");
 }
 
 } // namespace

@@ -77,18 +77,18 @@ describe('the lab', () => {
   test('the class\'s tally typed in, with its interval against 50%', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
-    const field = (key) => lab(page).locator(`input[data-tally=${key}]`);
-    await field('matches').fill('12');
-    await field('matches').press('Tab');
-    await field('wins').fill('7');
-    await field('wins').press('Tab');
+    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
+    await field('classMatches').fill('12');
+    await field('classMatches').press('Tab');
+    await field('classWins').fill('7');
+    await field('classWins').press('Tab');
     const lines = await lab(page).locator('p').allTextContents();
     assert.ok(lines.includes('O 1º jogador ganhou 7 de 12 partidas: 58,33%.'), lines.join('\n'));
     assert.ok(lines.includes(
       '50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.'));
     // More wins than matches are taken as all of them.
-    await field('wins').fill('40');
-    await field('wins').press('Tab');
+    await field('classWins').fill('40');
+    await field('classWins').press('Tab');
     assert.ok((await lab(page).locator('p').allTextContents())
       .includes('O 1º jogador ganhou 12 de 12 partidas: 100%.'));
     await game.close();

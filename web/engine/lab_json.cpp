@@ -1,7 +1,5 @@
 #include "web/engine/lab_json.h"
 
-#include "web/engine/json_writer.h"
-
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -42,9 +40,8 @@ std::string Rgb(std::uint32_t rgb)
 
 } // namespace
 
-std::string LabViewJson(const ui::LabView& view)
+void WriteLabView(JsonWriter& json, const ui::LabView& view)
 {
-    JsonWriter json;
     json.BeginObject().Field("title", view.title).Field("pairsHeading", view.pairsHeading);
     Table(json, "pairs", view.pairs);
     json.Key("pairCells").BeginArray();
@@ -62,7 +59,20 @@ std::string LabViewJson(const ui::LabView& view)
     Table(json, "throwsDistribution", view.throwsDistribution);
     json.Field("classHeading", view.classHeading);
     Strings(json, "classLines", view.classLines);
-    return json.EndObject().Text();
+    if (view.simulation) {
+        json.Key("simulation").BeginObject().Field("heading", view.simulation->heading);
+        Strings(json, "lines", view.simulation->lines);
+        Table(json, "runningShare", view.simulation->runningShare);
+        json.EndObject();
+    }
+    json.EndObject();
+}
+
+std::string LabViewJson(const ui::LabView& view)
+{
+    JsonWriter json;
+    WriteLabView(json, view);
+    return json.Text();
 }
 
 } // namespace tarvelo::web
