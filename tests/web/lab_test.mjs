@@ -3,9 +3,10 @@
 // class's tally typed in; the odds saved as CSV; all by keyboard too.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 
-import { control, launchBrowser, openGame } from './harness.mjs';
+import { answerPrompt, control, launchBrowser, openGame } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -108,6 +109,65 @@ describe('the lab', () => {
     assert.deepEqual(summary[0], ['grandeza', 'valor', 'fração exata']);
     assert.deepEqual(summary[1], ['probabilidade de o 1º jogador ganhar', '0,480691790396835',
       '15084617728/31381059609']);
+    await game.close();
+  });
+});
+
+describe('the lab\'s simulation', () => {
+  const status = (page) => lab(page).locator('.lab-status');
+  const action = (page, name) => lab(page).locator(`button[data-action=${name}]`);
+
+  test('a shared link runs its matches with the desktop program\'s numbers', async () => {
+    const program = process.env.TARVELO_DESKTOP_PROGRAM;
+    assert.ok(program, 'TARVELO_DESKTOP_PROGRAM names the desktop program to compare with');
+    const desktop = JSON.parse(execFileSync(program, ['--simular', '100000', '--semente', '2026', '--formato', 'json'],
+      { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
+
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=100000&semente=2026' });
+    const { page } = game;
+    await lab(page).locator('.lab-plot svg').waitFor({ timeout: 120_000 });
+    assert.equal(await status(page).textContent(), 'Simulação acabada.');
+    const lines = await lab(page).locator('p').allTextContents();
+    const wins = lines.map((line) => line.match(/^O 1º jogador ganhou (\d+) de 100000 partidas/)).find(Boolean);
+    assert.ok(wins, lines.join('\n'));
+    assert.equal(Number(wins[1]), desktop.player1_wins);
+    assert.equal(await lab(page).locator('h2', { hasText: 'Simulação de 100000 partidas (semente 2026)' }).count(), 1);
+    // The plot's numbers are in a table too: its last row is the whole run.
+    const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
+    assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
+      ['100000', String(desktop.player1_wins)]);
+    await game.close();
+  });
+
+  test('the page answers clicks while a long run goes on, and a cancel leaves no result', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000000000&semente=7' });
+    const { page } = game;
+    await action(page, 'cancel').waitFor();
+    assert.equal(await status(page).textContent(), 'A simular 1000000000 partidas…');
+    assert.equal(await action(page, 'simulate').isDisabled(), true);
+
+    // The game answers meanwhile: both names asked, the board shown.
+    await control(page, 'form1', 'Command1').click();
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await page.locator('[data-name=Form2]').waitFor({ state: 'visible' });
+    assert.equal(await status(page).textContent(), 'A simular 1000000000 partidas…', 'the run is still going');
+    // And the worker plays on: its progress shows.
+    await page.waitForFunction(() => document.querySelector('#lab progress').value > 0);
+
+    await action(page, 'cancel').click();
+    assert.equal(await status(page).textContent(), 'Simulação cancelada: nada mudou.');
+    assert.equal(await action(page, 'simulate').isDisabled(), false);
+    assert.equal(await lab(page).locator('.lab-plot').count(), 0);
+    await game.close();
+  });
+
+  test('fields outside their range are refused with the lab\'s own sentence', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=9&semente=1' });
+    const { page } = game;
+    await status(game.page).filter({ hasText: 'Escolha' }).waitFor();
+    assert.equal(await status(page).textContent(), 'Escolha de 10 a 1000000000 partidas.');
+    assert.equal(await action(page, 'simulate').isDisabled(), false);
     await game.close();
   });
 });

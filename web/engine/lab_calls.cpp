@@ -44,7 +44,10 @@ const char* Kept(std::string text)
 } // namespace
 
 // The matches played so far, to whoever started the run.
-EM_JS(void, lab_progress, (double done), { Module.page.labProgress?.(done); });
+EM_JS(void, lab_progress, (double done), {
+    if (Module.page.labProgress)
+        Module.page.labProgress(done);
+});
 
 extern "C" {
 

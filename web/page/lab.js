@@ -135,6 +135,13 @@ function simulate() {
     run.status = asked.finished;
     draw('simulate');
   };
+  // A run that fails says so and leaves the lab as it was.
+  run.worker.onerror = (event) => {
+    run.worker.terminate();
+    run.worker = null;
+    run.status = event.message;
+    draw('simulate');
+  };
   run.worker.postMessage([fields.matches, fields.seed, Number(fields.classMatches), Number(fields.classWins),
     decimalSeparator()]);
   draw('cancel');
