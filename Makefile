@@ -11,9 +11,12 @@ CMAKE      := cmake -G Ninja -S .
 EMCMAKE    := emcmake cmake -G Ninja -S . -DTARVELO_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel
 # The whole suite runs a second time under AddressSanitizer and
 # UndefinedBehaviorSanitizer; the leak checker skips only the system
-# libraries' own leaks listed in the suppressions file.
+# libraries' own leaks listed in the suppressions file. The plain build's
+# suite also runs under a Portuguese user's settings, where the C library
+# writes decimal commas and the tools translate their output.
 SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1
+PORTUGUESE_ENV := LANG=pt_PT.UTF-8 LC_ALL=pt_PT.UTF-8
 
 .PHONY: all run web test bench package clean
 
@@ -45,6 +48,7 @@ test:
 		-DTARVELO_PAGE=$(CURDIR)/$(WEB_TEST_BUILD)/tarvelo.html
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+	$(PORTUGUESE_ENV) ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 	$(CMAKE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARVELO_WERROR=ON -DTARVELO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)

@@ -243,7 +243,8 @@ QString UsageText()
         "\n"
         "Estado de saída: 0 concluído; 1 o jogo não encontrou ecrã gráfico, ou os\n"
         "resultados ou o gráfico não se puderam escrever; 2 opções inválidas;\n"
-        "130 simulação interrompida.\n");
+        "130 simulação interrompida com Ctrl-C (SIGINT); 143 simulação terminada\n"
+        "por SIGTERM.\n");
 }
 
 QString VersionText()

@@ -1,21 +1,18 @@
 #include "cli/frequency_plot.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 namespace tarvelo::cli {
 
-bool SaveFrequencyPlot(const QString& path, const std::string& svg)
+bool SaveFrequencyPlot(PlotFile& file, const std::string& svg)
 {
     const QByteArray text = QByteArray::fromStdString(svg);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        if (file.write(text) != text.size())
+    if (file.IsSvg()) {
+        if (file.device().write(text) != text.size())
             return false;
     } else {
         QSvgRenderer renderer(text);
@@ -29,10 +26,10 @@ bool SaveFrequencyPlot(const QString& path, const std::string& svg)
             painter.setRenderHint(QPainter::TextAntialiasing);
             renderer.render(&painter);
         }
-        if (!image.save(&file, "PNG"))
+        if (!image.save(&file.device(), "PNG"))
             return false;
     }
-    return file.commit();
+    return file.Commit();
 }
 
 } // namespace tarvelo::cli

@@ -7,15 +7,18 @@
 namespace tarvelo::cli {
 namespace {
 
-// Lock-free, so a signal handler may set it.
+// Lock-free, so a signal handler may set them.
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<int> firstSignal{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
 constexpr int kSignals[] = {SIGINT, SIGTERM};
 struct sigaction previous[std::size(kSignals)];
 
-void OnInterrupt(int)
+void OnInterrupt(int signal)
 {
+    int none = 0;
+    firstSignal.compare_exchange_strong(none, signal, std::memory_order_relaxed);
     interrupted.store(true, std::memory_order_relaxed);
 }
 
@@ -24,6 +27,7 @@ void OnInterrupt(int)
 InterruptFlag::InterruptFlag()
 {
     interrupted = false;
+    firstSignal = 0;
     struct sigaction action {};
     action.sa_handler = &OnInterrupt;
     sigemptyset(&action.sa_mask);
@@ -41,6 +45,11 @@ InterruptFlag::~InterruptFlag()
 const std::atomic<bool>& InterruptFlag::raised() const
 {
     return interrupted;
+}
+
+int InterruptFlag::signal() const
+{
+    return firstSignal.load(std::memory_order_relaxed);
 }
 
 } // namespace tarvelo::cli

@@ -16,6 +16,15 @@ public:
     InterruptFlag& operator=(const InterruptFlag&) = delete;
 
     [[nodiscard]] const std::atomic<bool>& raised() const;
+    // The signal that raised the flag first, 0 while none has.
+    [[nodiscard]] int signal() const;
 };
+
+// The status a run stopped by the signal ends with: 128 + its number, as a
+// shell reports a program the signal ended (130 for Ctrl-C, 143 for SIGTERM).
+[[nodiscard]] constexpr int InterruptedStatus(int signal)
+{
+    return 128 + signal;
+}
 
 } // namespace tarvelo::cli

@@ -1,75 +1,24 @@
 #include "cli/odds_report.h"
 
 #include "core/results.h"
+#include "ui/json_writer.h"
 
-#include <charconv>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace tarvelo::cli {
 namespace {
-
-// JSON numbers: the shortest text that reads back as the same double, with
-// a point whatever the user's settings.
-std::string JsonNumber(double value)
-{
-    char buffer[32];
-    const auto [end, error] = std::to_chars(std::begin(buffer), std::end(buffer), value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("null");
-}
-
-std::string JsonNumber(std::uint64_t value)
-{
-    return std::to_string(value);
-}
-
-std::string JsonString(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char hex[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += hex[(c >> 4) & 0xf];
-            quoted += hex[c & 0xf];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
-
-// Members in the order given, values already written as JSON.
-std::string JsonObject(const std::vector<std::pair<std::string, std::string>>& members)
-{
-    std::string text = "{";
-    for (const auto& [key, value] : members) {
-        if (text.size() > 1)
-            text += ", ";
-        text += JsonString(key) + ": " + value;
-    }
-    return text + "}";
-}
-
-std::string JsonPair(double first, double second)
-{
-    // Appended rather than "[" + ..., which GCC 12 at -O3 mistakes for an
-    // overlapping copy.
-    std::string text = "[";
-    text += JsonNumber(first);
-    text += ", ";
-    text += JsonNumber(second);
-    return text + "]";
-}
 
 std::string FractionText(const lab::Fraction& fraction)
 {
     const lab::Fraction reduced = fraction.Reduced();
     return std::to_string(reduced.numerator) + "/" + std::to_string(reduced.denominator);
+}
+
+// An exact value in JSON twice: as the fraction's text, then as a number.
+void ExactField(ui::JsonWriter& json, std::string_view fractionKey, std::string_view numberKey,
+                const lab::Fraction& fraction)
+{
+    json.Field(fractionKey, FractionText(fraction)).Field(numberKey, fraction.Value());
 }
 
 // The value as a decimal with the user's separator, then the exact fraction.
@@ -103,6 +52,12 @@ std::string Frequency(const lab::SimulationTally& tally, std::uint64_t count, st
                            decimalSeparator);
 }
 
+// "1 partida", "2 partidas".
+std::string Matches(std::uint64_t count)
+{
+    return FormatNumber(count) + (count == 1 ? " partida" : " partidas");
+}
+
 double MeanThrows(const lab::SimulationTally& tally)
 {
     return static_cast<double>(tally.throws) / static_cast<double>(tally.matches);
@@ -130,20 +85,23 @@ std::string AnalysisText(const lab::MatchOdds& odds, std::string_view decimalSep
 
 std::string AnalysisJson(const lab::MatchOdds& odds)
 {
-    std::vector<std::pair<std::string, std::string>> distribution;
+    ui::JsonWriter json;
+    json.BeginObject();
+    ExactField(json, "player1_win", "player1_win_probability", odds.player1Wins);
+    ExactField(json, "player2_win", "player2_win_probability", odds.player2Wins);
+    ExactField(json, "expected_throws_fraction", "expected_throws", odds.expectedThrows);
+    json.Key("throws_distribution").BeginObject();
     for (const lab::ThrowsOdds& entry : odds.throwsDistribution)
-        distribution.emplace_back(std::to_string(entry.throws), JsonNumber(entry.probability.Value()));
-    return JsonObject({
-               {"player1_win", JsonString(FractionText(odds.player1Wins))},
-               {"player1_win_probability", JsonNumber(odds.player1Wins.Value())},
-               {"player2_win", JsonString(FractionText(odds.player2Wins))},
-               {"player2_win_probability", JsonNumber(odds.player2Wins.Value())},
-               {"expected_throws", JsonNumber(odds.expectedThrows.Value())},
-               {"throws_distribution", JsonObject(distribution)},
-               {"reserve_probability", JsonNumber(odds.reserveHandedOut.Value())},
-               {"over_grid_probability", JsonNumber(odds.overGrid.Value())},
-           }) +
-           "\n";
+        json.Field(std::to_string(entry.throws), entry.probability.Value());
+    json.EndObject();
+    json.Key("throws_distribution_fractions").BeginObject();
+    for (const lab::ThrowsOdds& entry : odds.throwsDistribution)
+        json.Field(std::to_string(entry.throws), FractionText(entry.probability));
+    json.EndObject();
+    ExactField(json, "reserve_fraction", "reserve_probability", odds.reserveHandedOut);
+    ExactField(json, "over_grid_fraction", "over_grid_probability", odds.overGrid);
+    json.EndObject();
+    return json.Text() + "\n";
 }
 
 lab::Interval Player1Interval(const SimulationReport& report)
@@ -157,42 +115,45 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
     const auto frequency = [&](std::uint64_t count) { return Frequency(tally, count, decimalSeparator); };
     const lab::Interval interval = Player1Interval(report);
 
-    std::string text = "Simulação de " + FormatNumber(tally.matches) + " partidas (semente " +
+    std::string text = "Simulação de " + Matches(tally.matches) + " (semente " +
                        FormatNumber(report.seed) + ")\n\n";
     const auto wins = [&](std::uint64_t count) { return FormatNumber(count) + " (" + frequency(count) + ")"; };
     text += Line("Vitórias do 1º jogador:", wins(tally.player1Wins));
     text += Line("Vitórias do 2º jogador:", wins(tally.player2Wins));
     text += Line("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
-    text += Line("Reserva entregue:", FormatNumber(tally.reserveHandedOut) + " partidas (" +
+    text += Line("Reserva entregue:", Matches(tally.reserveHandedOut) + " (" +
                                           frequency(tally.reserveHandedOut) + ")");
     text += "\nProbabilidade de o 1º jogador ganhar:\n";
     text += Line("  intervalo de confiança a 95%:", Rounded(interval.low, 6, decimalSeparator) + " a " +
                                                        Rounded(interval.high, 6, decimalSeparator) + " (Wilson)");
-    text += Line("  valor exato:", Rounded(report.player1Exact, 6, decimalSeparator) +
-                                       (interval.Contains(report.player1Exact) ? ", dentro do intervalo"
-                                                                              : ", fora do intervalo"));
+    const double exact = report.player1Exact.Value();
+    text += Line("  valor exato:", Rounded(exact, 6, decimalSeparator) +
+                                       (interval.Contains(exact) ? ", dentro do intervalo" : ", fora do intervalo"));
     return text;
 }
 
-std::string SimulationJson(const SimulationReport& report, std::string_view decimalSeparator)
+std::string SimulationJson(const SimulationReport& report)
 {
     const lab::SimulationTally& tally = report.tally;
-    const auto frequency = [&](std::uint64_t count) { return JsonString(Frequency(tally, count, decimalSeparator)); };
+    const auto share = [&](std::uint64_t count) {
+        return static_cast<double>(count) / static_cast<double>(tally.matches);
+    };
     const lab::Interval interval = Player1Interval(report);
-    return JsonObject({
-               {"matches", JsonNumber(tally.matches)},
-               {"seed", JsonNumber(report.seed)},
-               {"player1_wins", JsonNumber(tally.player1Wins)},
-               {"player2_wins", JsonNumber(tally.player2Wins)},
-               {"player1_frequency", frequency(tally.player1Wins)},
-               {"player2_frequency", frequency(tally.player2Wins)},
-               {"mean_throws", JsonNumber(MeanThrows(tally))},
-               {"reserve_handed_out", JsonNumber(tally.reserveHandedOut)},
-               {"player1_interval", JsonPair(interval.low, interval.high)},
-               {"player1_exact", JsonNumber(report.player1Exact)},
-               {"exact_inside", interval.Contains(report.player1Exact) ? "true" : "false"},
-           }) +
-           "\n";
+    const double exact = report.player1Exact.Value();
+    ui::JsonWriter json;
+    json.BeginObject()
+        .Field("matches", tally.matches)
+        .Field("seed", report.seed)
+        .Field("player1_wins", tally.player1Wins)
+        .Field("player2_wins", tally.player2Wins)
+        .Field("player1_frequency", share(tally.player1Wins))
+        .Field("player2_frequency", share(tally.player2Wins))
+        .Field("mean_throws", MeanThrows(tally))
+        .Field("reserve_handed_out", tally.reserveHandedOut);
+    json.Key("player1_interval").BeginArray().Number(interval.low).Number(interval.high).EndArray();
+    ExactField(json, "player1_exact_fraction", "player1_exact", report.player1Exact);
+    json.Field("exact_inside", interval.Contains(exact)).EndObject();
+    return json.Text() + "\n";
 }
 
 } // namespace tarvelo::cli

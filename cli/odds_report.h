@@ -1,5 +1,7 @@
 // The answers to "is the game fair?" as the command line prints them: in
-// Portuguese with the user's decimal separator, or as one JSON object.
+// Portuguese with the user's decimal separator, or as one JSON object that
+// reads the same under any settings: numbers with a point, every exact
+// probability also as its fraction.
 #pragma once
 
 #include "lab/confidence_interval.h"
@@ -15,7 +17,7 @@ namespace tarvelo::cli {
 struct SimulationReport {
     std::uint64_t seed = 0;
     lab::SimulationTally tally;   // tally.matches must not be 0
-    double player1Exact = 0; // the first player's chance from the analysis
+    lab::Fraction player1Exact; // the first player's chance from the analysis
 };
 
 [[nodiscard]] std::string AnalysisText(const lab::MatchOdds& odds, std::string_view decimalSeparator);
@@ -25,8 +27,7 @@ struct SimulationReport {
 [[nodiscard]] lab::Interval Player1Interval(const SimulationReport& report);
 
 [[nodiscard]] std::string SimulationText(const SimulationReport& report, std::string_view decimalSeparator);
-// The frequencies are written as the results window writes them, so they
-// too carry the user's decimal separator.
-[[nodiscard]] std::string SimulationJson(const SimulationReport& report, std::string_view decimalSeparator);
+// Frequencies are shares of the matches (0.465), numbers like every other.
+[[nodiscard]] std::string SimulationJson(const SimulationReport& report);
 
 } // namespace tarvelo::cli

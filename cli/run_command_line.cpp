@@ -4,20 +4,24 @@
 #include "cli/frequency_plot.h"
 #include "cli/interrupt_flag.h"
 #include "cli/odds_report.h"
+#include "cli/plot_file.h"
 #include "cli/progress_line.h"
+#include "cli/usable_cores.h"
+#include "desktop/widgets/decimal_separator.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 #include "ui/lab_csv.h"
 #include "ui/lab_plot.h"
 #include "ui/lab_view.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <unistd.h>
@@ -45,27 +49,27 @@ int PrintOrFail(const std::string& text)
     return kExitFailure;
 }
 
-std::string DecimalSeparator()
-{
-    return QLocale().decimalPoint().toStdString();
-}
+void IgnoreQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-bool CanWriteInto(const QString& path)
-{
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    return folder.isDir() && folder.isWritable();
-}
-
-// Drawing a PNG needs a QGuiApplication for its fonts, and the offscreen
-// platform gives one without any display.
-bool SavePlot(const QString& path, const std::string& svg)
+// Painting needs a QGuiApplication for its fonts, and the offscreen
+// platform gives one without any display. What Qt says meanwhile is about a
+// desktop session the picture does not use ("XDG_RUNTIME_DIR not set"), so
+// it is not shown: the command line says itself whether the plot was
+// written. A fatal message still ends the program.
+bool SavePlot(PlotFile& file, const std::string& svg)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tarvelo";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-    return SaveFrequencyPlot(path, svg);
+    const QtMessageHandler previous = qInstallMessageHandler(&IgnoreQtMessage);
+    bool saved = false;
+    {
+        int argc = 1;
+        char name[] = "tarvelo";
+        char* argv[] = {name, nullptr};
+        const QGuiApplication application(argc, argv);
+        saved = SaveFrequencyPlot(file, svg);
+    }
+    qInstallMessageHandler(previous);
+    return saved;
 }
 
 int RunAnalysis(const CommandLine& line)
@@ -75,24 +79,30 @@ int RunAnalysis(const CommandLine& line)
     case ReportFormat::Json:
         return PrintOrFail(AnalysisJson(odds));
     case ReportFormat::Csv:
-        return PrintOrFail(ui::AnalysisCsv(odds, DecimalSeparator()));
+        return PrintOrFail(ui::AnalysisCsv(odds, desktop::UserDecimalSeparator()));
     case ReportFormat::Text:
         break;
     }
-    return PrintOrFail(AnalysisText(odds, DecimalSeparator()));
+    return PrintOrFail(AnalysisText(odds, desktop::UserDecimalSeparator()));
 }
 
 int RunSimulation(const CommandLine& line)
 {
     const bool plotting = !line.plotPath.isEmpty();
-    const QString plotFailure = QStringLiteral("não foi possível escrever o gráfico em «%1»").arg(line.plotPath);
-    if (plotting && !CanWriteInto(line.plotPath)) {
-        Complain(plotFailure);
-        return kExitFailure;
+    // Opened before the run: a plot that cannot be written fails now.
+    std::optional<PlotFile> plotFile;
+    if (plotting) {
+        auto opened = PlotFile::Open(line.plotPath);
+        if (const auto* complaint = std::get_if<QString>(&opened)) {
+            Complain(*complaint);
+            return kExitFailure;
+        }
+        plotFile.emplace(std::move(std::get<PlotFile>(opened)));
     }
 
     const std::uint64_t seed = line.seed.value_or(ui::DrawSeed());
     std::optional<lab::SimulationResult> result;
+    int stoppedBy = 0;
     {
         const InterruptFlag interrupt;
         ProgressLine progress(stderr, ::isatty(STDERR_FILENO) == 1, line.matches);
@@ -100,32 +110,33 @@ int RunSimulation(const CommandLine& line)
         result = lab::Simulate({
             .matches = line.matches,
             .seed = seed,
-            .threads = 0,
+            .threads = UsableCores(),
             // The running share is drawn in the plot and listed in the CSV.
             .checkpoints = plotting || line.format == ReportFormat::Csv ? ui::LabCheckpoints(line.matches)
                                                                          : std::vector<std::uint64_t>{},
             .cancel = &interrupt.raised(),
             .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
         });
+        stoppedBy = interrupt.signal();
     }
     if (!result) {
         Complain(QStringLiteral("simulação interrompida; nada foi escrito"));
-        return kExitInterrupted;
+        return InterruptedStatus(stoppedBy);
     }
 
-    const std::string separator = DecimalSeparator();
+    const std::string separator = desktop::UserDecimalSeparator();
     const lab::MatchOdds odds = lab::AnalyseMatch();
     const ui::SimulationRun run{seed, std::move(*result)};
-    const SimulationReport report{.seed = seed, .tally = run.result.tally, .player1Exact = odds.player1Wins.Value()};
+    const SimulationReport report{.seed = seed, .tally = run.result.tally, .player1Exact = odds.player1Wins};
     int status = 0;
-    if (plotting && !SavePlot(line.plotPath, ui::LabPlotSvg(odds, run, separator))) {
-        Complain(plotFailure);
+    if (plotFile && !SavePlot(*plotFile, ui::LabPlotSvg(odds, run, separator))) {
+        Complain(PlotNotWritten(line.plotPath));
         status = kExitFailure;
     }
     int printed = 0;
     switch (line.format) {
     case ReportFormat::Json:
-        printed = PrintOrFail(SimulationJson(report, separator));
+        printed = PrintOrFail(SimulationJson(report));
         break;
     case ReportFormat::Csv:
         printed = PrintOrFail(ui::SimulationCsv(odds, run, separator));

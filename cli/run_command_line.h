@@ -10,7 +10,7 @@ namespace tarvelo::cli {
 // Exit statuses beside 0.
 inline constexpr int kExitFailure = 1;     // output or picture could not be written
 inline constexpr int kExitBadArguments = 2;
-inline constexpr int kExitInterrupted = 130; // Ctrl-C, as a shell reports SIGINT
+// A simulation stopped by SIGINT or SIGTERM: InterruptedStatus(signal).
 
 // The windows the options ask for, when they ask for any.
 enum class Windows { Game, Lab };

@@ -1,8 +1,9 @@
 #include "core/results.h"
 
+#include "core/decimal_text.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace tarvelo {
@@ -24,14 +25,7 @@ std::string FormatNumber(double value, std::string_view decimalSeparator)
         const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
         decimals = std::max(0, kSignificantDigits - 1 - exponent);
     }
-    // printf's fixed notation rounds correctly from the binary value on every
-    // C library the program is built with, where floating-point to_chars is
-    // not everywhere to be had.
-    char buffer[400];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer, length > 0 && static_cast<std::size_t>(length) < sizeof buffer
-                                 ? static_cast<std::size_t>(length) : 0);
-
+    std::string text = FixedPointText(value, decimals);
     const std::size_t point = text.find('.');
     if (point == std::string::npos)
         return text;

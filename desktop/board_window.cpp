@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tarvelo::desktop {
@@ -55,12 +56,22 @@ void DrawChips(const std::array<ChipShape*, N>& chips, const std::array<ui::Chip
 }
 
 // A text box tells screen readers of every text it is given, the same one
-// too, so only a change is written.
+// too, so the text it holds is not written again.
 void SetText(QLineEdit& box, const std::string& utf8)
 {
     const QString text = Text(utf8);
     if (box.text() != text)
         box.setText(text);
+}
+
+// The players may type into the board's text boxes, so a box is written only
+// when the text the board shows in it changes: a throw that gives the first
+// player a chip leaves what was typed into the second player's box.
+void ShowText(QLineEdit& box, const ui::BoardView& view, const ui::BoardView* drawn,
+              std::string ui::BoardView::*text)
+{
+    if (!drawn || drawn->*text != view.*text)
+        SetText(box, view.*text);
 }
 
 } // namespace
@@ -111,6 +122,8 @@ struct BoardWindow::Controls {
     ChipGroup& player1Group;
     ChipGroup& player2Group;
     std::array<const PictureFrame*, kDieFaces> faces;
+    // The view last drawn, none before the first.
+    std::optional<ui::BoardView> drawn;
 
     void DrawDie(PictureFrame& box, const ui::DieBoxView& die) const
     {
@@ -145,13 +158,14 @@ void BoardWindow::Show(const ui::BoardView& view)
 
 void BoardWindow::Draw(const ui::BoardView& view)
 {
-    const Controls& c = *controls_;
+    Controls& c = *controls_;
+    const ui::BoardView* drawn = c.drawn ? &*c.drawn : nullptr;
     c.player1Name.setText(Text(view.player1Name));
     c.player2Name.setText(Text(view.player2Name));
-    SetText(c.player1Chips, view.player1Chips);
-    SetText(c.player2Chips, view.player2Chips);
-    SetText(c.throws, view.throws);
-    SetText(c.difference, view.difference);
+    ShowText(c.player1Chips, view, drawn, &ui::BoardView::player1Chips);
+    ShowText(c.player2Chips, view, drawn, &ui::BoardView::player2Chips);
+    ShowText(c.throws, view, drawn, &ui::BoardView::throws);
+    ShowText(c.difference, view, drawn, &ui::BoardView::difference);
     c.die1Face.setText(Text(view.die1Text));
     c.die2Face.setText(Text(view.die2Text));
     c.chipsLeft.setText(Text(view.chipsLeft));
@@ -165,6 +179,7 @@ void BoardWindow::Draw(const ui::BoardView& view)
     SetAccessibleName(c.pileGroup, Text(view.pileSpoken));
     SetAccessibleName(c.player1Group, Text(view.player1GridSpoken));
     SetAccessibleName(c.player2Group, Text(view.player2GridSpoken));
+    c.drawn = view;
 }
 
 void BoardWindow::Focus(ui::BoardFocus focus)

@@ -8,11 +8,11 @@
 #include "core/dice.h"
 #include "desktop/desktop_program.h"
 #include "desktop/lab_window.h"
+#include "desktop/widgets/decimal_separator.h"
 #include "desktop/widgets/program.h"
 #include "desktop/widgets/qt_dialogs.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <variant>
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     tarvelo::desktop::QuitOnTerminationSignals();
 
     if (std::get<tarvelo::cli::Windows>(asked) == tarvelo::cli::Windows::Lab) {
-        tarvelo::desktop::LabWindow lab(QLocale().decimalPoint().toStdString());
+        tarvelo::desktop::LabWindow lab(tarvelo::desktop::UserDecimalSeparator());
         lab.show();
         return QApplication::exec();
     }

@@ -2,13 +2,13 @@
 
 #include "ui/instructions_layout.h"
 #include "desktop/widgets/announcer.h"
+#include "desktop/widgets/decimal_separator.h"
 #include "desktop/widgets/program.h"
 #include "desktop/widgets/window_builder.h"
 #include "desktop/board_window.h"
 #include "desktop/results_window.h"
 #include "desktop/title_window.h"
 
-#include <QLocale>
 #include <QWidget>
 
 namespace tarvelo::desktop {
@@ -114,7 +114,7 @@ void QtWindows::EndProgram()
 
 std::string QtWindows::DecimalSeparator() const
 {
-    return QLocale().decimalPoint().toStdString();
+    return UserDecimalSeparator();
 }
 
 } // namespace tarvelo::desktop

@@ -15,7 +15,10 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() != Qt::NoModifier)
+        // The keypad's Enter arrives with the keypad modifier; with Ctrl,
+        // Shift or Alt the key means something else.
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || held != Qt::NoModifier)
             return false;
         // A key held down presses once, as Space does. Only a button that has
         // the focus gets keys, and a disabled one never has it.

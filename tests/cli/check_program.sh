@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The built program's command line as a user meets it: usage and version,
 # refused options with status 2 and one line, Qt's own options still taken,
-# the odds and the simulation on a machine without any display, Ctrl-C in a
-# long run, and the one clear line when the game finds no display.
+# the odds and the simulation on a machine without any display, Ctrl-C and
+# SIGTERM in a long run, its threads under taskset, plots refused before the
+# run, the same texts with a plot under Portuguese settings, and the one clear line
+# when the game finds no display.
 # Usage: check_program.sh <program> <project version>
 set -uo pipefail
 program=$1
@@ -109,16 +111,85 @@ run env LC_ALL=C "$program" --simular 5000 --semente 1 --formato csv
   grep -q "^vitórias do 1º jogador,$json_wins," "$work/out" ||
   fail "--simular --formato csv: status $status, JSON wins '$json_wins': $(cat "$work/out" "$work/err")"
 
-# Ctrl-C in a run far too long to finish: status 130, no results, one line.
-env -u DISPLAY -u WAYLAND_DISPLAY "$program" --simular 1000000000 > "$work/out" 2> "$work/err" < /dev/null &
+# A plot that cannot go where it is asked fails before the run: a billion
+# matches would outlast the test. Whatever lies at the path stays as it was;
+# a device node is made in the test's own folder (as root, so a fault harms
+# nothing of the system's), a named pipe where the test may not make one.
+mkdir "$work/pasta.png"
+if mknod "$work/null" c 1 3 2>/dev/null; then special=c; else mkfifo "$work/null"; special=p; fi
+ln -s "$work/null" "$work/ligacao.png"
+cp -a "$work/null" "$work/no.png"
+long=$(printf 'a%.0s' $(seq 252)).png
+for path in "$work/pasta.png" "$work/ligacao.png" "$work/no.png" "/proc/aula.png" "$work/$long"; do
+  run "$program" --simular 1000000000 --grafico "$path"
+  [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] && [ ! -s "$work/out" ] ||
+    fail "--grafico ${path:0:60}: status $status: $(cat "$work/out" "$work/err")"
+done
+[ -d "$work/pasta.png" ] || fail "the folder pasta.png was replaced"
+[ -L "$work/ligacao.png" ] && [ "$(stat -c %F "$work/null")" = "$(stat -c %F "$work/no.png")" ] &&
+  { [ $special = p ] && [ -p "$work/null" ] || [ -c "$work/null" ]; } ||
+  fail "the link or the node a plot was refused for was changed"
+[ ! -e "$work/$long" ] || fail "a name over 255 bytes was made"
+
+# Under Portuguese settings a plot changes nothing in the texts, and Qt's
+# own start-up says nothing on the error output.
+for format in texto json; do
+  options=(--simular 3 --semente 7)
+  [ $format = json ] && options+=(--formato json)
+  run env LC_ALL=pt_PT.UTF-8 LANG=pt_PT.UTF-8 "$program" "${options[@]}"
+  cp "$work/out" "$work/plain"
+  run env -u XDG_RUNTIME_DIR LC_ALL=pt_PT.UTF-8 LANG=pt_PT.UTF-8 "$program" "${options[@]}" --grafico "$work/pt.png"
+  [ "$status" -eq 0 ] && cmp -s "$work/plain" "$work/out" ||
+    fail "a plot under Portuguese settings changed the $format: $(diff "$work/plain" "$work/out")"
+  [ ! -s "$work/err" ] || fail "a plot wrote to the error output: $(cat "$work/err")"
+done
+
+# Waits until the process has its handler for the signal installed (the
+# signal's bit in SigCgt); fails if it ends first.
+wait_for_handler() {
+  local process=$1 signal=$2 mask
+  for _ in $(seq 300); do
+    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$process/status" 2>/dev/null)
+    [ -n "$mask" ] && (( (16#$mask >> (signal - 1)) & 1 )) && return 0
+    kill -0 "$process" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Ctrl-C or SIGTERM in a run far too long to finish: status 128 + the
+# signal (130, 143), no results, one line.
+for stop in INT:2:130 TERM:15:143; do
+  IFS=: read -r name number expected <<<"$stop"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --simular 1000000000 > "$work/out" 2> "$work/err" < /dev/null &
+  pid=$!
+  wait_for_handler "$pid" "$number" || fail "SIG$name: the simulation never caught it"
+  kill -s "$name" "$pid"
+  wait "$pid"
+  status=$?
+  pid=
+  [ "$status" -eq "$expected" ] || fail "SIG$name: status $status, expected $expected"
+  [ ! -s "$work/out" ] && [ "$(lines "$work/err")" -eq 1 ] || fail "SIG$name left: $(cat "$work/out" "$work/err")"
+done
+
+# Pinned to one processor, the simulation starts one worker beside its main
+# thread, however many processors the machine has.
+taskset -c 0 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --simular 1000000000 > /dev/null 2>&1 < /dev/null &
 pid=$!
-sleep 1
-kill -s INT "$pid"
-wait "$pid"
-status=$?
+if wait_for_handler "$pid" 2; then
+  most=0
+  for _ in $(seq 10); do
+    threads=$(awk '/^Threads:/ { print $2 }' "/proc/$pid/status")
+    [ "$threads" -gt "$most" ] && most=$threads
+    sleep 0.05
+  done
+  [ "$most" -eq 2 ] || fail "under taskset -c 0 the simulation ran $most threads, expected 2"
+else
+  fail "under taskset -c 0 the simulation ended before it began"
+fi
+kill -s KILL "$pid"
+wait "$pid" 2>/dev/null
 pid=
-[ "$status" -eq 130 ] || fail "Ctrl-C: status $status, expected 130"
-[ ! -s "$work/out" ] && [ "$(lines "$work/err")" -eq 1 ] || fail "Ctrl-C left: $(cat "$work/out" "$work/err")"
 
 # The game or the lab with no display, or with one that cannot be reached:
 # one clear line and status 1 instead of Qt's abort.
@@ -141,13 +212,8 @@ done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen -reverse -style Fusion \
   > "$work/out" 2> "$work/err" < /dev/null &
 pid=$!
-# SIGTERM is signal 15, bit 14 of the caught signals, set once the game is up.
-for _ in $(seq 100); do
-  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+# The game catches SIGTERM once it is up.
+wait_for_handler "$pid" 15
 sleep 1
 if kill -0 "$pid" 2>/dev/null; then
   kill -s TERM "$pid"

@@ -123,7 +123,7 @@ TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
     for (const char* option : {"--help", "--version", "--laboratorio", "--analise", "--simular N", "--semente S", "--formato json",
                                "--formato csv",
                                "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
-                               "130 simulação interrompida"})
+                               "130 simulação interrompida", "143 simulação terminada\npor SIGTERM"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
 }
 

@@ -1,6 +1,7 @@
 // The plot as the command line saves it: the lab's SVG text unchanged, or
 // drawn by Qt SVG into a PNG that shows the running share, the exact line
-// and the band where they belong, with nothing cut off at its edges.
+// and the band where they belong, with nothing cut off at its edges. Where
+// a plot may go is the plot file's own test.
 #include "cli/frequency_plot.h"
 
 #include "ui/lab_plot.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <variant>
 
 namespace tarvelo::cli {
 namespace {
@@ -58,11 +60,19 @@ std::optional<int> AxisRow(const QImage& image)
     return std::nullopt;
 }
 
+// Saves the plot into a new file at path.
+bool Save(const QString& path, const std::string& svg)
+{
+    auto opened = PlotFile::Open(path);
+    auto* file = std::get_if<PlotFile>(&opened);
+    return file && SaveFrequencyPlot(*file, svg);
+}
+
 QImage SavedPng(const std::string& svg)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aula.png"));
-    EXPECT_TRUE(SaveFrequencyPlot(path, svg));
+    EXPECT_TRUE(Save(path, svg));
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -112,20 +122,10 @@ TEST(FrequencyPlot, SvgIsTheLabsTextUnchanged)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aula.svg"));
     const std::string svg = Fixture(100'000, 0.9).Svg();
-    ASSERT_TRUE(SaveFrequencyPlot(path, svg));
+    ASSERT_TRUE(Save(path, svg));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), svg);
-}
-
-TEST(FrequencyPlot, NothingLeftWhereItCannotWrite)
-{
-    QTemporaryDir dir;
-    for (const char* name : {"não-existe/aula.png", "não-existe/aula.svg"}) {
-        const QString path = dir.filePath(QString::fromUtf8(name));
-        EXPECT_FALSE(SaveFrequencyPlot(path, Fixture(10, 0.5).Svg())) << name;
-        EXPECT_FALSE(QFile::exists(path)) << name;
-    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The results texts and the number formatting behind every number shown.
 #include "core/results.h"
 
+#include "tests/support/portuguese_c_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -17,6 +19,14 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " with '" << c.separator << "'"; }
 
+const FormatCase kFormatCases[] = {FormatCase{0, ".", "0"}, FormatCase{-0.0, ".", "0"}, FormatCase{50, ",", "50"},
+    FormatCase{100, ".", "100"}, FormatCase{32767, ",", "32767"}, FormatCase{1e15, ".", "1000000000000000"},
+    FormatCase{-3, ".", "-3"}, FormatCase{33.33, ".", "33.33"}, FormatCase{33.33, ",", "33,33"},
+    FormatCase{14.29, ".", "14.29"}, FormatCase{3.12, ",", "3,12"}, FormatCase{0.5, ".", "0.5"},
+    FormatCase{-2.5, ",", "-2,5"}, FormatCase{1.0 / 3, ".", "0.333333333333333"},
+    FormatCase{200.0 / 3, ".", "66.6666666666667"}, FormatCase{0.000123, ".", "0.000123"},
+    FormatCase{123456.789, "٫", "123456٫789"}};
+
 class FormatNumberCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberCases, WritesTheValue)
@@ -24,14 +34,39 @@ TEST_P(FormatNumberCases, WritesTheValue)
     EXPECT_EQ(FormatNumber(GetParam().value, GetParam().separator), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatNumberCases,
-    ::testing::Values(FormatCase{0, ".", "0"}, FormatCase{-0.0, ".", "0"}, FormatCase{50, ",", "50"},
-        FormatCase{100, ".", "100"}, FormatCase{32767, ",", "32767"}, FormatCase{1e15, ".", "1000000000000000"},
-        FormatCase{-3, ".", "-3"}, FormatCase{33.33, ".", "33.33"}, FormatCase{33.33, ",", "33,33"},
-        FormatCase{14.29, ".", "14.29"}, FormatCase{3.12, ",", "3,12"}, FormatCase{0.5, ".", "0.5"},
-        FormatCase{-2.5, ",", "-2,5"}, FormatCase{1.0 / 3, ".", "0.333333333333333"},
-        FormatCase{200.0 / 3, ".", "66.6666666666667"}, FormatCase{0.000123, ".", "0.000123"},
-        FormatCase{123456.789, "٫", "123456٫789"}));
+INSTANTIATE_TEST_SUITE_P(Values, FormatNumberCases, ::testing::ValuesIn(kFormatCases));
+
+// The desktop program formats with the C library's locale set to the
+// user's (Qt sets it): the texts are the same as under the C locale.
+class FormatNumberUnderPortugueseLocale
+    : public testing::UnderPortugueseCLocale<::testing::TestWithParam<FormatCase>> {};
+
+TEST_P(FormatNumberUnderPortugueseLocale, WritesTheSameTexts)
+{
+    EXPECT_EQ(FormatNumber(GetParam().value, GetParam().separator), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatNumberUnderPortugueseLocale, ::testing::ValuesIn(kFormatCases));
+
+struct FrequencyCase {
+    int won;
+    int played;
+    const char* text;
+};
+
+void PrintTo(const FrequencyCase& c, std::ostream* os) { *os << c.won << " of " << c.played; }
+
+class FrequencyUnderPortugueseLocale
+    : public testing::UnderPortugueseCLocale<::testing::TestWithParam<FrequencyCase>> {};
+
+TEST_P(FrequencyUnderPortugueseLocale, IsRoundedToHundredthsWithTheComma)
+{
+    EXPECT_EQ(FormatFrequency(GetParam().won, GetParam().played, ","), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FrequencyUnderPortugueseLocale,
+    ::testing::Values(FrequencyCase{1, 3, "33,33%"}, FrequencyCase{2, 3, "66,67%"}, FrequencyCase{1, 32, "3,12%"},
+        FrequencyCase{1, 7, "14,29%"}, FrequencyCase{1, 2, "50%"}, FrequencyCase{0, 0, "0"}));
 
 TEST(FormatNumber, WholeNumbersArePlainDigits)
 {

@@ -8,6 +8,8 @@
 # at compile time, so it is read from the compile commands instead.
 # Usage: check_hardening.sh <file listing the programs> [compile_commands.json]
 set -euo pipefail
+# readelf's headings are read back, and a user's locale translates them.
+export LC_ALL=C
 list=$1 commands=${2:-}
 
 failures=0

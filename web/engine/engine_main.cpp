@@ -3,7 +3,7 @@
 // game's own flow runs here; the page only draws and reports clicks.
 #include "core/dice.h"
 #include "core/session.h"
-#include "web/engine/json_writer.h"
+#include "ui/json_writer.h"
 #include "web/engine/layout_json.h"
 #include "web/engine/web_front_end.h"
 #include "ui/board_layout.h"
@@ -70,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_layouts()
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()
 {
     static const std::string json = [] {
-        web::JsonWriter wiring;
+        ui::JsonWriter wiring;
         wiring.BeginArray();
         for (const Wiring& button : kWiring) {
             wiring.BeginObject()

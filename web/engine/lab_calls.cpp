@@ -66,7 +66,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_analysis_csv(const char* decimalSep
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_read_run(const char* matches, const char* seed)
 {
     const auto asked = ui::ReadLabRun(matches, seed);
-    web::JsonWriter json;
+    ui::JsonWriter json;
     json.BeginObject();
     if (const auto* refusal = std::get_if<std::string>(&asked)) {
         json.Field("refusal", *refusal);
@@ -96,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(const char* matches, const
                                  .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }});
     const ui::SimulationRun simulation{run.seed, std::move(*result)};
     const ui::LabView view = ui::LabViewOf({Odds(), Tally(classMatches, classWins), simulation}, decimalSeparator);
-    web::JsonWriter json;
+    ui::JsonWriter json;
     json.BeginObject().Key("view");
     web::WriteLabView(json, view);
     json.Field("svg", ui::LabPlotSvg(Odds(), simulation, decimalSeparator))

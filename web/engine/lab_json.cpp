@@ -7,7 +7,7 @@
 namespace tarvelo::web {
 namespace {
 
-void Strings(JsonWriter& json, std::string_view key, const std::vector<std::string>& texts)
+void Strings(ui::JsonWriter& json, std::string_view key, const std::vector<std::string>& texts)
 {
     json.Key(key).BeginArray();
     for (const std::string& text : texts)
@@ -15,7 +15,7 @@ void Strings(JsonWriter& json, std::string_view key, const std::vector<std::stri
     json.EndArray();
 }
 
-void Table(JsonWriter& json, std::string_view key, const ui::LabTable& table)
+void Table(ui::JsonWriter& json, std::string_view key, const ui::LabTable& table)
 {
     json.Key(key).BeginObject().Field("caption", table.caption);
     Strings(json, "columns", table.columns);
@@ -40,7 +40,7 @@ std::string Rgb(std::uint32_t rgb)
 
 } // namespace
 
-void WriteLabView(JsonWriter& json, const ui::LabView& view)
+void WriteLabView(ui::JsonWriter& json, const ui::LabView& view)
 {
     json.BeginObject().Field("title", view.title).Field("pairsHeading", view.pairsHeading);
     Table(json, "pairs", view.pairs);
@@ -70,7 +70,7 @@ void WriteLabView(JsonWriter& json, const ui::LabView& view)
 
 std::string LabViewJson(const ui::LabView& view)
 {
-    JsonWriter json;
+    ui::JsonWriter json;
     WriteLabView(json, view);
     return json.Text();
 }

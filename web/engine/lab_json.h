@@ -3,14 +3,14 @@
 #pragma once
 
 #include "ui/lab_view.h"
-#include "web/engine/json_writer.h"
+#include "ui/json_writer.h"
 
 #include <string>
 
 namespace tarvelo::web {
 
 // As the next value of json.
-void WriteLabView(JsonWriter& json, const ui::LabView& view);
+void WriteLabView(ui::JsonWriter& json, const ui::LabView& view);
 
 [[nodiscard]] std::string LabViewJson(const ui::LabView& view);
 

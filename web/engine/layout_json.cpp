@@ -1,6 +1,6 @@
 #include "web/engine/layout_json.h"
 
-#include "web/engine/json_writer.h"
+#include "ui/json_writer.h"
 #include "ui/board_layout.h"
 #include "ui/instructions_layout.h"
 #include "ui/results_layout.h"
@@ -39,7 +39,7 @@ const char* RoleName(ui::SystemColour role)
     return "";
 }
 
-void WriteControl(JsonWriter& json, const ui::ControlSpec& row)
+void WriteControl(ui::JsonWriter& json, const ui::ControlSpec& row)
 {
     json.BeginObject()
         .Field("name", row.name)
@@ -64,7 +64,7 @@ void WriteControl(JsonWriter& json, const ui::ControlSpec& row)
         .EndObject();
 }
 
-void WriteWindow(JsonWriter& json, const ui::WindowSpec& sheet, bool closable)
+void WriteWindow(ui::JsonWriter& json, const ui::WindowSpec& sheet, bool closable)
 {
     json.BeginObject()
         .Field("name", sheet.name)
@@ -117,7 +117,7 @@ std::string PictureName(ui::PictureRef picture)
 std::string AllLayoutsJson()
 {
     using namespace ui;
-    JsonWriter json;
+    ui::JsonWriter json;
     json.BeginObject();
     for (const ui::WindowSpec& sheet : {ui::TitleLayout(), ui::BoardLayout(), ui::ResultsLayout(), ui::InstructionsLayout()}) {
         json.Key(sheet.name);

@@ -1,6 +1,6 @@
 #include "web/engine/view_json.h"
 
-#include "web/engine/json_writer.h"
+#include "ui/json_writer.h"
 #include "web/engine/layout_json.h"
 #include "ui/board_layout.h"
 #include "ui/layout.h"
@@ -16,7 +16,7 @@ using ui::ArrayElement;
 using ui::ChipView;
 using ui::DieBoxView;
 
-void WriteText(JsonWriter& json, const char* control, const std::string& text)
+void WriteText(ui::JsonWriter& json, const char* control, const std::string& text)
 {
     json.BeginObject().Field("name", control).Field("text", text).EndObject();
 }
@@ -30,7 +30,7 @@ ui::PictureRef FacePicture(int face)
 // shows already; everything when it shows nothing yet.
 class BoardChanges {
 public:
-    BoardChanges(JsonWriter& json, const ui::BoardView& view, const ui::BoardView* drawn)
+    BoardChanges(ui::JsonWriter& json, const ui::BoardView& view, const ui::BoardView* drawn)
         : json_(json), view_(view), drawn_(drawn)
     {
     }
@@ -86,7 +86,7 @@ private:
         return !drawn_ || drawn_->*part != view_.*part;
     }
 
-    JsonWriter& json_;
+    ui::JsonWriter& json_;
     const ui::BoardView& view_;
     const ui::BoardView* drawn_;
 };
@@ -97,7 +97,7 @@ std::string BoardChangesJson(const ui::BoardView& view, const ui::BoardView* dra
 {
     namespace board = ui::board;
     using ui::BoardView;
-    JsonWriter json;
+    ui::JsonWriter json;
     json.BeginArray();
     BoardChanges changes(json, view, drawn);
     changes.Text(ui::board::kPlayer1Name, &ui::BoardView::player1Name);
@@ -123,7 +123,7 @@ std::string BoardChangesJson(const ui::BoardView& view, const ui::BoardView* dra
 std::string ResultsChangesJson(const SessionResults& results)
 {
     namespace shown = ui::results;
-    JsonWriter json;
+    ui::JsonWriter json;
     json.BeginArray();
     WriteText(json, shown::kPlayer1Name, results.player1Name);
     WriteText(json, shown::kPlayer2Name, results.player2Name);

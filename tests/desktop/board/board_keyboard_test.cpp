@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tarvelo::testing {
 namespace {
 
@@ -23,25 +25,36 @@ QString Focused()
 class BoardKeyboard : public BoardTest {
 protected:
     // A key pressed and released wherever the focus is.
-    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
 };
 
 TEST_F(BoardKeyboard, SpaceEnterAndReturnEachPressTheFocusedButtonOnce)
 {
     Get<QPushButton>(ui::board::kThrowButton).setFocus();
     int throws = 0;
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    // The keypad's Enter comes with the keypad modifier, as a real keyboard
+    // sends it.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [key, modifiers] : keys) {
         dice.Add(6, 6);
-        Press(key);
-        EXPECT_EQ(Get<QLineEdit>(ui::board::kThrows).text(), QString::number(++throws)) << "key " << key;
+        Press(key, modifiers);
+        EXPECT_EQ(Get<QLineEdit>(ui::board::kThrows).text(), QString::number(++throws))
+            << "key " << key << " with modifiers " << modifiers.toInt();
     }
+    // With Ctrl the key is not a press.
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kThrows).text(), QString::number(throws));
     // Held down, the key presses once.
     dice.Add(6, 6);
     QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), Qt::Key_Return, QString(),
                         Qt::NoModifier);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(QApplication::focusWidget(), &repeat);
-    EXPECT_EQ(dice.rolled(), 2U * 4);
+    EXPECT_EQ(dice.rolled(), 2U * 5);
 }
 
 TEST_F(BoardKeyboard, EnterInATextBoxPressesNothing)
@@ -49,6 +62,7 @@ TEST_F(BoardKeyboard, EnterInATextBoxPressesNothing)
     Get<QLineEdit>(ui::board::kPlayer1Chips).setFocus();
     Press(Qt::Key_Return);
     Press(Qt::Key_Enter);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(dice.rolled(), 0U);
     EXPECT_TRUE(Get<QLineEdit>(ui::board::kThrows).text().isEmpty());
     EXPECT_TRUE(window.isVisible());

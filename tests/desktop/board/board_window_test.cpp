@@ -4,6 +4,7 @@
 // holds.
 #include "board_fixture.h"
 #include "core/rules.h"
+#include "tests/desktop/support/keyboard.h"
 #include "desktop/widgets/chip_shape.h"
 #include "desktop/widgets/picture_frame.h"
 #include "desktop/results_window.h"
@@ -186,6 +187,27 @@ TEST_F(BoardWindowTest, NewMatchAfterTheReserveRestoresTheStartingBoard)
     Throw(3, 3);
     ExpectBoardShowsSession("first throw of the new match");
     EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer1Chips).text(), "1");
+}
+
+// What a player types into a text box stays until the board's own text for
+// that box changes.
+TEST_F(BoardWindowTest, AThrowLeavesWhatWasTypedIntoABoxItDoesNotChange)
+{
+    ThrowsFor(Player::Second, 1);
+    QLineEdit& second = Get<QLineEdit>(ui::board::kPlayer2Chips);
+    second.setFocus();
+    second.selectAll();
+    TypeText(second, QStringLiteral("dois"));
+    ASSERT_EQ(second.text(), "dois");
+
+    ThrowsFor(Player::First, 2);
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kPlayer1Chips).text(), "2");
+    EXPECT_EQ(Get<QLineEdit>(ui::board::kThrows).text(), "3");
+    EXPECT_EQ(second.text(), "dois");
+
+    ThrowsFor(Player::Second, 1);
+    EXPECT_EQ(second.text(), "4");
+    ExpectBoardShowsSession("after the second player's next throw");
 }
 
 TEST_F(BoardWindowTest, FirstPlayersTwentyNinthAndThirtiethChipsAreCountedNotShown)

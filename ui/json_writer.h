@@ -1,11 +1,15 @@
-// A small writer of JSON text, enough for what the page is handed: objects,
-// arrays, strings, numbers and flags, written in order as they are added.
+// The one writer of JSON text, for the page's engine and the command line's
+// reports: objects, arrays, strings, numbers and flags, written in order as
+// they are added, on one line. Numbers never depend on the C library's
+// locale: a point always, and every digit a reader needs to get the same
+// double back.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
-namespace tarvelo::web {
+namespace tarvelo::ui {
 
 class JsonWriter {
 public:
@@ -16,14 +20,28 @@ public:
     // The key of the next value inside an object.
     JsonWriter& Key(std::string_view key);
     JsonWriter& String(std::string_view utf8);
+    // The shortest text that reads back as the same double; null for an
+    // infinity or NaN, which JSON cannot write.
     JsonWriter& Number(double value);
+    // Counts exactly, however large.
+    template <std::integral Whole>
+        requires(!std::same_as<Whole, bool>)
+    JsonWriter& Number(Whole value)
+    {
+        return Raw(std::to_string(value));
+    }
     JsonWriter& Flag(bool value);
 
     // Shorthands for a key and its value.
     JsonWriter& Field(std::string_view key, std::string_view utf8) { return Key(key).String(utf8); }
     JsonWriter& Field(std::string_view key, const char* utf8) { return Key(key).String(utf8); }
     JsonWriter& Field(std::string_view key, double value) { return Key(key).Number(value); }
-    JsonWriter& Field(std::string_view key, int value) { return Key(key).Number(value); }
+    template <std::integral Whole>
+        requires(!std::same_as<Whole, bool>)
+    JsonWriter& Field(std::string_view key, Whole value)
+    {
+        return Key(key).Number(value);
+    }
     JsonWriter& Field(std::string_view key, bool value) { return Key(key).Flag(value); }
 
     [[nodiscard]] const std::string& Text() const { return text_; }
@@ -31,6 +49,8 @@ public:
 private:
     JsonWriter& Open(char bracket);
     JsonWriter& Close(char bracket);
+    // A value already written as JSON.
+    JsonWriter& Raw(std::string_view json);
     // A comma before every value but the first of its object or array.
     void Separate();
 
@@ -39,4 +59,4 @@ private:
     bool afterKey_ = false;
 };
 
-} // namespace tarvelo::web
+} // namespace tarvelo::ui

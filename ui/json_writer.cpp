@@ -1,9 +1,10 @@
-#include "web/engine/json_writer.h"
+#include "ui/json_writer.h"
+
+#include "core/decimal_text.h"
 
 #include <cmath>
-#include <cstdio>
 
-namespace tarvelo::web {
+namespace tarvelo::ui {
 
 void JsonWriter::Separate()
 {
@@ -12,7 +13,7 @@ void JsonWriter::Separate()
         return;
     }
     if (!first_)
-        text_ += ',';
+        text_ += ", ";
     first_ = false;
 }
 
@@ -31,10 +32,17 @@ JsonWriter& JsonWriter::Close(char bracket)
     return *this;
 }
 
+JsonWriter& JsonWriter::Raw(std::string_view json)
+{
+    Separate();
+    text_ += json;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Key(std::string_view key)
 {
     String(key);
-    text_ += ':';
+    text_ += ": ";
     afterKey_ = true;
     return *this;
 }
@@ -54,9 +62,10 @@ JsonWriter& JsonWriter::String(std::string_view utf8)
             // Other control characters may be typed into a name; bytes of
             // multi-byte UTF-8 letters pass through unchanged.
             if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                text_ += escaped;
+                constexpr char kHex[] = "0123456789abcdef";
+                text_ += "\\u00";
+                text_ += kHex[(c >> 4) & 0xf];
+                text_ += kHex[c & 0xf];
             } else {
                 text_ += c;
             }
@@ -68,20 +77,12 @@ JsonWriter& JsonWriter::String(std::string_view utf8)
 
 JsonWriter& JsonWriter::Number(double value)
 {
-    Separate();
-    // Every number handed over is a count, a size in twips or a point size:
-    // finite, with few decimals.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", std::isfinite(value) ? value : 0.0);
-    text_ += buffer;
-    return *this;
+    return Raw(std::isfinite(value) ? ShortestPointText(value) : std::string("null"));
 }
 
 JsonWriter& JsonWriter::Flag(bool value)
 {
-    Separate();
-    text_ += value ? "true" : "false";
-    return *this;
+    return Raw(value ? "true" : "false");
 }
 
-} // namespace tarvelo::web
+} // namespace tarvelo::ui
