@@ -162,6 +162,29 @@ describe('the lab\'s simulation', () => {
     await game.close();
   });
 
+  test('the run\'s numbers and its plot saved through a download', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000&semente=5' });
+    const { page } = game;
+    await lab(page).locator('.lab-plot svg').waitFor();
+    const saved = async (caption) => {
+      const [download] = await Promise.all([page.waitForEvent('download'),
+        lab(page).getByRole('button', { name: caption }).click()]);
+      return { name: download.suggestedFilename(), bytes: await readFile(await download.path()) };
+    };
+    const csv = await saved('Guardar a simulação (CSV)');
+    assert.equal(csv.name, 'tarvelo-simulacao.csv');
+    const sections = csv.bytes.toString('utf8').split('\r\n\r\n');
+    assert.equal(sections.length, 3, 'summary, throws per match and the running share');
+    assert.ok(sections[0].includes('\r\nsemente;5;\r\n'));
+    const svg = await saved('Guardar o gráfico (SVG)');
+    assert.equal(svg.name, 'tarvelo-grafico.svg');
+    assert.equal(svg.bytes.toString('utf8'), await lab(page).locator('.lab-plot').evaluate((plot) => plot.innerHTML));
+    const png = await saved('Guardar o gráfico (PNG)');
+    assert.equal(png.name, 'tarvelo-grafico.png');
+    assert.equal(png.bytes.subarray(0, 4).toString('hex'), '89504e47');
+    await game.close();
+  });
+
   test('fields outside their range are refused with the lab\'s own sentence', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio?partidas=9&semente=1' });
     const { page } = game;

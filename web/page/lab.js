@@ -13,7 +13,8 @@ const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
 // The browser language's decimal separator, as the game's page takes it.
-const decimalSeparator = () => (1.5).toLocaleString(navigator.languages?.[0] ?? navigator.language).charAt(1);
+const decimalSeparator = () => new Intl.NumberFormat(navigator.languages?.[0] ?? navigator.language)
+  .formatToParts(1.5).find((part) => part.type === 'decimal')?.value ?? '.';
 
 // Its own engine: the lab's calls never touch the game in progress.
 let engine = null;
