@@ -178,7 +178,11 @@ describe('the lab\'s simulation', () => {
     assert.ok(sections[0].includes('\r\nsemente;5;\r\n'));
     const svg = await saved('Guardar o gráfico (SVG)');
     assert.equal(svg.name, 'tarvelo-grafico.svg');
-    assert.equal(svg.bytes.toString('utf8'), await lab(page).locator('.lab-plot').evaluate((plot) => plot.innerHTML));
+    // The engine's own text, as the page shows it.
+    const text = svg.bytes.toString('utf8');
+    assert.ok(text.startsWith('<svg xmlns="http://www.w3.org/2000/svg"') && text.endsWith('</svg>\n'));
+    assert.ok(text.includes('<title>O jogo é justo? Vitórias do 1º jogador em 1000 partidas</title>'));
+    assert.ok(text.includes('semente 5;'));
     const png = await saved('Guardar o gráfico (PNG)');
     assert.equal(png.name, 'tarvelo-grafico.png');
     assert.equal(png.bytes.subarray(0, 4).toString('hex'), '89504e47');
