@@ -52,7 +52,8 @@ inline constexpr const char* kPlayer2Grid = "Shape3";
 inline constexpr const char* kFaceStore = "ImgDados";
 
 // What screen readers call the pictures, which show their content to the eye
-// only; what they show follows the name: "Dado 1: 4", "Monte: 27 fichas".
+// only; what they show follows the name: "Dado 1: 4",
+// "Monte: 26 fichas e a vermelha de reserva".
 inline constexpr const char* kDie1Spoken = "Dado 1";
 inline constexpr const char* kDie2Spoken = "Dado 2";
 inline constexpr const char* kPileSpoken = "Monte";

@@ -62,11 +62,6 @@ namespace {
     return chips;
 }
 
-[[nodiscard]] std::int64_t ShownChips(const GridSlots& grid)
-{
-    return std::count_if(grid.begin(), grid.end(), [](const auto& slot) { return slot.has_value(); });
-}
-
 } // namespace
 
 BoardView BoardViewOf(const Session& session, EndNotice notice)
@@ -94,10 +89,13 @@ BoardView BoardViewOf(const Session& session, EndNotice notice)
     view.throwEnabled = !finished || notice == EndNotice::NotYet;
     view.newMatchEnabled = finished && notice == EndNotice::WinnerShown;
 
-    const auto pileShown = std::count(match.pileChipPresent.begin(), match.pileChipPresent.end(), true);
-    view.pileSpoken = Spoken(board::kPileSpoken, ChipsText(pileShown));
-    view.player1GridSpoken = Spoken(board::kPlayer1GridSpoken, FormatNumber(ShownChips(match.player1Slots)));
-    view.player2GridSpoken = Spoken(board::kPlayer2GridSpoken, FormatNumber(ShownChips(match.player2Slots)));
+    // Said as the counters say them: the pile's counter leaves the reserve
+    // out, and a grid's 28 slots show the first 28 of a player's chips, the
+    // count beside it all of them.
+    const bool reserveThere = match.pileChipPresent[kReservePosition];
+    view.pileSpoken = Spoken(board::kPileSpoken, PileText(match.chipsLeft, reserveThere));
+    view.player1GridSpoken = Spoken(board::kPlayer1GridSpoken, FormatNumber(match.player1Chips));
+    view.player2GridSpoken = Spoken(board::kPlayer2GridSpoken, FormatNumber(match.player2Chips));
     return view;
 }
 

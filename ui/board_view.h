@@ -57,7 +57,7 @@ struct BoardView {
     std::array<ChipView, kGridSlots> player2Grid{};
     bool throwEnabled = true;
     bool newMatchEnabled = false;
-    std::string pileSpoken; // "Monte: 27 fichas"
+    std::string pileSpoken; // "Monte: 26 fichas e a vermelha de reserva"
     std::string player1GridSpoken;
     std::string player2GridSpoken;
 

@@ -9,4 +9,9 @@ std::string ChipsText(std::int64_t count)
     return FormatNumber(count) + (count == 1 ? " ficha" : " fichas");
 }
 
+std::string PileText(std::int64_t chipsLeft, bool reserveThere)
+{
+    return ChipsText(chipsLeft) + (reserveThere ? " e a vermelha de reserva" : "");
+}
+
 } // namespace tarvelo::ui

@@ -37,10 +37,15 @@ void GameFlow::ShowTitleOn(FrontEnd& frontEnd)
 
 void GameFlow::OnStart()
 {
+    // One session a run: a second press that reaches the flow before the
+    // title is hidden (two clicks in one go, or one while the prompts are
+    // up) must not ask the names again and replace the session begun.
+    if (sessionBegun_)
+        return;
+    sessionBegun_ = true;
     std::string name1 = dialogs_.AskText("Insira o nome para o 1º Jogador:", kTitle);
     std::string name2 = dialogs_.AskText("Insira o nome para o 2º Jogador:", kTitle);
     StartSession(session_, std::move(name1), std::move(name2));
-    // The title window is never shown again, so no second session can start.
     frontEnd_->HideTitle();
     frontEnd_->ShowBoard(BoardViewOf(session_));
 }

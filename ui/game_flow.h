@@ -40,6 +40,7 @@ private:
     DiceSource& dice_;
     Dialogs& dialogs_;
     FrontEnd* frontEnd_ = nullptr;
+    bool sessionBegun_ = false;
 };
 
 } // namespace tarvelo::ui

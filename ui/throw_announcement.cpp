@@ -63,7 +63,7 @@ std::string ThrowAnnouncement(const Session& session, const ThrowResult& result)
 
 std::string NewMatchAnnouncement(const Session& session)
 {
-    return "Novo jogo: monte cheio, " + ChipsText(session.match.chipsLeft) + " e a vermelha de reserva.";
+    return "Novo jogo: monte cheio, " + PileText(session.match.chipsLeft, true) + ".";
 }
 
 } // namespace tarvelo::ui

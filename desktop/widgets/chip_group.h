@@ -1,6 +1,6 @@
 // The chips of one control array as a screen reader meets them: one picture
-// with one name, such as "Monte: 27 fichas", instead of thirty-one discs
-// without meaning of their own. No widget of a window stands for a whole pile
+// with one name, such as "Monte: 26 fichas e a vermelha de reserva", instead
+// of thirty-one discs without meaning of their own. No widget of a window stands for a whole pile
 // or grid (the pile's counter shows the chips left, the reserve not counted,
 // and reads as its own text), and a stand-in widget would join the layout and
 // its stacking. So a group is a plain object: it draws nothing, the layout

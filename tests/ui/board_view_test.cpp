@@ -57,7 +57,7 @@ TEST(BoardView, AFreshSessionShowsTheNamesAFullPileAndNothingElse)
     expected.pile[kReservePosition].colour = ChipColour::Red;
     expected.throwEnabled = true;
     expected.newMatchEnabled = false;
-    expected.pileSpoken = "Monte: 31 fichas";
+    expected.pileSpoken = "Monte: 30 fichas e a vermelha de reserva";
     expected.player1GridSpoken = "Fichas do 1º jogador: 0";
     expected.player2GridSpoken = "Fichas do 2º jogador: 0";
 
@@ -83,7 +83,7 @@ TEST(BoardView, AThrowShowsItsDiceDifferenceCountsAndChips)
     EXPECT_EQ(Shown(view.player1Grid), 2);
     EXPECT_EQ(Shown(view.player2Grid), 2);
     EXPECT_TRUE(view.player1Grid[1].shown && !view.player1Grid[2].shown);
-    EXPECT_EQ(view.pileSpoken, "Monte: 27 fichas");
+    EXPECT_EQ(view.pileSpoken, "Monte: 26 fichas e a vermelha de reserva");
     EXPECT_EQ(view.player2GridSpoken, "Fichas do 2º jogador: 2");
     EXPECT_TRUE(view.throwEnabled);
     EXPECT_FALSE(view.newMatchEnabled);
@@ -130,8 +130,8 @@ TEST(BoardView, ChipsPastTheGridAreCountedButNotShown)
     const ui::BoardView view = ui::BoardViewOf(Played(Times(30, kFirstGains)));
     EXPECT_EQ(view.player1Chips, "30");
     EXPECT_EQ(Shown(view.player1Grid), kGridSlots);
-    EXPECT_EQ(view.player1GridSpoken, "Fichas do 1º jogador: 28");
-    EXPECT_EQ(view.pileSpoken, "Monte: 1 ficha") << "the reserve is still there";
+    EXPECT_EQ(view.player1GridSpoken, "Fichas do 1º jogador: 30") << "as its count says";
+    EXPECT_EQ(view.pileSpoken, "Monte: 0 fichas e a vermelha de reserva") << "the reserve is still there";
 }
 
 struct Buttons {

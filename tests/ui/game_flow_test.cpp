@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvelo::testing {
@@ -56,6 +58,8 @@ struct Recorder final : ui::FrontEnd, ui::Dialogs {
     std::string AskText(const std::string& prompt, const std::string& title) override
     {
         steps.push_back("ask " + title + ": " + prompt);
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
         std::string answer = answers.empty() ? std::string() : answers.front();
         if (!answers.empty())
             answers.pop_front();
@@ -73,6 +77,7 @@ struct Recorder final : ui::FrontEnd, ui::Dialogs {
     }
 
     std::deque<std::string> answers;
+    std::function<void()> whileAsking; // once, as a prompt is up
     std::vector<std::string> steps;
     std::vector<ui::BoardView> views;
     std::vector<std::string> said;
@@ -125,6 +130,41 @@ TEST(GameFlow, StartsAtTheTitleAndOpensTheBoardOnceBothNamesAreIn)
     ASSERT_EQ(recorder.views.size(), 1U);
     EXPECT_EQ(recorder.views[0], ui::BoardViewOf(session));
     EXPECT_EQ(recorder.views[0].player1Name, "  José Conceição ");
+}
+
+// Two presses of "Começar a jogar" in one go reach the flow one after the
+// other; a press while the prompts are up reaches it inside the first.
+TEST_F(GameFlowTest, ASecondStartNeitherAsksAgainNorReplacesTheSessionBegun)
+{
+    ThrowsFor(Player::Second, 1);
+    recorder.steps.clear();
+    recorder.answers = {"Eva", "Rita"};
+
+    flow.OnStart();
+
+    EXPECT_THAT(recorder.steps, ::testing::IsEmpty());
+    EXPECT_EQ(session.player1Name, "Ana");
+    EXPECT_EQ(session.player2Name, "Rui");
+    EXPECT_EQ(session.match.player2Chips, 2);
+}
+
+TEST(GameFlow, AStartPressedWhileTheNamesAreAskedIsIgnored)
+{
+    Session session;
+    ScriptedDice dice;
+    Recorder recorder;
+    recorder.answers = {"Ana", "Rui", "Eva", "Rita"};
+    ui::GameFlow flow(session, dice, recorder);
+    recorder.whileAsking = [&flow] { flow.OnStart(); };
+
+    flow.ShowTitleOn(recorder);
+    flow.OnStart();
+
+    EXPECT_THAT(recorder.steps, ElementsAre("show title", "ask Tarvelo: Insira o nome para o 1º Jogador:",
+                                            "ask Tarvelo: Insira o nome para o 2º Jogador:", "hide title",
+                                            "show board"));
+    EXPECT_EQ(session.player1Name, "Ana");
+    EXPECT_EQ(session.player2Name, "Rui");
 }
 
 TEST_F(GameFlowTest, AThrowDuringTheMatchDrawsTheBoardThenSaysItsOutcome)

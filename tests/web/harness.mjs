@@ -3,9 +3,12 @@
 // leave the page refused), the page's dialogs answered, and the board read
 // back from the page as a player sees it.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
+
+import { launchFirefox } from './firefox.mjs';
 
 // playwright-core lives in the build tree, found through NODE_PATH.
 const require = createRequire(import.meta.url);
@@ -19,10 +22,14 @@ export const TWIPS_PER_PIXEL = 15;
 export const layouts = JSON.parse(execFileSync(process.env.TARVELO_NODE ?? process.execPath,
   [process.env.TARVELO_LAYOUT_DUMP], { encoding: 'utf8' }));
 
-export async function launchBrowser() {
+// The machine's Chromium, or its Firefox when TARVELO_BROWSER says so.
+// extraArgs: Chromium's own switches; options: playwright's (headless ...).
+export async function launchBrowser(extraArgs = [], options = {}) {
+  if (process.env.TARVELO_BROWSER === 'firefox') return launchFirefox();
   return chromium.launch({
     executablePath: process.env.TARVELO_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu'],
+    args: ['--no-sandbox', '--disable-gpu', ...extraArgs],
+    ...options,
   });
 }
 
@@ -40,28 +47,55 @@ function scriptedSeed(seed) {
   };
 }
 
-// Opens the page in a fresh context. seed: null for the browser's own dice;
-// fragment: what follows "#" in the address, if anything.
-export async function openGame(browser, { locale = 'pt-PT', seed = null, fragment = '' } = {}) {
-  const context = await browser.newContext({ locale, viewport: { width: 1400, height: 950 }, acceptDownloads: true });
+// Where a page served as a web server would serve it is found.
+const servedUrl = 'http://tarvelo.test/tarvelo.html';
+
+// Opens the page in a fresh context. seed: null for the browser's own dice.
+// fragment: what follows "#" in the address, if anything. device: the
+// context's screen (viewport, isMobile, hasTouch ...). served: the page
+// sent as a server would, { headers, edit(text) }, instead of opened from
+// its file. started: false when the game is not to start.
+// The errors the page reports are in errors, what it asked for in
+// requests; a test that expects more of either takes them out.
+export async function openGame(browser, {
+  locale = 'pt-PT', seed = null, fragment = '', device = {}, served: asServed = null, started = true,
+} = {}) {
+  // Firefox over WebDriver BiDi reports no request for a file it opens, so
+  // there the page always comes as a server's answer, to be seen asked for.
+  const served = asServed ?? (process.env.TARVELO_BROWSER === 'firefox' ? {} : null);
+  const context = await browser.newContext({
+    locale, viewport: { width: 1400, height: 950 }, acceptDownloads: true, ...device,
+  });
+  const url = served ? servedUrl : pageUrl;
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
   // Anything but the page itself is refused, so a stray fetch fails loudly.
-  await context.route('**/*', (route) => (route.request().url() === pageUrl ? route.continue() : route.abort()));
+  await context.route('**/*', (route) => {
+    if (route.request().url() !== url) return route.abort();
+    if (!served) return route.continue();
+    const text = readFileSync(process.env.TARVELO_PAGE, 'utf8');
+    return route.fulfill({
+      contentType: 'text/html; charset=utf-8',
+      headers: served.headers ?? {},
+      body: served.edit ? served.edit(text) : text,
+    });
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.addInitScript(scriptedSeed, seed);
-  await page.goto(fragment ? `${pageUrl}#${fragment}` : pageUrl);
-  await page.locator('[data-name=form1]').waitFor({ state: 'visible' });
+  await page.goto(fragment ? `${url}#${fragment}` : url);
+  if (started) await page.locator('[data-name=form1]').waitFor({ state: 'visible' });
   return {
     page,
     context,
+    errors,
+    requests,
     // Only the page itself was ever asked for, and nothing went wrong in it.
     async close() {
       await context.close();
-      assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), [pageUrl]);
+      assert.deepEqual(requests.filter((asked) => !asked.startsWith('data:')), [url]);
       assert.deepEqual(errors, []);
     },
   };
@@ -126,11 +160,11 @@ export async function readBoard(page) {
     const box = (name) => {
       const element = named(name);
       const shown = [...element.querySelectorAll('img')].filter((img) => getComputedStyle(img).display !== 'none');
-      const rect = element.getBoundingClientRect();
+      // In the board's own pixels, which a small screen may shrink.
       return {
         face: shown.length === 1 ? stored.indexOf(shown[0].src) + 1 : (shown.length === 0 ? 0 : -shown.length),
-        width: rect.width,
-        height: rect.height,
+        width: element.offsetWidth,
+        height: element.offsetHeight,
         spoken: element.getAttribute('aria-label'),
       };
     };
@@ -161,7 +195,10 @@ export async function readBoard(page) {
       throwEnabled: !named('Command1').disabled,
       newMatchEnabled: !named('Command3').disabled,
       focused: document.activeElement?.dataset.name ?? null,
-      announced: document.getElementById('announcer').textContent,
+      // A message that opens on a throw says the throw itself, and the
+      // polite region lets it go.
+      announced: document.getElementById('announcer').textContent
+        || (document.getElementById('message').open ? document.getElementById('message-said').textContent : ''),
     };
   });
 }
@@ -205,7 +242,8 @@ export function checkThrow(before, after) {
   const pileExpected = [...(reserveGiven ? [] : [[0, 'red']]),
     ...Array.from({ length: left }, (_, i) => [i + 1, 'blue'])];
   assert.deepEqual(pileShown, pileExpected, 'the pile shows the reserve and the chips left, from position 1 up');
-  assert.equal(after.pileSpoken, `Monte: ${chipsWord(pileExpected.length)}`);
+  // Named as the counter and the sentence count, the reserve said apart.
+  assert.equal(after.pileSpoken, `Monte: ${chipsWord(left)}${reserveGiven ? '' : ' e a vermelha de reserva'}`);
 
   const grid = (shown, chips, lastRed) => {
     const slots = Math.min(chips, 28);
@@ -215,8 +253,9 @@ export function checkThrow(before, after) {
   };
   grid(after.grid1, p1, false);
   grid(after.grid2, p2, reserveGiven);
-  assert.equal(after.grid1Spoken, `Fichas do 1º jogador: ${Math.min(p1, 28)}`);
-  assert.equal(after.grid2Spoken, `Fichas do 2º jogador: ${Math.min(p2, 28)}`);
+  // Named by the count beside the grid, which may pass its 28 slots.
+  assert.equal(after.grid1Spoken, `Fichas do 1º jogador: ${p1}`);
+  assert.equal(after.grid2Spoken, `Fichas do 2º jogador: ${p2}`);
 
   assert.equal(after.name1, before.name1);
   assert.equal(after.name2, before.name2);
@@ -237,7 +276,7 @@ export function checkFreshBoard(board, name1, name2) {
   assert.deepEqual(board.pile, ['red', ...Array(30).fill('blue')]);
   assert.deepEqual(board.grid1, Array(28).fill(null));
   assert.deepEqual(board.grid2, Array(28).fill(null));
-  assert.equal(board.pileSpoken, 'Monte: 31 fichas');
+  assert.equal(board.pileSpoken, 'Monte: 30 fichas e a vermelha de reserva');
   assert.equal(board.throwEnabled, true);
   assert.equal(board.newMatchEnabled, false);
 }
@@ -271,7 +310,8 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
       const shown = document.querySelector('[data-name=Form2] [data-name=Text3]').value;
       return shown === String(n);
     }, count(before.throws) + 1);
-    await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
+    await page.waitForFunction(() => document.getElementById('announcer').textContent !== ''
+      || (document.getElementById('message').open && document.getElementById('message-said').textContent !== ''));
     const after = await readBoard(page);
     const outcome = checkThrow(before, after);
     // The polite region says this throw: its faces and difference first,

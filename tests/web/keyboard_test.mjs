@@ -4,7 +4,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { checkFreshBoard, openDialog, launchBrowser, openGame, playMatch, readBoard } from './harness.mjs';
+import {
+  answerPrompt, checkFreshBoard, control, openDialog, launchBrowser, openGame, playMatch, readBoard,
+} from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -98,3 +100,54 @@ test('a match from the keyboard alone', async () => {
   assert.equal(await focused(page), 'Command1');
   await game.close();
 });
+
+// The instructions open where they hide none of the board's buttons, on a
+// wide screen beside the board and on a narrower one over its right part;
+// Escape or their × closes them, and the focus goes back to "Instruções".
+for (const [width, height] of [[1400, 950], [1024, 768]]) {
+  test(`the instructions by keyboard on a ${width} × ${height} screen`, async () => {
+    const game = await openGame(browser, { device: { viewport: { width, height } } });
+    const { page } = game;
+    await control(page, 'form1', 'Command1').click();
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+
+    const instructions = page.locator('section[data-name=Form4]');
+    const inFocus = () => page.evaluate(() => document.activeElement.dataset.name
+      ?? document.activeElement.getAttribute('aria-label'));
+    const open = async () => {
+      await control(page, 'Form2', 'Command4').focus();
+      await page.keyboard.press('Enter');
+      await instructions.waitFor({ state: 'visible' });
+      assert.equal(await inFocus(), 'Fechar', 'the focus is on the ×');
+    };
+    const closed = async () => {
+      await instructions.waitFor({ state: 'hidden' });
+      assert.equal(await inFocus(), 'Command4', 'the focus is back on "Instruções"');
+    };
+
+    await open();
+    // Their texts are the ×'s description, so a screen reader reads them
+    // as they open.
+    const described = await page.evaluate(() => document.activeElement.getAttribute('aria-describedby')
+      .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+    assert.match(described.trim(),
+      /^As regras do jogo .* Ganha o jogador que, no final, tiver mais fichas\..* edição escolar/s);
+    const panel = await instructions.boundingBox();
+    assert.ok(panel.x >= 0 && panel.y >= 0 && panel.x + panel.width <= width && panel.y + panel.height <= height,
+      `the instructions are on the screen: ${JSON.stringify(panel)}`);
+    for (const name of ['Command1', 'Command2', 'Command3', 'Command4']) {
+      const button = await control(page, 'Form2', name).boundingBox();
+      const apart = button.x + button.width <= panel.x || panel.x + panel.width <= button.x
+        || button.y + button.height <= panel.y || panel.y + panel.height <= button.y;
+      assert.ok(apart, `${name} is not covered`);
+    }
+    await page.keyboard.press('Escape');
+    await closed();
+
+    await open();
+    await page.keyboard.press('Enter');
+    await closed();
+    await game.close();
+  });
+}

@@ -169,3 +169,92 @@ describe('a browser in English', () => {
     await game.close();
   });
 });
+
+describe('the page keeps the session', () => {
+  test('"Começar a jogar" pressed twice at once asks the names once and starts one session', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await control(page, 'form1', 'Command1').evaluate((button) => { button.click(); button.click(); });
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await control(page, 'Form2', 'Command1').click();
+    await page.waitForFunction(() => document.querySelector('[data-name=Form2] [data-name=Text3]').value === '1');
+    assert.equal(await page.locator('dialog[open]').count(), 0, 'no third prompt');
+    const board = await readBoard(page);
+    assert.deepEqual([board.name1, board.name2], ['Ana', 'Rui']);
+    await game.close();
+  });
+
+  test('leaving or reloading asks first once a session has begun, and no longer after "Sair"', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    const asked = [];
+    page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
+
+    await page.reload();
+    await page.locator('[data-name=form1]').waitFor();
+    assert.deepEqual(asked, [], 'nothing to lose at the title');
+
+    await startSession(page, 'Ana', 'Rui');
+    await control(page, 'Form2', 'Command1').click();
+    await page.reload({ timeout: 2000 }).catch(() => {});
+    assert.deepEqual(asked, ['beforeunload']);
+    assert.equal(await readBoard(page).then((board) => board.throws), '1', 'kept when the player stays');
+
+    await control(page, 'Form2', 'Command2').click();
+    await control(page, 'Form3', 'Command1').click();
+    await page.reload();
+    await page.locator('[data-name=form1]').waitFor();
+    assert.deepEqual(asked, ['beforeunload'], 'the game was over');
+    // Each reload asked for the page itself again, and only that.
+    const reloads = game.requests.splice(1).filter((url) => !url.startsWith('data:'));
+    assert.deepEqual(new Set(reloads), new Set([page.url()]));
+    await game.close();
+  });
+
+  test('the page fits its window without a scroll bar', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await startSession(page, 'Ana', 'Rui');
+    const size = await page.evaluate(() => {
+      const root = document.documentElement;
+      return [root.scrollWidth, root.scrollHeight, root.clientWidth, root.clientHeight];
+    });
+    assert.ok(size[0] <= size[2] && size[1] <= size[3], `page ${size[0]} × ${size[1]} in ${size[2]} × ${size[3]}`);
+    await game.close();
+  });
+
+  // A request that fails in the page leaves the game playable: it is said
+  // on the page and reported as the page's error, and the next click works.
+  test('a failed request is reported and the next one runs', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await startSession(page, 'Ana', 'Rui');
+    await page.evaluate(() => {
+      const field = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+      let failures = 1;
+      Object.defineProperty(HTMLInputElement.prototype, 'value', {
+        ...field,
+        set(text) {
+          if (failures > 0 && this.closest('[data-name=Form2]')) {
+            failures -= 1;
+            throw new Error('a text box refused its text');
+          }
+          field.set.call(this, text);
+        },
+      });
+    });
+    await control(page, 'Form2', 'Command1').click();
+    await page.locator('#failure').waitFor({ state: 'visible' });
+    assert.match(await page.locator('#failure').textContent(), /^Ocorreu um erro no jogo: .*refused its text/);
+    assert.equal(game.errors.length, 1, JSON.stringify(game.errors));
+    assert.match(game.errors[0], /refused its text/);
+    game.errors.splice(0);
+
+    await control(page, 'Form2', 'Command1').click();
+    await page.waitForFunction(() => document.querySelector('[data-name=Form2] [data-name=Text3]').value === '2');
+    await control(page, 'Form2', 'Command4').click();
+    assert.deepEqual(await visibleWindows(page), ['Form2', 'Form4']);
+    await game.close();
+  });
+});

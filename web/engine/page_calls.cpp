@@ -7,8 +7,8 @@
 
 namespace {
 
-EM_JS(void, PageShowWindow, (const char* window), {
-    Module.page.showWindow(UTF8ToString(window));
+EM_JS(void, PageShowWindow, (const char* window, bool readOut), {
+    Module.page.showWindow(UTF8ToString(window), readOut);
 });
 
 EM_JS(void, PageHideWindow, (const char* window), {
@@ -29,6 +29,10 @@ EM_ASYNC_JS(void, PageWaitForPaint, (), {
 
 EM_JS(void, PageAnnounce, (const char* sentence), {
     Module.page.announce(UTF8ToString(sentence));
+});
+
+EM_JS(void, PageHoldSession, (), {
+    Module.page.holdSession();
 });
 
 EM_JS(void, PageEndProgram, (const char* farewell), {
@@ -56,7 +60,10 @@ struct FreeText {
 
 namespace tarvelo::web::page {
 
-void ShowWindow(const std::string& window) { PageShowWindow(window.c_str()); }
+void ShowWindow(const std::string& window, Opening opening)
+{
+    PageShowWindow(window.c_str(), opening == Opening::ReadOut);
+}
 void HideWindow(const std::string& window) { PageHideWindow(window.c_str()); }
 void Draw(const std::string& window, const std::string& changesJson)
 {
@@ -68,6 +75,7 @@ void Focus(const std::string& window, const std::string& control)
 }
 void WaitForPaint() { PageWaitForPaint(); }
 void Announce(const std::string& sentence) { PageAnnounce(sentence.c_str()); }
+void HoldSession() { PageHoldSession(); }
 void EndProgram(const std::string& farewell) { PageEndProgram(farewell.c_str()); }
 
 std::string Ask(const std::string& prompt, const std::string& title)

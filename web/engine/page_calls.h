@@ -6,7 +6,10 @@
 
 namespace tarvelo::web::page {
 
-void ShowWindow(const std::string& window);
+// How a window opens: as it is, or read out by a screen reader as the focus
+// enters it, for a window that is there to be read.
+enum class Opening { Quiet, ReadOut };
+void ShowWindow(const std::string& window, Opening opening = Opening::Quiet);
 void HideWindow(const std::string& window);
 // changesJson: an array of controls with the properties they take.
 void Draw(const std::string& window, const std::string& changesJson);
@@ -14,6 +17,8 @@ void Focus(const std::string& window, const std::string& control);
 // Returns once what was drawn is on the screen.
 void WaitForPaint();
 void Announce(const std::string& sentence);
+// Has the browser ask before the page is left or reloaded, until the end.
+void HoldSession();
 void EndProgram(const std::string& farewell);
 
 // Modal dialogs. They return once the player has answered; meanwhile the

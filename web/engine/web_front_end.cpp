@@ -25,6 +25,9 @@ void WebFrontEnd::HideTitle()
 
 void WebFrontEnd::ShowBoard(const ui::BoardView& view)
 {
+    // The board opens once a session has begun: from now on the page holds
+    // the only copy of the players' tally.
+    page::HoldSession();
     DrawBoard(view);
     page::ShowWindow(ui::board::kWindow);
     page::Focus(ui::board::kWindow, ui::board::kPlayer1Chips);
@@ -60,12 +63,12 @@ void WebFrontEnd::HideBoard()
 void WebFrontEnd::ShowResults(const SessionResults& results)
 {
     page::Draw(ui::results::kWindow, ResultsChangesJson(results));
-    page::ShowWindow(ui::results::kWindow);
+    page::ShowWindow(ui::results::kWindow, page::Opening::ReadOut);
 }
 
 void WebFrontEnd::ShowInstructions()
 {
-    page::ShowWindow(ui::instructions::kWindow);
+    page::ShowWindow(ui::instructions::kWindow, page::Opening::ReadOut);
 }
 
 void WebFrontEnd::EndProgram()

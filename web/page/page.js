@@ -217,16 +217,21 @@ function firstTabStop(sheet) {
 }
 
 // The panels can be moved by their title bars, like windows, so that the
-// instructions can be put beside the board.
+// instructions can be put beside the board. A finger moves them as a mouse
+// does: the bars take no part in the page's own panning (see the style).
+// A window stays within the screen's width, so the page never has to be
+// panned sideways to find it.
 function dragByTitleBar(panel, bar) {
   bar.addEventListener('pointerdown', (down) => {
     if (down.button !== 0 || down.target.closest('button')) return;
-    const startX = down.clientX - panel.offsetLeft;
-    const startY = down.clientY - panel.offsetTop;
+    const [startLeft, startTop] = [parseFloat(panel.style.left), parseFloat(panel.style.top)];
+    const scale = desktopScale();
+    const rightmost = Math.max(0, document.documentElement.clientWidth / scale - panel.offsetWidth);
     bar.setPointerCapture(down.pointerId);
     const move = (event) => {
-      panel.style.left = `${Math.max(0, event.clientX - startX)}px`;
-      panel.style.top = `${Math.max(0, event.clientY - startY)}px`;
+      const left = startLeft + (event.clientX - down.clientX) / scale;
+      panel.style.left = `${Math.max(0, Math.min(left, Math.max(rightmost, startLeft)))}px`;
+      panel.style.top = `${Math.max(0, startTop + (event.clientY - down.clientY) / scale)}px`;
     };
     const stop = () => {
       bar.removeEventListener('pointermove', move);
@@ -239,15 +244,25 @@ function dragByTitleBar(panel, bar) {
   });
 }
 
+// The window players close themselves closes from its × or with Escape, and
+// the focus goes back to where it was before the window opened.
 function addCloseButton(win) {
   const close = document.createElement('button');
   close.type = 'button';
   close.className = 'close';
   close.textContent = '×';
   close.setAttribute('aria-label', 'Fechar');
-  close.tabIndex = -1;
-  close.addEventListener('click', () => { win.panel.hidden = true; });
+  const shut = () => {
+    const { opener } = win;
+    win.panel.hidden = true;
+    if (opener?.isConnected && !opener.closest('[hidden]')) opener.focus();
+  };
+  close.addEventListener('click', shut);
+  win.panel.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') shut();
+  });
   win.panel.querySelector('.title-bar').append(close);
+  win.closeButton = close;
 }
 
 // --- What the engine asks of the page -------------------------------------
@@ -273,29 +288,71 @@ function controlNamed(windowName, name) {
   return control;
 }
 
+// A box in the desktop's own pixels, from an element's place on screen.
+function desktopBox(element) {
+  const scale = desktopScale();
+  const origin = desktop.getBoundingClientRect();
+  const box = element.getBoundingClientRect();
+  return {
+    left: (box.left - origin.left) / scale,
+    top: (box.top - origin.top) / scale,
+    right: (box.right - origin.left) / scale,
+    bottom: (box.bottom - origin.top) / scale,
+  };
+}
+
+const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
 // Where a newly shown window opens: at the top left when nothing is there,
-// else beside the windows shown when the page is wide enough, else cascaded.
+// else beside or below the windows shown when the screen has room; else
+// where it covers none of their buttons (the page scrolls up and down,
+// never sideways); else cascaded.
 function openingPlace(panel) {
   const shown = [...windows.values()].map((win) => win.panel).filter((p) => !p.hidden && p !== panel);
-  const free = (left, top) => shown.every((p) => left + panel.offsetWidth <= p.offsetLeft
-    || left >= p.offsetLeft + p.offsetWidth || top + panel.offsetHeight <= p.offsetTop
-    || top >= p.offsetTop + p.offsetHeight);
-  if (free(16, 16)) return { left: 16, top: 16 };
-  const right = Math.max(...shown.map((p) => p.offsetLeft + p.offsetWidth));
-  if (right + 16 + panel.offsetWidth <= document.documentElement.clientWidth) return { left: right + 16, top: 16 };
+  const [width, height] = [panel.offsetWidth, panel.offsetHeight];
+  const scale = desktopScale();
+  const [areaWidth, areaHeight] = [document.documentElement.clientWidth / scale, innerHeight / scale];
+  const panels = shown.map(desktopBox);
+  const buttons = shown.flatMap((p) => [...p.querySelectorAll('button')])
+    .filter((button) => button.offsetParent).map(desktopBox);
+  const lefts = [16, ...panels.map((box) => box.right + 16), ...buttons.map((box) => box.right + 8)];
+  const tops = [16, ...panels.map((box) => box.bottom + 16), ...buttons.map((box) => box.bottom + 8)];
+  const places = tops.flatMap((top) => lefts.map((left) => ({ left, top, right: left + width, bottom: top + height })))
+    .filter((place) => place.right <= areaWidth);
+  const place = places.find((p) => p.bottom <= areaHeight && !panels.some((box) => overlap(p, box)))
+    ?? places.find((p) => p.bottom <= areaHeight && !buttons.some((box) => overlap(p, box)))
+    ?? places.find((p) => !buttons.some((box) => overlap(p, box)));
+  if (place) return place;
   return { left: shown[0].offsetLeft + 32, top: shown[0].offsetTop + 32 };
 }
 
-function showWindow(name) {
+// A window opened to be read (readOut) has its texts, in its table's
+// order, as the description of the control that takes the focus: a screen
+// reader says them as the window opens.
+function describeByTexts(target, win) {
+  const texts = [...win.controls.values()].filter((element) => element.matches('.label, input'));
+  for (const element of texts) element.id ||= `${win.panel.dataset.name}-${element.dataset.name}`;
+  target.setAttribute('aria-describedby', texts.map((element) => element.id).join(' '));
+}
+
+function showWindow(name, readOut = false) {
   const win = windowNamed(name);
   const { panel } = win;
   if (panel.hidden) {
     panel.style.visibility = 'hidden';
     panel.hidden = false;
+    fitDesktop();
     const { left, top } = openingPlace(panel);
     Object.assign(panel.style, { left: `${left}px`, top: `${top}px`, visibility: '' });
     if (win.firstFocus) controlNamed(name, win.firstFocus).focus();
   }
+  if (win.closeButton) {
+    // A window without a focus of its own takes it on its ×, so that the
+    // keyboard can close it and a screen reader says it has opened.
+    if (!panel.contains(document.activeElement)) win.opener = document.activeElement;
+    win.closeButton.focus();
+  }
+  if (readOut && panel.contains(document.activeElement)) describeByTexts(document.activeElement, win);
   panel.style.zIndex = String(++frontmost);
   document.title = win.caption;
 }
@@ -328,11 +385,14 @@ function focus(windowName, name) {
   controlNamed(windowName, name).focus();
 }
 
+// The sentence said last, until a message takes it over (see message).
 const announcer = document.getElementById('announcer');
+let unheard = null;
 function announce(text) {
   // A polite region speaks a change of its text; the same sentence twice in
   // a row must be heard twice, so the old one goes first.
   announcer.textContent = '';
+  unheard = text;
   requestAnimationFrame(() => { announcer.textContent = text; });
 }
 
@@ -342,21 +402,36 @@ function announce(text) {
 const waitForPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
 // A dialog opens over the middle of the window in front, as the desktop's
-// open over the window the players are using.
+// open over the window the players are using, and always inside the part
+// of the page the screen shows: on a phone that may be a small piece of
+// it, zoomed in or shrunk by the on-screen keyboard.
 function centreOverFrontWindow(dialog) {
   const shown = [...windows.values()].map((win) => win.panel).filter((panel) => !panel.hidden);
   const front = shown.sort((a, b) => Number(b.style.zIndex) - Number(a.style.zIndex))[0];
+  const seen = visualViewport ?? { offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight };
   const area = front ? front.getBoundingClientRect()
-    : { left: 0, top: 0, width: innerWidth, height: innerHeight };
+    : { left: seen.offsetLeft, top: seen.offsetTop, width: seen.width, height: seen.height };
   const left = area.left + (area.width - dialog.offsetWidth) / 2;
   const top = area.top + (area.height - dialog.offsetHeight) / 2;
-  dialog.style.left = `${Math.max(0, Math.min(left, innerWidth - dialog.offsetWidth))}px`;
-  dialog.style.top = `${Math.max(0, Math.min(top, innerHeight - dialog.offsetHeight))}px`;
+  dialog.style.left = `${Math.max(seen.offsetLeft, Math.min(left, seen.offsetLeft + seen.width - dialog.offsetWidth))}px`;
+  dialog.style.top = `${Math.max(seen.offsetTop, Math.min(top, seen.offsetTop + seen.height - dialog.offsetHeight))}px`;
 }
 
-function openDialog(dialog, title, text) {
+// The open dialog follows the part of the page the screen shows.
+visualViewport?.addEventListener('resize', () => {
+  const open = document.querySelector('dialog[open]');
+  if (open) centreOverFrontWindow(open);
+});
+
+// A dialog is put on screen closed before it opens again: opened in the
+// same moment as it closed, a screen reader would take the second name
+// prompt, or the winner's message, for the one before it going on.
+// opening: what else changes in the moment the dialog opens.
+async function openDialog(dialog, title, text, opening = () => {}) {
+  await waitForPaint();
   dialog.querySelector('.title-bar span').textContent = title;
   dialog.querySelector('label, p').textContent = text;
+  opening();
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true });
     dialog.returnValue = '';
@@ -397,11 +472,35 @@ promptInput.addEventListener('keydown', (event) => {
 const messageDialog = document.getElementById('message');
 keepFocusInside(promptDialog);
 keepFocusInside(messageDialog);
+// A message is an alert dialog: a screen reader says its title and text as
+// it opens, and its OK takes the focus from the board, which the modal
+// dialog makes inert. A screen reader stops a polite sentence for an alert
+// that opens and says it only once the alert has gone, so a message that
+// follows an announced throw says that throw first, as its own
+// description, and the region lets it go.
+const messageSaid = document.getElementById('message-said');
 async function message(text, title) {
-  await openDialog(messageDialog, title, text);
+  const said = unheard;
+  unheard = null;
+  await openDialog(messageDialog, title, text, () => {
+    messageSaid.textContent = said ?? '';
+    if (said !== null) announcer.textContent = '';
+  });
+}
+
+// Once the players have typed their names, leaving or reloading the page
+// would lose their session and its tally: the browser asks first.
+// (Chromium before 119 asks only when returnValue is set as well.)
+const askFirst = (event) => {
+  event.preventDefault();
+  event.returnValue = '';
+};
+function holdSession() {
+  addEventListener('beforeunload', askFirst);
 }
 
 function endProgram(text) {
+  removeEventListener('beforeunload', askFirst);
   for (const win of windows.values()) win.panel.remove();
   windows.clear();
   document.title = text;
@@ -410,6 +509,32 @@ function endProgram(text) {
   ended.hidden = false;
   ended.focus();
 }
+
+// --- Fitting the screen ---------------------------------------------------
+
+// The game keeps its layout in pixels; on a screen narrower than its widest
+// window it is shrunk as a whole, proportions kept, as the browser's zoom
+// would, so that nothing lies beyond the screen's sides.
+// The scale follows the widest window shown so far, so that the game does
+// not grow again when a narrower window follows a wider one.
+// Browsers without CSS zoom (Firefox before 126) keep the game at its size.
+const MARGIN = 16;
+const canZoom = CSS.supports('zoom', '0.5');
+let widestShown = 0;
+function desktopScale() {
+  return Number(desktop.style.zoom) || 1;
+}
+
+function fitDesktop() {
+  if (!canZoom) return;
+  for (const { panel } of windows.values()) {
+    if (!panel.hidden) widestShown = Math.max(widestShown, panel.offsetWidth);
+  }
+  if (widestShown === 0) return;
+  const scale = Math.min(1, document.documentElement.clientWidth / (widestShown + 2 * MARGIN));
+  desktop.style.zoom = scale === 1 ? '' : String(scale);
+}
+addEventListener('resize', fitDesktop);
 
 // --- Start ----------------------------------------------------------------
 
@@ -426,20 +551,45 @@ function diceSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-const engine = await globalThis.createTarvelo({
-  page: { showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message, endProgram },
-});
+// A request that went wrong is said on the page and reported as the
+// page's own error; the game goes on with the next one.
+const failure = document.getElementById('failure');
+function reportFailure(error) {
+  failure.textContent = `Ocorreu um erro no jogo: ${error?.message ?? error}`;
+  failure.hidden = false;
+  reportError(error);
+}
 
-sheets = JSON.parse(engine.ccall('tarvelo_layouts', 'string', [], []));
-wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
-
-// One request at a time: a request that waits for a dialog is finished
-// before the next one starts.
+// One request at a time, as the desktop runs one handler at a time: a
+// request that waits for a dialog is finished before the next one starts.
+// Each stands on its own: the next runs whether the one before it
+// succeeded or failed.
 let running = Promise.resolve();
 function request(kind) {
-  running = running.then(() => engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true }));
+  const run = () => {
+    unheard = null;
+    return engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true });
+  };
+  running = running.then(run).catch(reportFailure);
   return running;
 }
 
+// A browser that refuses to run WebAssembly here (too old for the page's
+// security rules, WebAssembly turned off, or a server's stricter rules)
+// gets the line that says so, which the page holds from the start.
+let engine;
+try {
+  engine = await globalThis.createTarvelo({
+    page: { showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message, holdSession, endProgram },
+  });
+  sheets = JSON.parse(engine.ccall('tarvelo_layouts', 'string', [], []));
+  wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
+} catch (error) {
+  document.getElementById('loading').remove();
+  document.getElementById('cannot-start').classList.add('now');
+  throw error;
+}
+
 document.getElementById('loading').remove();
+document.getElementById('cannot-start').remove();
 engine.ccall('tarvelo_start', null, ['number', 'string'], [diceSeed(), decimalSeparator()]);

@@ -42,11 +42,11 @@ void PrintTo(const Reading& row, std::ostream* out)
 }
 
 const Reading kReadings[] = {
-    {"Fresh", {}, "Dado 1", "Dado 2", "Monte: 31 fichas", "Fichas do 1º jogador: 0",
+    {"Fresh", {}, "Dado 1", "Dado 2", "Monte: 30 fichas e a vermelha de reserva", "Fichas do 1º jogador: 0",
      "Fichas do 2º jogador: 0", "", "", "", ""},
-    {"FirstPlayerGains", {{6, 6}}, "Dado 1: 6", "Dado 2: 6", "Monte: 30 fichas",
+    {"FirstPlayerGains", {{6, 6}}, "Dado 1: 6", "Dado 2: 6", "Monte: 29 fichas e a vermelha de reserva",
      "Fichas do 1º jogador: 1", "Fichas do 2º jogador: 0", "1", "", "1", "0"},
-    {"SecondPlayerGains", {{1, 4}}, "Dado 1: 1", "Dado 2: 4", "Monte: 29 fichas",
+    {"SecondPlayerGains", {{1, 4}}, "Dado 1: 1", "Dado 2: 4", "Monte: 28 fichas e a vermelha de reserva",
      "Fichas do 1º jogador: 0", "Fichas do 2º jogador: 2", "", "2", "1", "3"},
     // Fifteen chips to the first player and fourteen to the second leave one;
     // the second takes it with the reserve.
@@ -55,9 +55,10 @@ const Reading kReadings[] = {
      "Dado 2: 6", "Monte: 0 fichas", "Fichas do 1º jogador: 15", "Fichas do 2º jogador: 16", "15",
      "16", "23", "5"},
     // Thirty chips to the first player: the reserve stays, alone in the pile,
-    // and the grid shows the 28 chips it has slots for.
-    {"ReserveLeftAlone", Times(30, {2, 3}), "Dado 1: 2", "Dado 2: 3", "Monte: 1 ficha",
-     "Fichas do 1º jogador: 28", "Fichas do 2º jogador: 0", "30", "", "30", "1"},
+    // and the grid, which shows the 28 chips it has slots for, is named by
+    // the count beside it.
+    {"ReserveLeftAlone", Times(30, {2, 3}), "Dado 1: 2", "Dado 2: 3", "Monte: 0 fichas e a vermelha de reserva",
+     "Fichas do 1º jogador: 30", "Fichas do 2º jogador: 0", "30", "", "30", "1"},
 };
 
 class BoardReading : public ReaderTest, public ::testing::WithParamInterface<Reading> {
@@ -155,7 +156,7 @@ TEST_F(BoardHearing, AThrowIsHeardOnEveryControlItChangesAndNoOther)
     ExpectHeard({
         {ui::board::kDie1Box, Kind::Name, Said({"Dado 1: 2"})},
         {ui::board::kDie2Box, Kind::Name, Said({"Dado 2: 5"})},
-        {ui::board::kPile, Kind::Name, Said({"Monte: 28 fichas"})},
+        {ui::board::kPile, Kind::Name, Said({"Monte: 27 fichas e a vermelha de reserva"})},
         {ui::board::kPlayer2Grid, Kind::Name, Said({"Fichas do 2º jogador: 2"})},
         {ui::board::kChipsLeft, Kind::Name, Said({"27"})},
         {ui::board::kPlayer2Chips, Kind::Text, Said({"+2"})},
@@ -177,7 +178,7 @@ TEST_F(BoardHearing, TheSameFacesAgainAreNotAnnouncedTwice)
     ExpectHeard({
         {ui::board::kDie1Box, Kind::Name, {}},
         {ui::board::kDie2Box, Kind::Name, {}},
-        {ui::board::kPile, Kind::Name, Said({"Monte: 29 fichas"})},
+        {ui::board::kPile, Kind::Name, Said({"Monte: 28 fichas e a vermelha de reserva"})},
         {ui::board::kPlayer1Grid, Kind::Name, Said({"Fichas do 1º jogador: 2"})},
     });
 }
@@ -193,7 +194,7 @@ TEST_F(BoardHearing, ANewMatchIsHeard)
     ExpectHeard({
         {ui::board::kDie1Box, Kind::Name, Said({"Dado 1"})},
         {ui::board::kDie2Box, Kind::Name, Said({"Dado 2"})},
-        {ui::board::kPile, Kind::Name, Said({"Monte: 31 fichas"})},
+        {ui::board::kPile, Kind::Name, Said({"Monte: 30 fichas e a vermelha de reserva"})},
         {ui::board::kPlayer1Grid, Kind::Name, Said({"Fichas do 1º jogador: 0"})},
         {ui::board::kChipsLeft, Kind::Name, Said({"30"})},
         {ui::board::kPlayer1Chips, Kind::Text, Said({"-30"})},

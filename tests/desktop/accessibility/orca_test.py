@@ -217,6 +217,13 @@ class Desktop:
                 texts.append(match.group(1))
         return texts
 
+    def save_failure(self, output, stem):
+        """What a failed run leaves to look at: the screen and Orca's debug file."""
+        if "DISPLAY" in self.env:
+            self.run(["import", "-window", "root", str(output / f"{stem}.png")], seconds=15)
+        if self.debug_text():
+            shutil.copy(self.debug_file, output / f"{stem}.debug")
+
     def wait_caught_up(self, quiet=1.0):
         """Waits until Orca has worked through the events it has. While more
         than 50 wait, Orca drops notifications (its flood guard), so the
@@ -487,10 +494,8 @@ def main():
     except (Failure, subprocess.TimeoutExpired) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         print("Orca said:\n" + "\n".join(f"  {text}" for text in desktop.spoken()), file=sys.stderr)
-        if output and "DISPLAY" in desktop.env:
-            desktop.run(["import", "-window", "root", str(output / "orca_failure.png")], seconds=15)
-        if output and desktop.debug_text():
-            shutil.copy(desktop.debug_file, output / "orca_failure.debug")
+        if output:
+            desktop.save_failure(output, "orca_failure")
         return 1
     finally:
         desktop.stop_all()

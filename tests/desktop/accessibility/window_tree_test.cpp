@@ -123,7 +123,7 @@ const ControlRow kControls[] = {
     {"BoardChips2", Window::Board, ui::board::kPlayer2Chips, QAccessible::EditableText, "Fichas ganhas, 2º jogador"},
     {"BoardThrows", Window::Board, ui::board::kThrows, QAccessible::EditableText, "N.º total de jogadas"},
     {"BoardChipsLeft", Window::Board, ui::board::kChipsLeft, QAccessible::StaticText, "30"},
-    {"BoardPile", Window::Board, ui::board::kPile, QAccessible::Graphic, "Monte: 31 fichas"},
+    {"BoardPile", Window::Board, ui::board::kPile, QAccessible::Graphic, "Monte: 30 fichas e a vermelha de reserva"},
     {"BoardGrid1", Window::Board, ui::board::kPlayer1Grid, QAccessible::Graphic, "Fichas do 1º jogador: 0"},
     {"BoardGrid2", Window::Board, ui::board::kPlayer2Grid, QAccessible::Graphic, "Fichas do 2º jogador: 0"},
     {"BoardStoredFace", Window::Board, ui::ArrayElement(ui::board::kFaceStore, 3), QAccessible::Graphic,

@@ -1,0 +1,155 @@
+// The game on touch screens, from a projector's tablet to a phone held
+// either way: a whole match by taps, every button and dialog on the screen,
+// the page never panned sideways nor left, title bars dragged by a finger.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { control, launchBrowser, openDialog, openGame, playMatch } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+const SCREENS = [
+  { name: 'a tablet held sideways', width: 1024, height: 768 },
+  { name: 'a tablet held upright', width: 768, height: 1024 },
+  { name: 'a phone held upright', width: 390, height: 844 },
+  { name: 'a phone held sideways', width: 844, height: 390 },
+];
+
+// The part of the page the screen shows, and how far it was ever panned.
+const seenArea = (page) => page.evaluate(() => ({
+  left: visualViewport.pageLeft,
+  top: visualViewport.pageTop,
+  width: visualViewport.width,
+  height: visualViewport.height,
+  scrollX,
+  pageWidth: document.documentElement.scrollWidth,
+  screenWidth: document.documentElement.clientWidth,
+}));
+
+// An element lies wholly on the screen as it is now, not merely in the page.
+async function onScreen(locator, what) {
+  const inside = await locator.evaluate((element) => {
+    const box = element.getBoundingClientRect();
+    const seen = visualViewport;
+    return { box: box.toJSON(), fits: box.left >= 0 && box.top >= 0 && box.right <= seen.width + 0.5
+      && box.bottom <= seen.height + 0.5 && box.width > 0 };
+  });
+  assert.ok(inside.fits, `${what} is on the screen: ${JSON.stringify(inside.box)}`);
+}
+
+// Nothing was ever pushed sideways: the page is no wider than the screen
+// and the view never moved.
+async function notPanned(page) {
+  const area = await seenArea(page);
+  assert.ok(area.pageWidth <= area.screenWidth, `page ${area.pageWidth} px on a screen of ${area.screenWidth}`);
+  assert.equal(area.left, 0);
+  assert.equal(area.scrollX, 0);
+}
+
+async function tapThrough(page, window, name) {
+  await control(page, window, name).tap();
+  await notPanned(page);
+}
+
+// Answers a prompt or message by taps, with the dialog on the screen.
+async function tapDialog(page, button, name) {
+  const dialog = await openDialog(page);
+  await onScreen(page.locator('dialog[open]'), `the ${dialog.id} "${dialog.text}"`);
+  if (name !== undefined) await page.fill('#prompt-input', name);
+  await page.locator(`dialog[open] button[value=${button}]`).tap();
+  await page.waitForFunction(([id, text]) => {
+    const open = document.getElementById(id);
+    return !open.open || open.querySelector('label, p').textContent !== text;
+  }, [dialog.id, dialog.text]);
+  await notPanned(page);
+  return dialog.text;
+}
+
+// A finger's straight stroke, in steps, through the browser's touch input.
+// The finger rests at the end before it lifts: lifted while still moving it
+// would fling, and the browser takes the next tap as the one that stops a
+// fling, not as a press.
+async function stroke(page, cdp, from, to) {
+  const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (let step = 1; step <= 10; ++step) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(step / 10) });
+  }
+  for (let rest = 0; rest < 3; ++rest) {
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(1) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+}
+
+for (const screen of SCREENS) {
+  test(`a whole match by taps on ${screen.name} (${screen.width} × ${screen.height})`, async () => {
+    const game = await openGame(browser, {
+      device: { viewport: { width: screen.width, height: screen.height }, isMobile: true, hasTouch: true },
+    });
+    const { page, context } = game;
+    const url = page.url();
+    await notPanned(page);
+
+    await tapThrough(page, 'form1', 'Command1');
+    await tapDialog(page, 'ok', 'Ana');
+    await tapDialog(page, 'ok', 'Rui');
+
+    // The board fits the screen's width whole, shrunk if need be, with its
+    // proportions kept; its four buttons are on the screen.
+    const board = page.locator('section[data-name=Form2]');
+    const shape = await board.evaluate((panel) => {
+      const box = panel.getBoundingClientRect();
+      return { ratio: box.width / box.height, own: panel.offsetWidth / panel.offsetHeight, right: box.right };
+    });
+    assert.ok(Math.abs(shape.ratio - shape.own) < 0.01, `proportions kept: ${shape.ratio} against ${shape.own}`);
+    assert.ok(shape.right <= screen.width, `the board ends at ${shape.right} px`);
+    for (const button of ['Command1', 'Command2', 'Command3', 'Command4']) {
+      await onScreen(control(page, 'Form2', button), `the board's ${button}`);
+    }
+
+    // A sideways swipe on the board moves nothing; one on its title bar
+    // drags the board, as far as the screen's width allows.
+    const cdp = await context.newCDPSession(page);
+    const box = await board.boundingBox();
+    const middle = { x: box.x + box.width / 2, y: box.y + box.height / 3 };
+    await stroke(page, cdp, middle, { x: middle.x - box.width / 3, y: middle.y });
+    await notPanned(page);
+    assert.deepEqual(await board.boundingBox(), box);
+    await stroke(page, cdp, { x: box.x + 20, y: box.y + 5 }, { x: box.x + box.width - 20, y: box.y + 5 });
+    await notPanned(page);
+    const dragged = await board.boundingBox();
+    assert.ok(dragged.x + dragged.width <= screen.width + 0.5, `the board ends at ${dragged.x + dragged.width} px`);
+    assert.equal(page.url(), url);
+    assert.deepEqual(await page.evaluate(() => getComputedStyle(document.documentElement).overscrollBehaviorX),
+      'none', 'a swipe past the edge does not turn into the browser\'s Back');
+
+    const outcome = await playMatch(page, () => tapThrough(page, 'Form2', 'Command1'),
+      (shown) => tapDialog(shown, 'ok'));
+    assert.ok(outcome.matchOver);
+    await tapThrough(page, 'Form2', 'Command3');
+
+    // The instructions open on the screen's width and follow a finger on
+    // their title bar all the way.
+    await tapThrough(page, 'Form2', 'Command4');
+    const instructions = page.locator('section[data-name=Form4]');
+    const bar = instructions.locator('.title-bar span');
+    await bar.scrollIntoViewIfNeeded();
+    const start = await instructions.boundingBox();
+    assert.ok(start.x + start.width <= screen.width, 'the instructions fit the screen\'s width');
+    const grip = await bar.boundingBox();
+    const from = { x: grip.x + 10, y: grip.y + grip.height / 2 };
+    const shift = { x: Math.min(60, screen.width - start.x - start.width), y: 40 };
+    await stroke(page, cdp, from, { x: from.x + shift.x, y: from.y + shift.y });
+    const end = await instructions.boundingBox();
+    assert.ok(Math.abs(end.x - start.x - shift.x) < 1.5 && Math.abs(end.y - start.y - shift.y) < 1.5,
+      `moved by ${end.x - start.x}, ${end.y - start.y} for a stroke of ${shift.x}, ${shift.y}`);
+    await notPanned(page);
+
+    assert.equal(page.url(), url, 'still on the page');
+    await game.close();
+  });
+}

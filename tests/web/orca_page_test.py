@@ -1,0 +1,69 @@
+#!/usr/bin/python3
+"""Plays the built page in Chromium with Debian's screen reader, Orca,
+listening, and checks what Orca says: every throw's outcome, both messages
+that end the match, and the results.
+
+It sets up the same X server, buses, silent speech-dispatcher and Orca as the
+desktop program's Orca test (whose pieces it takes), then hands over to
+orca_reading.mjs, which plays the page from the keyboard in a Chromium window
+on that display and reads Orca's words from its debug file.
+
+Usage: orca_page_test.py ORCA_CONFIG_DIR OUTPUT_DIR NODE READING_SCRIPT
+The page, Chromium and the browser tests' modules come from the environment,
+as for the other browser tests.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "desktop" / "accessibility"))
+from orca_test import Desktop, Failure  # noqa: E402  (found through the path above)
+
+PLAY_WAIT = 600
+
+
+def main():
+    if len(sys.argv) != 5:
+        print(__doc__, file=sys.stderr)
+        return 2
+    config, output = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    node, script = sys.argv[3], sys.argv[4]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+
+    work = Path(tempfile.mkdtemp(prefix="orca-page-test-"))
+    desktop = Desktop(None, config, work)
+    try:
+        desktop.start_x()
+        desktop.start_session_bus()
+        desktop.start_accessibility_bus()
+        desktop.start_speech()
+        desktop.start_orca()
+        # The page's own variables pass through; the desktop's are the test's.
+        env = dict(desktop.env, **{key: os.environ[key] for key in os.environ
+                                   if key.startswith("TARVELO_") or key == "NODE_PATH"})
+        env["TARVELO_ORCA_DEBUG"] = str(desktop.debug_file)
+        played = subprocess.run([node, script], env=env, stdin=subprocess.DEVNULL, timeout=PLAY_WAIT)
+        spoken = desktop.spoken()
+        (output / "orca_page_speech.txt").write_text("\n".join(spoken) + "\n")
+        if played.returncode != 0:
+            raise Failure(f"the page was not read as it should be (status {played.returncode})")
+        print("Orca said:")
+        print("\n".join(f"  {text}" for text in spoken))
+        return 0
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print("Orca said:\n" + "\n".join(f"  {text}" for text in desktop.spoken()), file=sys.stderr)
+        desktop.save_failure(output, "orca_page_failure")
+        return 1
+    finally:
+        desktop.stop_all()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

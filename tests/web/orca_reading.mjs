@@ -1,0 +1,166 @@
+// The page played from the keyboard in a Chromium window while Orca
+// listens (orca_page_test.py sets up the display, the buses, the speech
+// server and Orca): every throw's outcome must be spoken once, as the board
+// then shows it and as the rules give it; both messages that end the match
+// as they open; and the results as their window opens.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, statSync } from 'node:fs';
+import assert from 'node:assert/strict';
+
+import { control, launchBrowser, openDialog, openGame, readBoard } from './harness.mjs';
+
+const FIRST_NAME = 'Ana';
+const SECOND_NAME = '2º jogador'; // the second name is left empty
+const OUTCOME = new RegExp(String.raw`Dados ([1-6]) e ([1-6]), diferença (\d): (.+?) ganha (\d) fichas?`
+  + String.raw`(, uma delas a vermelha de reserva)?\. ${FIRST_NAME} (\d+), ${SECOND_NAME} (\d+); `
+  + String.raw`(não restam fichas|resta 1 ficha|restam (\d+) fichas)\.`);
+const SPEECH = /SPEECH OUTPUT: '(.*?)'(?: ?\{.*)?$/;
+// On a busy machine a call between Orca and the browser can stall until its
+// D-Bus timeout (25 s) before both go on.
+const SPEECH_WAIT = 60_000;
+
+const debugFile = process.env.TARVELO_ORCA_DEBUG;
+function spoken() {
+  return readFileSync(debugFile, 'utf8').split('\n').map((line) => SPEECH.exec(line)?.[1]).filter(Boolean);
+}
+
+async function poll(what, check, seconds = SPEECH_WAIT / 1000) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await check();
+    if (result) return result;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => { setTimeout(resolve, 100); });
+  }
+}
+
+const heardSince = (start, what, test) => poll(`Orca to say ${what}`,
+  () => spoken().slice(start).find(test));
+
+// The outcomes Orca has said, each once: Chromium may add an alert to its
+// tree twice as it opens, and Orca then says the alert, with the throw it
+// describes, twice in a row.
+const outcomesSaid = () => spoken().map((text) => OUTCOME.exec(text)).filter(Boolean)
+  .filter((said, k, all) => k === 0 || said[0] !== all[k - 1][0]);
+
+// Orca drops events while too many wait (its flood guard), so the player
+// goes on only once Orca is idle, as a listener would.
+async function caughtUp(quiet = 1000) {
+  let size = -1;
+  let since = Date.now();
+  await poll('Orca to catch up with its events', () => {
+    const now = statSync(debugFile).size;
+    if (now !== size) [size, since] = [now, Date.now()];
+    return Date.now() - since >= quiet;
+  });
+}
+
+// The browser's window takes the keyboard, as a window manager would give
+// it: without one, nothing on this display is active.
+function focusBrowserWindow() {
+  const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'chromium'],
+    { encoding: 'utf8' }).split(/\s+/).filter(Boolean);
+  for (const window of windows) execFileSync('xdotool', ['windowfocus', '--sync', window]);
+}
+
+// One spoken outcome against the rule, the counts before the throw and the
+// board as it shows the throw.
+function checkOutcome(said, board, before) {
+  const [, die1, die2, difference, gainer, gained, reserve, chips1, chips2, left, many] = said;
+  const faces = [Number(die1), Number(die2)];
+  assert.equal(Number(difference), Math.abs(faces[0] - faces[1]), said[0]);
+  const firstGains = Number(difference) <= 2;
+  assert.equal(gainer, firstGains ? FIRST_NAME : SECOND_NAME, said[0]);
+  const expected = firstGains ? [before[0] + 1, before[1]] : [before[0], before[1] + 2];
+  assert.deepEqual([Number(chips1), Number(chips2)], expected, said[0]);
+  assert.equal(Number(gained), firstGains ? 1 : 2, said[0]);
+  const chipsLeft = Math.max(0, 30 - expected[0] - expected[1]);
+  assert.equal(left.startsWith('não') ? 0 : Number(many ?? 1), chipsLeft, said[0]);
+  assert.equal(Boolean(reserve), expected[0] + expected[1] === 31, said[0]);
+  assert.deepEqual([board.die1.face, board.die2.face, board.difference, board.chips1, board.chips2, board.chipsLeft],
+    [...faces, difference, expected[0] ? String(expected[0]) : '', expected[1] ? String(expected[1]) : '',
+      String(chipsLeft)], `the board shows what Orca said: ${said[0]}`);
+  return expected;
+}
+
+// Chromium offers to translate the page as it opens; Orca says so once, and
+// the page takes the focus after it.
+const browser = await launchBrowser(['--force-renderer-accessibility'], { headless: false });
+try {
+  const game = await openGame(browser);
+  const { page } = game;
+  focusBrowserWindow();
+  const key = (name) => page.keyboard.press(name);
+
+  // Each step waits until Orca has said where the player is (the title's
+  // focus is set as the page loads, before Orca reads it).
+  await heardSince(0, 'the page loaded', (text) => text.startsWith('Finished loading'));
+  await caughtUp();
+  await key('Enter'); // "Começar a jogar" has the focus
+  for (const [number, name] of [['1º', FIRST_NAME], ['2º', '']]) {
+    await heardSince(0, `the ${number} prompt`, (text) => text.includes(`Insira o nome para o ${number} Jogador:`));
+    await caughtUp();
+    await page.keyboard.type(name);
+    await key('Enter');
+  }
+  await control(page, 'Form2', 'Command1').waitFor();
+  await caughtUp();
+  const atBoard = spoken().length;
+  await key('Tab');
+  await key('Tab'); // from the first player's count to "Lançar dados"
+  await heardSince(atBoard, 'the throw button has the focus', (text) => text.startsWith('Lançar dados'));
+  await caughtUp();
+
+  let counts = [0, 0];
+  let heard = 0;
+  for (let throwNumber = 1; counts[0] + counts[1] < 30; ++throwNumber) {
+    assert.ok(throwNumber <= 30, 'a match lasts 30 throws at most');
+    await key('Space');
+    const outcomes = await poll(`Orca to speak the outcome of throw ${throwNumber}`, () => {
+      const found = outcomesSaid();
+      return found.length > heard ? found : null;
+    });
+    assert.equal(outcomes.length, heard + 1, `one outcome for throw ${throwNumber}`);
+    counts = checkOutcome(outcomes[heard], await readBoard(page), counts);
+    heard += 1;
+    if (counts[0] + counts[1] < 30) await caughtUp();
+  }
+
+  // Each message is said as it opens, before it is answered.
+  const winner = counts[0] > counts[1] ? 1 : 2;
+  for (const text of ['O jogo terminou !!', `O vencedor é o ${winner}º jogador`]) {
+    const start = spoken().length;
+    await poll(`the message "${text}"`, async () => (await openDialog(page)).text === text);
+    await heardSince(0, `"${text}"`, (said) => said.includes(text));
+    await caughtUp();
+    assert.ok(spoken().length >= start);
+    await key('Enter');
+  }
+  await poll('"Começar de novo" to take the focus', () => page.evaluate(() => document.activeElement?.dataset.name
+    === 'Command3'));
+
+  // "Acabar Jogo": the results are read as their window opens.
+  await caughtUp();
+  const start = spoken().length;
+  await control(page, 'Form2', 'Command2').focus();
+  await key('Enter');
+  await control(page, 'Form3', 'Command1').waitFor();
+  const results = await page.locator('[data-name=Form3]').evaluate((window) => ['Text1', 'Text2', 'Text3', 'Text4',
+    'Text5'].map((name) => window.querySelector(`[data-name="${name}"]`).value));
+  await heardSince(start, '"Sair"', (text) => text.startsWith('Sair'));
+  await poll(`Orca to say the results ${results.join(', ')}`, () => {
+    const text = spoken().slice(start).join(' ');
+    let at = 0;
+    for (const result of results) {
+      at = text.indexOf(` ${result}`, at);
+      if (at < 0) return false;
+      at += result.length + 1;
+    }
+    return true;
+  });
+  assert.equal(outcomesSaid().length, heard, 'nothing more was said of any throw than its one outcome');
+  await game.close();
+  console.log(`PASS: ${heard} throws, each outcome spoken once and as the board shows it; both messages; the results`);
+} finally {
+  await browser.close();
+}
