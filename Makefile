@@ -40,10 +40,11 @@ web:
 	cmake --build $(WEB_BUILD)
 	@echo "Built $(WEB_BUILD)/tarvelo.html"
 
-# The page is built first, so that the package the tests check holds it.
+# The page is built first, so that the package the tests check holds it;
+# its lab's tests compare it with the desktop program built next.
 test:
 	@$(DEPS) test
-	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON
+	$(EMCMAKE) -B $(WEB_TEST_BUILD) -DTARVELO_WERROR=ON -DTARVELO_DESKTOP_PROGRAM=$(CURDIR)/$(TEST_BUILD)/desktop/tarvelo
 	cmake --build $(WEB_TEST_BUILD)
 	$(CMAKE) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON \
 		-DTARVELO_PAGE=$(CURDIR)/$(WEB_TEST_BUILD)/tarvelo.html

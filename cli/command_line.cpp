@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "ui/lab_view.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -78,15 +80,16 @@ QString Quoted(const QString& text)
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+    QCommandLineOption lab{QStringLiteral("laboratorio")};
     QCommandLineOption analysis{QStringLiteral("analise")};
     QCommandLineOption simulate{QStringLiteral("simular"), QString(), QStringLiteral("N")};
     QCommandLineOption seed{QStringLiteral("semente"), QString(), QStringLiteral("S")};
-    QCommandLineOption format{QStringLiteral("formato"), QString(), QStringLiteral("json")};
+    QCommandLineOption format{QStringLiteral("formato"), QString(), QStringLiteral("json|csv")};
     QCommandLineOption plot{QStringLiteral("grafico"), QString(), QStringLiteral("FICHEIRO")};
 
     [[nodiscard]] QList<QCommandLineOption> All() const
     {
-        return {help, version, analysis, simulate, seed, format, plot};
+        return {help, version, lab, analysis, simulate, seed, format, plot};
     }
 };
 
@@ -101,18 +104,18 @@ std::variant<CommandLine, CommandLineError> ReadSimulation(const QCommandLinePar
     line.mode = Mode::Simulation;
     const QString matches = parser.value(options.simulate);
     const auto count = Digits(matches);
-    if (!count || *count < 1 || *count > kMostSimulatedMatches)
+    if (!count || *count < 1 || *count > ui::kMostSimulatedMatches)
         return Refuse(QStringLiteral("--simular pede um número de partidas de 1 a %1, não %2")
-                          .arg(kMostSimulatedMatches)
+                          .arg(ui::kMostSimulatedMatches)
                           .arg(Quoted(matches)));
     line.matches = *count;
 
     if (parser.isSet(options.seed)) {
         const QString seed = parser.value(options.seed);
         line.seed = Digits(seed);
-        if (!line.seed || *line.seed > kLargestSeed)
+        if (!line.seed || *line.seed > ui::kLargestSeed)
             return Refuse(QStringLiteral("--semente pede um número inteiro de 0 a %1, não %2")
-                              .arg(kLargestSeed)
+                              .arg(ui::kLargestSeed)
                               .arg(Quoted(seed)));
     }
     if (parser.isSet(options.plot)) {
@@ -164,6 +167,16 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
 
     const bool analysis = parser.isSet(options.analysis);
     const bool simulation = parser.isSet(options.simulate);
+    if (parser.isSet(options.lab)) {
+        // The lab window runs its own simulations.
+        for (const QCommandLineOption* option : {&options.analysis, &options.simulate, &options.seed, &options.format,
+                                                 &options.plot}) {
+            if (parser.isSet(*option))
+                return Refuse(QStringLiteral("--laboratorio não se pede com --%1").arg(option->names().first()));
+        }
+        line.mode = Mode::Lab;
+        return line;
+    }
     if (analysis && simulation)
         return Refuse(QStringLiteral("--analise e --simular não se pedem juntas"));
     for (const QCommandLineOption* option : {&options.seed, &options.plot}) {
@@ -174,9 +187,12 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         if (!analysis && !simulation)
             return Refuse(QStringLiteral("--formato só serve com --analise ou --simular"));
         const QString format = parser.value(options.format);
-        if (format != QLatin1String("json"))
-            return Refuse(QStringLiteral("--formato só aceita json, não %1").arg(Quoted(format)));
-        line.format = ReportFormat::Json;
+        if (format == QLatin1String("json"))
+            line.format = ReportFormat::Json;
+        else if (format == QLatin1String("csv"))
+            line.format = ReportFormat::Csv;
+        else
+            return Refuse(QStringLiteral("--formato só aceita json ou csv, não %1").arg(Quoted(format)));
     }
     if (analysis) {
         line.mode = Mode::Analysis;
@@ -193,12 +209,15 @@ QString UsageText()
         "Utilização: tarvelo [opção...]\n"
         "\n"
         "Sem opções, abre o jogo de dados Tarvelo para dois jogadores.\n"
-        "As opções abaixo respondem, sem abrir janelas, à pergunta da aula:\n"
-        "o jogo é justo?\n"
+        "As opções abaixo respondem à pergunta da aula, o jogo é justo?, numa\n"
+        "janela (--laboratorio) ou sem abrir janelas (as outras).\n"
         "\n"
         "Opções:\n"
         "  -h, --help           mostra esta ajuda\n"
         "  -v, --version        mostra a versão do programa\n"
+        "  --laboratorio        abre o laboratório \"O jogo é justo?\": os 36 pares de\n"
+        "                       faces, as probabilidades exatas ao lado de 50%, uma\n"
+        "                       simulação com o seu gráfico e as partidas da turma\n"
         "  --analise            calcula as probabilidades exatas de uma partida: vitória\n"
         "                       de cada jogador, número de lançamentos, reserva entregue\n"
         "                       e fichas a mais para a grelha\n"
@@ -209,6 +228,10 @@ QString UsageText()
         "                       9007199254740991): a mesma semente e o mesmo N repetem\n"
         "                       os mesmos resultados; sem ela, é sorteada e mostrada\n"
         "  --formato json       escreve o resultado como um objeto JSON\n"
+        "  --formato csv        escreve o resultado como CSV para uma folha de cálculo\n"
+        "                       (resumo, lançamentos por partida e, na simulação, a\n"
+        "                       frequência ao longo das partidas; campos separados por\n"
+        "                       \";\" quando a vírgula é o separador decimal)\n"
         "  --grafico FICHEIRO   desenha a frequência das vitórias do 1º jogador em\n"
         "                       FICHEIRO.png ou FICHEIRO.svg\n"
         "\n"

@@ -1,5 +1,6 @@
 // What the program was asked to do on its command line: play (no option),
-// show its usage or version, analyse a match exactly or simulate many.
+// open the lab, show its usage or version, analyse a match exactly or
+// simulate many.
 #pragma once
 
 #include <QString>
@@ -11,13 +12,8 @@
 
 namespace tarvelo::cli {
 
-enum class Mode { Game, Help, Version, Analysis, Simulation };
-enum class ReportFormat { Text, Json };
-
-inline constexpr std::uint64_t kMostSimulatedMatches = 1'000'000'000;
-// 2^53 - 1: the largest whole number every JSON reader keeps exactly, so a
-// seed read back from a report repeats the run.
-inline constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
+enum class Mode { Game, Lab, Help, Version, Analysis, Simulation };
+enum class ReportFormat { Text, Json, Csv };
 
 struct CommandLine {
     Mode mode = Mode::Game;

@@ -10,6 +10,9 @@
 #include "desktop/widgets/decimal_separator.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
+#include "ui/lab_csv.h"
+#include "ui/lab_plot.h"
+#include "ui/lab_view.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -17,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <variant>
@@ -47,13 +49,6 @@ int PrintOrFail(const std::string& text)
     return kExitFailure;
 }
 
-std::uint64_t DrawSeed()
-{
-    std::random_device device;
-    const std::uint64_t seed = (std::uint64_t{device()} << 32) | device();
-    return seed & kLargestSeed;
-}
-
 void IgnoreQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Painting needs a QGuiApplication for its fonts, and the offscreen
@@ -61,7 +56,7 @@ void IgnoreQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 // desktop session the picture does not use ("XDG_RUNTIME_DIR not set"), so
 // it is not shown: the command line says itself whether the plot was
 // written. A fatal message still ends the program.
-bool SavePlot(PlotFile& file, const FrequencyPlot& plot, const std::string& decimalSeparator)
+bool SavePlot(PlotFile& file, const std::string& svg)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QtMessageHandler previous = qInstallMessageHandler(&IgnoreQtMessage);
@@ -71,7 +66,7 @@ bool SavePlot(PlotFile& file, const FrequencyPlot& plot, const std::string& deci
         char name[] = "tarvelo";
         char* argv[] = {name, nullptr};
         const QGuiApplication application(argc, argv);
-        saved = SaveFrequencyPlot(file, plot, decimalSeparator);
+        saved = SaveFrequencyPlot(file, svg);
     }
     qInstallMessageHandler(previous);
     return saved;
@@ -80,8 +75,15 @@ bool SavePlot(PlotFile& file, const FrequencyPlot& plot, const std::string& deci
 int RunAnalysis(const CommandLine& line)
 {
     const lab::MatchOdds odds = lab::AnalyseMatch();
-    return PrintOrFail(line.format == ReportFormat::Json ? AnalysisJson(odds)
-                                                         : AnalysisText(odds, desktop::UserDecimalSeparator()));
+    switch (line.format) {
+    case ReportFormat::Json:
+        return PrintOrFail(AnalysisJson(odds));
+    case ReportFormat::Csv:
+        return PrintOrFail(ui::AnalysisCsv(odds, desktop::UserDecimalSeparator()));
+    case ReportFormat::Text:
+        break;
+    }
+    return PrintOrFail(AnalysisText(odds, desktop::UserDecimalSeparator()));
 }
 
 int RunSimulation(const CommandLine& line)
@@ -98,7 +100,7 @@ int RunSimulation(const CommandLine& line)
         plotFile.emplace(std::move(std::get<PlotFile>(opened)));
     }
 
-    const std::uint64_t seed = line.seed.value_or(DrawSeed());
+    const std::uint64_t seed = line.seed.value_or(ui::DrawSeed());
     std::optional<lab::SimulationResult> result;
     int stoppedBy = 0;
     {
@@ -109,7 +111,9 @@ int RunSimulation(const CommandLine& line)
             .matches = line.matches,
             .seed = seed,
             .threads = UsableCores(),
-            .checkpoints = plotting ? PlotCheckpoints(line.matches) : std::vector<std::uint64_t>{},
+            // The running share is drawn in the plot and listed in the CSV.
+            .checkpoints = plotting || line.format == ReportFormat::Csv ? ui::LabCheckpoints(line.matches)
+                                                                         : std::vector<std::uint64_t>{},
             .cancel = &interrupt.raised(),
             .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
         });
@@ -121,22 +125,32 @@ int RunSimulation(const CommandLine& line)
     }
 
     const std::string separator = desktop::UserDecimalSeparator();
-    const SimulationReport report{
-        .seed = seed, .tally = result->tally, .player1Exact = lab::AnalyseMatch().player1Wins};
+    const lab::MatchOdds odds = lab::AnalyseMatch();
+    const ui::SimulationRun run{seed, std::move(*result)};
+    const SimulationReport report{.seed = seed, .tally = run.result.tally, .player1Exact = odds.player1Wins};
     int status = 0;
-    if (plotFile &&
-        !SavePlot(*plotFile, {line.matches, seed, report.player1Exact.Value(), std::move(result->points)}, separator)) {
+    if (plotFile && !SavePlot(*plotFile, ui::LabPlotSvg(odds, run, separator))) {
         Complain(PlotNotWritten(line.plotPath));
         status = kExitFailure;
     }
-    const int printed = PrintOrFail(line.format == ReportFormat::Json ? SimulationJson(report)
-                                                                      : SimulationText(report, separator));
+    int printed = 0;
+    switch (line.format) {
+    case ReportFormat::Json:
+        printed = PrintOrFail(SimulationJson(report));
+        break;
+    case ReportFormat::Csv:
+        printed = PrintOrFail(ui::SimulationCsv(odds, run, separator));
+        break;
+    case ReportFormat::Text:
+        printed = PrintOrFail(SimulationText(report, separator));
+        break;
+    }
     return status != 0 ? status : printed;
 }
 
 } // namespace
 
-std::optional<int> RunCommandLine(int argc, char** argv)
+std::variant<int, Windows> RunCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -150,7 +164,9 @@ std::optional<int> RunCommandLine(int argc, char** argv)
     const CommandLine& line = std::get<CommandLine>(parsed);
     switch (line.mode) {
     case Mode::Game:
-        return std::nullopt;
+        return Windows::Game;
+    case Mode::Lab:
+        return Windows::Lab;
     case Mode::Help:
         return PrintOrFail(UsageText().toStdString());
     case Mode::Version:
@@ -160,7 +176,7 @@ std::optional<int> RunCommandLine(int argc, char** argv)
     case Mode::Simulation:
         return RunSimulation(line);
     }
-    return std::nullopt;
+    return Windows::Game;
 }
 
 } // namespace tarvelo::cli

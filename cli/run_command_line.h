@@ -1,8 +1,9 @@
 // The command-line modes of the program, none of which needs a display:
-// usage, version, the exact odds of a match and the simulation.
+// usage, version, the exact odds of a match and the simulation; or which
+// windows to open.
 #pragma once
 
-#include <optional>
+#include <variant>
 
 namespace tarvelo::cli {
 
@@ -11,9 +12,12 @@ inline constexpr int kExitFailure = 1;     // output or picture could not be wri
 inline constexpr int kExitBadArguments = 2;
 // A simulation stopped by SIGINT or SIGTERM: InterruptedStatus(signal).
 
-// Runs what the options ask and returns the program's exit status, or
-// nothing when no option was given and the game should start. Call first
-// thing in main, before any application object exists.
-[[nodiscard]] std::optional<int> RunCommandLine(int argc, char** argv);
+// The windows the options ask for, when they ask for any.
+enum class Windows { Game, Lab };
+
+// Runs what the options ask and returns the program's exit status, or the
+// windows to open: the game when no option was given, or the lab. Call
+// first thing in main, before any application object exists.
+[[nodiscard]] std::variant<int, Windows> RunCommandLine(int argc, char** argv);
 
 } // namespace tarvelo::cli

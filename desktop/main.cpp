@@ -1,20 +1,26 @@
-// The program's entry: the command-line modes, or else the application, the
-// session in its starting state with the dice it is played with, the game's
-// flow over the desktop windows, then the title window and the event loop.
+// The program's entry: the command-line modes, or else the application and
+// either the lab's window or the game: the session in its starting state
+// with the dice it is played with, the game's flow over the desktop
+// windows, then the title window and the event loop.
 #include "desktop/desktop_application.h"
 #include "cli/run_command_line.h"
 #include "desktop/termination_signals.h"
 #include "core/dice.h"
 #include "desktop/desktop_program.h"
+#include "desktop/lab_window.h"
+#include "desktop/widgets/decimal_separator.h"
 #include "desktop/widgets/program.h"
 #include "desktop/widgets/qt_dialogs.h"
 
 #include <QApplication>
 
+#include <variant>
+
 int main(int argc, char** argv)
 {
     // The command-line modes need no display and open no window.
-    if (const auto status = tarvelo::cli::RunCommandLine(argc, argv))
+    const auto asked = tarvelo::cli::RunCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&asked))
         return *status;
     tarvelo::desktop::DesktopApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvelo"));
@@ -26,6 +32,11 @@ int main(int argc, char** argv)
     tarvelo::desktop::InstallPortugueseQtTexts();
     tarvelo::desktop::QuitOnTerminationSignals();
 
+    if (std::get<tarvelo::cli::Windows>(asked) == tarvelo::cli::Windows::Lab) {
+        tarvelo::desktop::LabWindow lab(tarvelo::desktop::UserDecimalSeparator());
+        lab.show();
+        return QApplication::exec();
+    }
     tarvelo::desktop::DesktopProgram<tarvelo::RandomDice, tarvelo::desktop::QtDialogs> program;
     program.Start();
     return QApplication::exec();

@@ -7,12 +7,11 @@ namespace tarvelo::lab {
 
 Interval WilsonInterval95(std::uint64_t successes, std::uint64_t trials)
 {
-    constexpr double z = 1.959963984540054; // the normal quantile at 97.5%
     const double n = static_cast<double>(trials);
     const double share = static_cast<double>(successes) / n;
-    const double z2n = z * z / n;
+    const double z2n = kZ95 * kZ95 / n;
     const double centre = (share + z2n / 2) / (1 + z2n);
-    const double halfWidth = z / (1 + z2n) * std::sqrt(share * (1 - share) / n + z2n / (4 * n));
+    const double halfWidth = kZ95 / (1 + z2n) * std::sqrt(share * (1 - share) / n + z2n / (4 * n));
     return {std::max(0.0, centre - halfWidth), std::min(1.0, centre + halfWidth)};
 }
 

@@ -5,6 +5,10 @@
 
 namespace tarvelo::lab {
 
+// The normal quantile at 97.5 %: 95 % of a normal distribution lies within
+// this many standard deviations of its mean. Every 95 % figure uses it.
+inline constexpr double kZ95 = 1.959963984540054;
+
 struct Interval {
     double low = 0;
     double high = 0;

@@ -35,6 +35,7 @@ BlockOutcome PlayBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t fi
         ++(winner == Player::First ? tally.player1Wins : tally.player2Wins);
         tally.throws += static_cast<std::uint64_t>(session.match.throws);
         tally.reserveHandedOut += !session.match.pileChipPresent[kReservePosition];
+        ++tally.matchesByThrows[static_cast<std::size_t>(session.match.throws)];
         if (nextCheckpoint != checkpoints.end() && *nextCheckpoint == match + 1) {
             outcome.checkpointWins.push_back(tally.player1Wins);
             ++nextCheckpoint;
@@ -79,6 +80,8 @@ SimulationTally& SimulationTally::operator+=(const SimulationTally& other)
     player2Wins += other.player2Wins;
     throws += other.throws;
     reserveHandedOut += other.reserveHandedOut;
+    for (std::size_t throws = 0; throws < matchesByThrows.size(); ++throws)
+        matchesByThrows[throws] += other.matchesByThrows[throws];
     return *this;
 }
 

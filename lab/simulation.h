@@ -5,6 +5,9 @@
 // the same figures whatever the number of threads, in every build.
 #pragma once
 
+#include "core/rules.h"
+
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -25,6 +28,9 @@ struct SimulationTally {
     std::uint64_t player2Wins = 0;
     std::uint64_t throws = 0; // summed over all matches
     std::uint64_t reserveHandedOut = 0;
+    // Matches by how many throws they lasted: no match lasts more throws
+    // than the pile has chips.
+    std::array<std::uint64_t, kPileChips + 1> matchesByThrows{};
 
     SimulationTally& operator+=(const SimulationTally& other);
     friend bool operator==(const SimulationTally&, const SimulationTally&) = default;

@@ -75,6 +75,7 @@ const fill = {
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
   SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
+  LAB_SCRIPT: inert(text(join(args.page, 'lab.js')), 'the lab script', '</script'),
 };
 
 // Replaced in one pass, so no filled-in text is ever searched for a mark.

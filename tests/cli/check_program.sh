@@ -32,7 +32,8 @@ lines() { wc -l < "$1"; }
 # Usage and version: status 0, on standard output.
 run "$program" --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-for option in --help --version --analise '--simular N' '--semente S' '--formato json' '--grafico FICHEIRO'; do
+for option in --help --version --laboratorio --analise '--simular N' '--semente S' '--formato json' '--formato csv' \
+  '--grafico FICHEIRO'; do
   grep -qF -- "$option" "$work/out" || fail "--help does not list $option"
 done
 run "$program" --version
@@ -45,7 +46,7 @@ run "$program" -style Fusion -reverse --version
 refused=(
   "--desconhecida" "-x" "jogo" "--simular" "--simular 0" "--simular -3" "--simular abc"
   "--simular 1000000001" "--simular 10 --semente x" "--simular 10 --formato xml"
-  "--simular 10 --grafico aula.jpg" "--analise --simular 10"
+  "--simular 10 --grafico aula.jpg" "--analise --simular 10" "--laboratorio --simular 10"
 )
 for line in "${refused[@]}"; do
   # shellcheck disable=SC2086 # each line is split into its words on purpose
@@ -96,6 +97,19 @@ done
 grep -q '<svg' "$work/aula.svg" || fail "aula.svg is not an SVG"
 run "$program" --simular 5000 --grafico "$work/nao-existe/aula.png"
 [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] || fail "an unwritable plot: status $status"
+
+# CSV for a spreadsheet: ";" between fields under a decimal comma, "," under
+# a point, and the same run as the JSON report.
+run env LC_ALL=pt_PT.UTF-8 "$program" --analise --formato csv
+[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'grandeza;valor;fração exata\r' ] &&
+  grep -q $'^probabilidade de o 1º jogador ganhar;0,480691790396835;15084617728/31381059609\r$' "$work/out" ||
+  fail "--analise --formato csv under Portuguese settings: status $status: $(cat "$work/out" "$work/err")"
+run env LC_ALL=C "$program" --simular 5000 --semente 1 --formato json
+json_wins=$(sed -n 's/.*"player1_wins": \([0-9]*\),.*/\1/p' "$work/out")
+run env LC_ALL=C "$program" --simular 5000 --semente 1 --formato csv
+[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'grandeza,valor,fração exata\r' ] &&
+  grep -q "^vitórias do 1º jogador,$json_wins," "$work/out" ||
+  fail "--simular --formato csv: status $status, JSON wins '$json_wins': $(cat "$work/out" "$work/err")"
 
 # A plot that cannot go where it is asked fails before the run: a billion
 # matches would outlast the test. Whatever lies at the path stays as it was;
@@ -177,17 +191,20 @@ kill -s KILL "$pid"
 wait "$pid" 2>/dev/null
 pid=
 
-# The game with no display, or with one that cannot be reached: one clear
-# line and status 1 instead of Qt's abort.
+# The game or the lab with no display, or with one that cannot be reached:
+# one clear line and status 1 instead of Qt's abort.
 free_display=99
 while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
   free_display=$((free_display + 1))
 done
-for where in "" ":$free_display"; do
-  if [ -z "$where" ]; then run "$program"; else run env DISPLAY="$where" "$program"; fi
-  [ "$status" -eq 1 ] || fail "display '$where': status $status, expected 1"
-  [ "$(lines "$work/err")" -eq 1 ] && grep -q 'não foi possível abrir nenhum ecrã gráfico' "$work/err" ||
-    fail "display '$where': expected the one line, got: $(cat "$work/err")"
+for window in "" --laboratorio; do
+  for where in "" ":$free_display"; do
+    # shellcheck disable=SC2086 # no option at all for the game
+    if [ -z "$where" ]; then run "$program" $window; else run env DISPLAY="$where" "$program" $window; fi
+    [ "$status" -eq 1 ] || fail "'$window' on display '$where': status $status, expected 1"
+    [ "$(lines "$work/err")" -eq 1 ] && grep -q 'não foi possível abrir nenhum ecrã gráfico' "$work/err" ||
+      fail "'$window' on display '$where': expected the one line, got: $(cat "$work/err")"
+  done
 done
 
 # Qt's own options still reach the game: it starts offscreen and stays up

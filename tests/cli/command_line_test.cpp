@@ -45,12 +45,16 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedLine, ::testing::Values(
     Accepted{"", Mode::Game},
     // Qt's own options, with their values, start the game as before.
     Accepted{"-style Fusion -reverse -platform offscreen --platform=xcb -qwindowtitle x", Mode::Game},
+    Accepted{"--laboratorio", Mode::Lab},
+    Accepted{"--laboratorio -style Fusion", Mode::Lab},
     Accepted{"--help", Mode::Help},
     Accepted{"-h", Mode::Help},
     Accepted{"--version", Mode::Version},
     Accepted{"-v -style Fusion", Mode::Version},
     Accepted{"--analise", Mode::Analysis},
     Accepted{"--analise --formato json", Mode::Analysis, ReportFormat::Json},
+    Accepted{"--analise --formato csv", Mode::Analysis, ReportFormat::Csv},
+    Accepted{"--formato=csv --simular 3 --grafico a.svg", Mode::Simulation, ReportFormat::Csv, 3, std::nullopt, "a.svg"},
     Accepted{"--simular 1", Mode::Simulation, ReportFormat::Text, 1},
     Accepted{"--simular=1000000000", Mode::Simulation, ReportFormat::Text, 1'000'000'000},
     Accepted{"--simular 500 --semente 0", Mode::Simulation, ReportFormat::Text, 500, 0},
@@ -98,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
     Refused{"--simular 5 --semente -1", "--semente pede um número inteiro de 0 a 9007199254740991, não «-1»"},
     Refused{"--simular 5 --semente 9007199254740992", "não «9007199254740992»"},
     Refused{"--simular 5 --semente x", "não «x»"},
-    Refused{"--simular 5 --formato xml", "--formato só aceita json, não «xml»"},
+    Refused{"--simular 5 --formato xml", "--formato só aceita json ou csv, não «xml»"},
+    Refused{"--simular 5 --formato CSV", "não «CSV»"},
     Refused{"--simular 5 --grafico aula.jpg", "terminado em .png ou .svg, não «aula.jpg»"},
     Refused{"--simular 5 --grafico aula", "não «aula»"},
     Refused{"--simular 5 --grafico dir/.png", "um nome de ficheiro antes de «.png»"},
@@ -106,12 +111,17 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
     Refused{"--analise --semente 3", "--semente só serve com --simular"},
     Refused{"--analise --grafico a.png", "--grafico só serve com --simular"},
     Refused{"--formato json", "--formato só serve com --analise ou --simular"},
-    Refused{"--analise --analise", "--analise foi dada mais de uma vez"}));
+    Refused{"--analise --analise", "--analise foi dada mais de uma vez"},
+    Refused{"--laboratorio --simular 5", "--laboratorio não se pede com --simular"},
+    Refused{"--laboratorio --analise", "--laboratorio não se pede com --analise"},
+    Refused{"--laboratorio --semente 3", "--laboratorio não se pede com --semente"},
+    Refused{"--laboratorio jogo", "argumento inesperado: «jogo»"}));
 
 TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
 {
     const QString usage = UsageText();
-    for (const char* option : {"--help", "--version", "--analise", "--simular N", "--semente S", "--formato json",
+    for (const char* option : {"--help", "--version", "--laboratorio", "--analise", "--simular N", "--semente S", "--formato json",
+                               "--formato csv",
                                "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
                                "130 simulação interrompida", "143 simulação terminada\npor SIGTERM"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;

@@ -1,11 +1,13 @@
-// The plot: where it samples the run, and pictures in both formats that
-// show the running share, the exact line and the band where they belong.
+// The plot as the command line saves it: the lab's SVG text unchanged, or
+// drawn by Qt SVG into a PNG that shows the running share, the exact line
+// and the band where they belong, with nothing cut off at its edges. Where
+// a plot may go is the plot file's own test.
 #include "cli/frequency_plot.h"
+
+#include "ui/lab_plot.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,33 +18,21 @@
 namespace tarvelo::cli {
 namespace {
 
-TEST(FrequencyPlot, CheckpointsCoverEveryEarlyMatchThenSpreadEvenly)
-{
-    for (const std::uint64_t matches : {1ull, 7ull, 100ull, 101ull, 12'345ull, 1'000'000'000ull}) {
-        SCOPED_TRACE(matches);
-        const std::vector<std::uint64_t> checkpoints = PlotCheckpoints(matches);
-        ASSERT_FALSE(checkpoints.empty());
-        EXPECT_EQ(checkpoints.front(), 1u);
-        EXPECT_EQ(checkpoints.back(), matches);
-        for (std::size_t i = 1; i < checkpoints.size(); ++i) {
-            ASSERT_LT(checkpoints[i - 1], checkpoints[i]);
-            if (checkpoints[i] <= 100)
-                EXPECT_EQ(checkpoints[i], checkpoints[i - 1] + 1);
-            else // a sixtieth of a decade (1.039), give or take rounding to whole matches
-                EXPECT_LE(double(checkpoints[i]) / double(checkpoints[i - 1]), 1.05);
-        }
-    }
-    EXPECT_LT(PlotCheckpoints(1'000'000'000).size(), 700u);
-}
+// A run whose share stays at `share` all along, beside an exact chance of 25%.
+struct Fixture {
+    lab::MatchOdds odds = lab::AnalyseMatch();
+    ui::SimulationRun run{5, {}};
 
-// A run whose share stays at 90% all along, beside an exact chance of 25%.
-FrequencyPlot NinetyPercent()
-{
-    FrequencyPlot plot{.matches = 100'000, .seed = 5, .exact = 0.25, .points = {}};
-    for (const std::uint64_t n : PlotCheckpoints(plot.matches))
-        plot.points.push_back({n, n * 9 / 10});
-    return plot;
-}
+    Fixture(std::uint64_t matches, double share)
+    {
+        odds.player1Wins = {1, 4};
+        for (const std::uint64_t n : ui::LabCheckpoints(matches))
+            run.result.points.push_back({n, static_cast<std::uint64_t>(static_cast<double>(n) * share)});
+        run.result.tally.matches = matches;
+        run.result.tally.player1Wins = run.result.points.back().player1Wins;
+    }
+    [[nodiscard]] std::string Svg() const { return ui::LabPlotSvg(odds, run, ","); }
+};
 
 bool Blue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 120; }
 bool Red(QRgb p) { return qRed(p) > 150 && qGreen(p) < 60 && qBlue(p) < 60; }
@@ -57,12 +47,12 @@ std::optional<int> FirstRow(const QImage& image, int x, bool (*colour)(QRgb))
     return std::nullopt;
 }
 
-// The horizontal axis: the lowest row that is dark across the middle.
+// The first panel's horizontal axis: the highest row dark across its middle.
 std::optional<int> AxisRow(const QImage& image)
 {
-    for (int y = image.height() - 1; y >= 0; --y) {
+    for (int y = 0; y < image.height(); ++y) {
         bool dark = true;
-        for (int x = 300; x < 1000 && dark; x += 10)
+        for (int x = 200; x < 700 && dark; x += 10)
             dark = Dark(image.pixel(x, y));
         if (dark)
             return y;
@@ -70,66 +60,72 @@ std::optional<int> AxisRow(const QImage& image)
     return std::nullopt;
 }
 
-void ExpectShowsTheRun(const QImage& image)
-{
-    ASSERT_EQ(image.size(), QSize(kPlotWidth, kPlotHeight));
-    const int x = kPlotWidth / 2;
-    const auto blue = FirstRow(image, x, Blue);
-    const auto red = FirstRow(image, x, Red);
-    const auto axis = AxisRow(image);
-    ASSERT_TRUE(blue && red && axis);
-    // Heights above the axis in proportion to the shares: 90% and 25%.
-    EXPECT_NEAR(double(*axis - *blue) / double(*axis - *red), 0.9 / 0.25, 0.06);
-    // The band above the exact line: wide after a few matches, narrow
-    // after a few hundred (a logarithmic axis of five decades puts the
-    // picture's middle near 200 matches).
-    const auto pinkEarly = FirstRow(image, 200, Pink);
-    const auto pinkLate = FirstRow(image, x, Pink);
-    ASSERT_TRUE(pinkEarly && pinkLate);
-    EXPECT_GT(*red - *pinkEarly, 150);
-    EXPECT_LT(*red - *pinkLate, 50);
-    EXPECT_GT(*red - *pinkLate, 10);
-}
-
 // Saves the plot into a new file at path.
-bool Save(const QString& path)
+bool Save(const QString& path, const std::string& svg)
 {
     auto opened = PlotFile::Open(path);
     auto* file = std::get_if<PlotFile>(&opened);
-    return file && SaveFrequencyPlot(*file, NinetyPercent(), ",");
+    return file && SaveFrequencyPlot(*file, svg);
+}
+
+QImage SavedPng(const std::string& svg)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("aula.png"));
+    EXPECT_TRUE(Save(path, svg));
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(FrequencyPlot, PngShowsTheRun)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("aula.png"));
-    ASSERT_TRUE(Save(path));
-    ExpectShowsTheRun(QImage(path).convertToFormat(QImage::Format_RGB32));
+    const QImage image = SavedPng(Fixture(100'000, 0.9).Svg());
+    ASSERT_EQ(image.size(), QSize(ui::kLabPlotWidth, ui::kLabPlotHeight));
+    // Across the first panel, five decades put 4 to 5 matches at x = 200
+    // and about 300 at its middle.
+    const int middle = 455;
+    const auto blue = FirstRow(image, middle, Blue);
+    const auto red = FirstRow(image, middle, Red);
+    const auto axis = AxisRow(image);
+    ASSERT_TRUE(blue && red && axis);
+    // Heights above the axis in proportion to the shares: 90% and 25%.
+    EXPECT_NEAR(double(*axis - *blue) / double(*axis - *red), 0.9 / 0.25, 0.06);
+    // The band above the exact line, in heights of the exact line itself:
+    // wide after a few matches, narrow after a few hundred.
+    const double exactHeight = *axis - *red;
+    const auto pinkEarly = FirstRow(image, 200, Pink);
+    const auto pinkLate = FirstRow(image, middle, Pink);
+    ASSERT_TRUE(pinkEarly && pinkLate);
+    EXPECT_GT((*red - *pinkEarly) / exactHeight, 1.13);
+    EXPECT_LT((*red - *pinkLate) / exactHeight, 0.38);
+    EXPECT_GT((*red - *pinkLate) / exactHeight, 0.075);
 }
 
-TEST(FrequencyPlot, SvgShowsTheRunWithPortugueseLabels)
+TEST(FrequencyPlot, NothingCutOffAtTheEdgesAndOneMatchShowsItsPoint)
+{
+    // "mil milhões" under the last tick of a run of a thousand million.
+    const QImage large = SavedPng(Fixture(1'000'000'000, 0.48).Svg());
+    for (int y = 0; y < large.height(); ++y)
+        for (const int x : {0, large.width() - 1})
+            ASSERT_EQ(large.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+
+    const QImage one = SavedPng(Fixture(1, 1.0).Svg());
+    // The one match, at 100% on the first panel's left edge.
+    int bluePixels = 0;
+    for (int y = 100; y < 120; ++y)
+        for (int x = 105; x < 116; ++x)
+            bluePixels += Blue(one.pixel(x, y));
+    EXPECT_GT(bluePixels, 20);
+}
+
+TEST(FrequencyPlot, SvgIsTheLabsTextUnchanged)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("aula.svg"));
-    ASSERT_TRUE(Save(path));
-
+    const std::string svg = Fixture(100'000, 0.9).Svg();
+    ASSERT_TRUE(Save(path, svg));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString svg = QString::fromUtf8(file.readAll());
-    for (const char* label : {"Número de partidas (escala logarítmica)",
-                              "Frequência relativa das vitórias do 1º jogador",
-                              "probabilidade exata: 25%", "10 mil", "100 mil"})
-        EXPECT_TRUE(svg.contains(QString::fromUtf8(label))) << label;
-
-    QSvgRenderer renderer(path);
-    ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, kPlotWidth, kPlotHeight));
-    QImage image(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    ExpectShowsTheRun(image);
+    EXPECT_EQ(file.readAll().toStdString(), svg);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 # prompts, plays a whole match with "Lançar dados" and dismisses the
 # end-of-match messages, checks on screenshots that the chips and the dice
 # show, then ends with "Acabar Jogo" and "Sair" and expects exit status 0.
+# Then opens the lab with --laboratorio, runs a simulation by keyboard and
+# waits for its plot.
 #
 # Usage: real_window_test.sh PROGRAM [FAILURE_SHOT_DIR]
 # Without a window manager every window opens at 0,0 without a frame, so
@@ -234,9 +236,40 @@ geometry "$results"
 click "$results" 468 328 # "Sair"
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-poll 10 "the program to end" program_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-((status == 0)) || fail "the program ended with status $status"
+# Waits for the program to end and fails unless its status is 0.
+expect_ended_well() {
+    local what=$1 status=0
+    poll 10 "$what to end" program_ended
+    wait "$app_pid" || status=$?
+    app_pid=
+    ((status == 0)) || fail "$what ended with status $status"
+}
+expect_ended_well "the program"
 echo "PASS: $throws throws, ended with status 0"
+
+# --- the lab's window ----------------------------------------------------------------
+# By keyboard alone: the focus starts in the number of matches, Enter runs
+# them, and the plot comes into sight beside its tables.
+QT_QPA_PLATFORM=xcb "$program" --laboratorio >"$work/program.log" 2>&1 &
+app_pid=$!
+wait_window "the lab's window" '^O jogo é justo\?$'
+lab=$found
+focus "$lab"
+# Pixels of the histogram's bars (#8FA8EA) in a shot of the whole screen.
+bar_pixels() {
+    convert "$work/shot.png" -fill black +opaque '#8FA8EA' -fill white -opaque '#8FA8EA' \
+        -colorspace Gray -format '%[fx:int(mean*w*h)]' info:
+}
+shoot
+(($(bar_pixels) == 0)) || fail "the lab shows a histogram before any run"
+xdo key ctrl+a
+xdo type --delay 20 '100000'
+xdo key Return
+plot_seen() { shoot; (($(bar_pixels) > 2000)); }
+poll 20 "the lab's plot after a run of 100000 matches" plot_seen
+[[ -n $shot_dir ]] && cp "$work/shot.png" "$shot_dir/lab_window.png"
+
+# The session's end closes it like the game, with status 0.
+kill -TERM "$app_pid"
+expect_ended_well "the lab"
+echo "PASS: the lab ran 100000 matches and drew its plot, ended with status 0"

@@ -94,9 +94,11 @@ program=$scratch/root/usr/games/tarvelo
 [ -x "$program" ] || fail "usr/games/tarvelo is not executable"
 file -b "$program" | grep -Eq '^ELF .*executable' || fail "usr/games/tarvelo is not an ELF program: $(file -b "$program")"
 
-# The menu starts the program where the package puts it.
-exec_path=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$id.desktop")
-[ -x "$scratch/root$exec_path" ] || fail "the menu entry runs '$exec_path', which the package lacks"
+# The menu starts the program where the package puts it, the game and the
+# lab's action alike.
+while read -r exec_path _; do
+  [ -x "$scratch/root$exec_path" ] || fail "the menu entry runs '$exec_path', which the package lacks"
+done < <(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$id.desktop")
 
 # The manual page reads without a complaint from the formatter and names
 # the program's version; the history's newest entry is the version built.

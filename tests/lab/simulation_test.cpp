@@ -68,6 +68,7 @@ TEST(Simulation, PlaysTheGamesOwnMatchesWithTheGamesOwnDice)
         ++(result->winner == Player::First ? byHand.player1Wins : byHand.player2Wins);
         byHand.throws += static_cast<std::uint64_t>(session.match.throws);
         byHand.reserveHandedOut += session.match.player1Chips + session.match.player2Chips == 31;
+        ++byHand.matchesByThrows[static_cast<std::size_t>(session.match.throws)];
     }
     EXPECT_EQ(Simulated(1000, seed, 0).tally, byHand);
 }
@@ -100,6 +101,21 @@ TEST(Simulation, FrequenciesSettleOnTheExactOdds)
     }
     EXPECT_DOUBLE_EQ(meanThrows, odds.expectedThrows.Value());
     expectNear(share(tally.throws), meanThrows, meanSquare - meanThrows * meanThrows, "mean throws");
+
+    // The matches by length add up to the run, and their throws to its throws.
+    std::uint64_t counted = 0;
+    std::uint64_t throws = 0;
+    for (std::size_t length = 0; length < tally.matchesByThrows.size(); ++length) {
+        counted += tally.matchesByThrows[length];
+        throws += length * tally.matchesByThrows[length];
+    }
+    EXPECT_EQ(counted, matches);
+    EXPECT_EQ(throws, tally.throws);
+    for (const ThrowsOdds& entry : odds.throwsDistribution) {
+        const double p = entry.probability.Value();
+        expectNear(share(tally.matchesByThrows[static_cast<std::size_t>(entry.throws)]), p, p * (1 - p),
+                   "matches of one length");
+    }
 
     EXPECT_TRUE(WilsonInterval95(tally.player1Wins, matches).Contains(p1));
 }

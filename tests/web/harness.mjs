@@ -52,18 +52,21 @@ function scriptedSeed(seed) {
 const servedUrl = 'http://tarvelo.test/tarvelo.html';
 
 // Opens the page in a fresh context. seed: null for the browser's own dice.
-// device: the context's screen (viewport, isMobile, hasTouch ...). served:
-// the page sent as a server would, { headers, edit(text) }, instead of
-// opened from its file. started: false when the game is not to start.
+// fragment: what follows "#" in the address, if anything. device: the
+// context's screen (viewport, isMobile, hasTouch ...). served: the page
+// sent as a server would, { headers, edit(text) }, instead of opened from
+// its file. started: false when the game is not to start.
 // The errors the page reports are in errors, what it asked for in
 // requests; a test that expects more of either takes them out.
 export async function openGame(browser, {
-  locale = 'pt-PT', seed = null, device = {}, served: asServed = null, started = true,
+  locale = 'pt-PT', seed = null, fragment = '', device = {}, served: asServed = null, started = true,
 } = {}) {
   // Firefox over WebDriver BiDi reports no request for a file it opens, so
   // there the page always comes as a server's answer, to be seen asked for.
   const served = asServed ?? (process.env.TARVELO_BROWSER === 'firefox' ? {} : null);
-  const context = await browser.newContext({ locale, viewport: { width: 1400, height: 950 }, ...device });
+  const context = await browser.newContext({
+    locale, viewport: { width: 1400, height: 950 }, acceptDownloads: true, ...device,
+  });
   const url = served ? servedUrl : pageUrl;
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
@@ -83,7 +86,7 @@ export async function openGame(browser, {
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.addInitScript(scriptedSeed, seed);
-  await page.goto(url);
+  await page.goto(fragment ? `${url}#${fragment}` : url);
   if (started) await page.locator(`[data-name="${title.window}"]`).waitFor({ state: 'visible' });
   return {
     page,

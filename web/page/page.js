@@ -549,8 +549,8 @@ addEventListener('resize', fitDesktop);
 // --- Start ----------------------------------------------------------------
 
 // The decimal separator of the browser's language, as the desktop program
-// takes its regional settings. Asked only when the results are shown:
-// the browser's first number format is slow to make.
+// takes its regional settings. Asked only when the results or the lab
+// show a number: the browser's first number format is slow to make.
 function decimalSeparator() {
   const part = new Intl.NumberFormat(navigator.languages?.[0] ?? navigator.language)
     .formatToParts(1.5).find((p) => p.type === 'decimal');
@@ -588,10 +588,17 @@ function request(kind) {
 // A browser that refuses to run WebAssembly here (too old for the page's
 // security rules, WebAssembly turned off, or a server's stricter rules)
 // gets the line that says so, which the page holds from the start.
+// The engine's WebAssembly, decoded once for every engine the page makes.
+const engineWasm = bytesOf(document.getElementById('engine-wasm').textContent);
+
+// What the lab's script takes from this one, set before the engine starts
+// so that a lab opened by the page's address finds it.
+globalThis.tarveloPage = { engineWasm, decimalSeparator };
+
 let engine;
 try {
   engine = await globalThis.createTarvelo({
-    wasmBinary: bytesOf(document.getElementById('engine-wasm').textContent),
+    wasmBinary: engineWasm,
     page: {
       buildWindow: addWindow, showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message,
       holdSession, endProgram, decimalSeparator,

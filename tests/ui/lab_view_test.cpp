@@ -1,0 +1,208 @@
+// The lab as a value: the 36 pairs, the exact odds against 50 %, the class's
+// interval and a simulation's own figures, in Portuguese with the user's
+// decimal separator.
+#include "ui/lab_view.h"
+
+#include "core/results.h"
+#include "lab/confidence_interval.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <variant>
+
+namespace tarvelo::ui {
+namespace {
+
+const lab::MatchOdds& Odds()
+{
+    static const lab::MatchOdds odds = lab::AnalyseMatch();
+    return odds;
+}
+
+SimulationRun Simulated(std::uint64_t matches, std::uint64_t seed)
+{
+    const auto result = lab::Simulate({.matches = matches, .seed = seed, .threads = 0,
+                                       .checkpoints = LabCheckpoints(matches), .cancel = nullptr, .progress = {}});
+    return {seed, result.value()};
+}
+
+TEST(LabView, ThePairsOfFacesInTheBoardsColours)
+{
+    const LabView view = LabViewOf({Odds(), {}, std::nullopt}, ",");
+    EXPECT_EQ(view.title, "O jogo é justo?");
+    const LabTable& pairs = view.pairs;
+    EXPECT_EQ(pairs.columns, (std::vector<std::string>{"1º dado \\ 2º dado", "1", "2", "3", "4", "5", "6"}));
+    ASSERT_EQ(pairs.rows.size(), 6u);
+    EXPECT_EQ(pairs.rows[0], (std::vector<std::string>{"1", "1º: 1 ficha", "1º: 1 ficha", "1º: 1 ficha",
+                                                       "2º: 2 fichas", "2º: 2 fichas", "2º: 2 fichas"}));
+    EXPECT_EQ(pairs.rows[5][0], "6");
+    EXPECT_EQ(pairs.rows[5][1], "2º: 2 fichas");
+    EXPECT_EQ(pairs.rows[5][6], "1º: 1 ficha");
+    int first = 0;
+    for (std::size_t i = 0; i < view.pairCells.size(); ++i) {
+        const PairCell& cell = view.pairCells[i];
+        EXPECT_EQ(cell.text, pairs.rows[i / 6][i % 6 + 1]);
+        first += cell.gainer == Player::First;
+        // Blue chip with white letters, or the board's teal with black.
+        EXPECT_EQ(cell.background, cell.gainer == Player::First ? 0x0000FFu : 0x00C0C0u);
+        EXPECT_EQ(cell.foreground, cell.gainer == Player::First ? 0xFFFFFFu : 0x000000u);
+    }
+    EXPECT_EQ(first, 24);
+    EXPECT_EQ(view.pairsLines,
+              (std::vector<std::string>{
+                  "24 dos 36 pares (diferença das faces de 0 a 2) dão 1 ficha ao 1º jogador; os outros 12 dão "
+                  "2 fichas ao 2º jogador.",
+                  "Em cada lançamento os dois esperam ganhar o mesmo: 2/3 × 1 ficha = 1/3 × 2 fichas = 2/3 de ficha."}));
+}
+
+TEST(LabView, TheExactOddsBesideAFairFiftyPercent)
+{
+    for (const char* separator : {",", "."}) {
+        SCOPED_TRACE(separator);
+        const std::string s = separator;
+        const LabView view = LabViewOf({Odds(), {}, std::nullopt}, separator);
+        EXPECT_EQ(view.odds.columns, (std::vector<std::string>{"Quem ganha", "Fração exata", "Percentagem"}));
+        EXPECT_EQ(view.odds.rows,
+                  (std::vector<std::vector<std::string>>{
+                      {"1º jogador", "15084617728/31381059609", "48" + s + "07%"},
+                      {"2º jogador", "16296441881/31381059609", "51" + s + "93%"},
+                      {"Num jogo justo, cada um", "1/2", "50%"}}));
+        EXPECT_EQ(view.oddsLines[0], "O 2º jogador ganha mais vezes: 1" + s + "93 pontos percentuais acima de 50%.");
+        EXPECT_EQ(view.oddsLines[1].rfind("Uma partida dura em média 22" + s + "6875 lançamentos (", 0), 0u)
+            << view.oddsLines[1];
+    }
+}
+
+TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
+{
+    const LabView exactOnly = LabViewOf({Odds(), {}, std::nullopt}, ",");
+    const LabTable& exact = exactOnly.throwsDistribution;
+    EXPECT_EQ(exact.columns.size(), 3u);
+    // 15 throws (the second player takes every pair) to 30 (the first takes
+    // every one): no row for a length no match can have.
+    ASSERT_EQ(exact.rows.size(), 16u);
+    EXPECT_EQ(exact.rows.front()[0], "15");
+    EXPECT_EQ(exact.rows.front()[1], "1/14348907");
+    EXPECT_EQ(exact.rows.back()[0], "30");
+    EXPECT_EQ(exact.rows[8], (std::vector<std::string>{"23", "7218331648/31381059609", "23,0022%"}));
+
+    const SimulationRun run = Simulated(20'000, 7);
+    const LabTable& both = LabViewOf({Odds(), {}, run}, ",").throwsDistribution;
+    EXPECT_EQ(both.columns.back(), "Percentagem simulada");
+    ASSERT_EQ(both.rows.size(), exact.rows.size());
+    std::uint64_t counted = 0;
+    for (std::size_t i = 0; i < both.rows.size(); ++i) {
+        EXPECT_TRUE(std::equal(exact.rows[i].begin(), exact.rows[i].end(), both.rows[i].begin()));
+        const auto throws = std::stoul(both.rows[i][0]);
+        EXPECT_EQ(both.rows[i][3], FormatNumber(run.result.tally.matchesByThrows[throws]));
+        counted += std::stoull(both.rows[i][3]);
+    }
+    EXPECT_EQ(counted, 20'000u);
+}
+
+TEST(LabView, TheClassesMatchesTheirIntervalAndWhetherFiftyPercentIsInside)
+{
+    const auto lines = [](ClassTally tally) { return LabViewOf({Odds(), tally, std::nullopt}, ",").classLines; };
+    const std::string needed =
+        "Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) são precisas cerca "
+        "de 5300 partidas.";
+    EXPECT_EQ(lines({}), (std::vector<std::string>{"Ainda não há partidas acabadas.", needed}));
+    EXPECT_EQ(lines({.matches = 12, .player1Wins = 7}),
+              (std::vector<std::string>{
+                  "O 1º jogador ganhou 7 de 12 partidas: 58,33%.",
+                  "Intervalo de confiança a 95% da probabilidade de o 1º jogador ganhar: de 31,95% a 80,67%.",
+                  "50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.",
+                  needed}));
+    EXPECT_EQ(lines({.matches = 1, .player1Wins = 0})[0], "O 1º jogador ganhou 0 de 1 partida: 0%.");
+    // A class's pooled tally typed in: 4000 of 10 000 leaves 50 % outside.
+    EXPECT_EQ(lines({.matches = 10'000, .player1Wins = 4'000})[2],
+              "50% fica fora do intervalo: estas partidas mostram que o jogo não é justo.");
+}
+
+TEST(LabView, ASimulationShowsItsOwnFigures)
+{
+    // Compared with the run itself, never with numbers written down: the
+    // dice may change, the view must follow them.
+    const SimulationRun run = Simulated(12'345, 2026);
+    const lab::SimulationTally& tally = run.result.tally;
+    const LabView view = LabViewOf({Odds(), {}, run}, ",");
+    ASSERT_TRUE(view.simulation);
+    const LabSimulationView& simulation = *view.simulation;
+    EXPECT_EQ(simulation.heading, "Simulação de 12345 partidas (semente 2026)");
+    EXPECT_EQ(simulation.lines[0], "O 1º jogador ganhou " + FormatNumber(tally.player1Wins) + " de 12345 partidas: " +
+                                       FormatFrequency(static_cast<std::int64_t>(tally.player1Wins), 12'345, ",") +
+                                       ".");
+    const bool inside = lab::WilsonInterval95(tally.player1Wins, tally.matches).Contains(Odds().player1Wins.Value());
+    EXPECT_EQ(simulation.lines[2], std::string("A probabilidade exata, 48,07%, ") +
+                                       (inside ? "está dentro do intervalo." : "fica fora do intervalo."));
+
+    // The running share at every power of ten and at the end.
+    const LabTable& share = simulation.runningShare;
+    EXPECT_EQ(share.columns, (std::vector<std::string>{"Partidas", "Vitórias do 1º jogador", "Frequência relativa"}));
+    ASSERT_EQ(share.rows.size(), 6u);
+    const std::uint64_t at[] = {1, 10, 100, 1000, 10'000, 12'345};
+    for (std::size_t i = 0; i < share.rows.size(); ++i) {
+        const auto point = std::find_if(run.result.points.begin(), run.result.points.end(),
+                                        [&](const lab::FrequencyPoint& p) { return p.matches == at[i]; });
+        ASSERT_NE(point, run.result.points.end());
+        EXPECT_EQ(share.rows[i], (std::vector<std::string>{
+                                     FormatNumber(at[i]), FormatNumber(point->player1Wins),
+                                     FormatFrequency(static_cast<std::int64_t>(point->player1Wins),
+                                                     static_cast<std::int64_t>(at[i]), ",")}));
+    }
+    EXPECT_EQ(LabViewOf({Odds(), {}, Simulated(1, 3)}, ",").simulation->heading, "Simulação de 1 partida (semente 3)");
+}
+
+TEST(LabView, CheckpointsCoverEveryEarlyMatchEveryPowerOfTenThenSpreadEvenly)
+{
+    for (const std::uint64_t matches : {1ull, 7ull, 100ull, 101ull, 12'345ull, 1'000'000'000ull}) {
+        SCOPED_TRACE(matches);
+        const std::vector<std::uint64_t> checkpoints = LabCheckpoints(matches);
+        ASSERT_FALSE(checkpoints.empty());
+        EXPECT_EQ(checkpoints.front(), 1u);
+        EXPECT_EQ(checkpoints.back(), matches);
+        for (std::size_t i = 1; i < checkpoints.size(); ++i) {
+            ASSERT_LT(checkpoints[i - 1], checkpoints[i]);
+            if (checkpoints[i] <= 100)
+                EXPECT_EQ(checkpoints[i], checkpoints[i - 1] + 1);
+            else // a sixtieth of a decade (1.039), give or take rounding to whole matches
+                EXPECT_LE(double(checkpoints[i]) / double(checkpoints[i - 1]), 1.05);
+        }
+        for (std::uint64_t power = 1; power <= matches; power *= 10)
+            EXPECT_TRUE(std::binary_search(checkpoints.begin(), checkpoints.end(), power)) << power;
+    }
+    EXPECT_LT(LabCheckpoints(1'000'000'000).size(), 700u);
+    EXPECT_TRUE(LabCheckpoints(0).empty());
+}
+
+} // namespace
+} // namespace tarvelo::ui
+
+namespace tarvelo::ui {
+namespace {
+
+TEST(LabView, RunsTheFieldsAskForOrWhyNot)
+{
+    const std::string fewer = "Escolha de 10 a 1000000000 partidas.";
+    const std::string seedRange = "A semente é um número inteiro de 0 a 9007199254740991.";
+    struct Case {
+        const char* matches;
+        const char* seed;
+        std::variant<LabRun, std::string> read;
+    };
+    for (const Case& row : {Case{"10", "0", LabRun{10, 0}}, Case{"1 000 000", "2026", LabRun{1'000'000, 2026}},
+                            Case{"1000000000", "9007199254740991", LabRun{1'000'000'000, 9'007'199'254'740'991}},
+                            Case{"9", "1", fewer}, Case{"1000000001", "1", fewer}, Case{"", "1", fewer},
+                            Case{"  ", "1", fewer}, Case{"1e6", "1", fewer}, Case{"-100", "1", fewer},
+                            Case{"99999999999999999999999", "1", fewer}, Case{"100", "", seedRange},
+                            Case{"100", "9007199254740992", seedRange}, Case{"100", "x", seedRange}}) {
+        EXPECT_EQ(ReadLabRun(row.matches, row.seed), row.read) << row.matches << " / " << row.seed;
+    }
+    EXPECT_EQ(RunningText(1), "A simular 1 partida…");
+    EXPECT_EQ(RunningText(100), "A simular 100 partidas…");
+}
+
+} // namespace
+} // namespace tarvelo::ui

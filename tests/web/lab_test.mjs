@@ -1,0 +1,202 @@
+// The page's lab: opened by its address or its button, outside the game's
+// windows; the 36 pairs and the exact odds as the engine computes them; the
+// class's tally typed in; the odds saved as CSV; all by keyboard too.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+
+import { answerPrompt, control, launchBrowser, names, openGame } from './harness.mjs';
+
+const { title, board } = names;
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser.close(); });
+
+const lab = (page) => page.locator('#lab');
+const rowCells = (row) => row.locator('th, td').allTextContents();
+
+describe('the lab', () => {
+  test('#laboratorio opens it beside the title window, with the pairs and the odds', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    await lab(page).waitFor({ state: 'visible' });
+    assert.equal(await page.locator(`[data-name="${title.window}"]`).isVisible(), true, 'the title window stays');
+    assert.equal(await lab(page).evaluate((panel) => panel.closest('[data-name]')), null,
+      'the lab is none of the game\'s windows');
+
+    const pairs = lab(page).locator('table.pairs');
+    assert.equal(await pairs.locator('caption').textContent(),
+      'Os 36 pares de faces dos dois dados e quem ganha com cada um');
+    const cells = await pairs.locator('td').evaluateAll((tds) => tds.map((td) => [td.textContent,
+      getComputedStyle(td).backgroundColor]));
+    assert.equal(cells.length, 36);
+    assert.equal(cells.filter(([text, colour]) => text === '1º: 1 ficha' && colour === 'rgb(0, 0, 255)').length, 24);
+    assert.equal(cells.filter(([text, colour]) => text === '2º: 2 fichas' && colour === 'rgb(0, 192, 192)').length,
+      12);
+    assert.deepEqual(await rowCells(pairs.locator('tbody tr').first()),
+      ['1', '1º: 1 ficha', '1º: 1 ficha', '1º: 1 ficha', '2º: 2 fichas', '2º: 2 fichas', '2º: 2 fichas']);
+
+    const odds = lab(page).locator('table').nth(1);
+    assert.deepEqual(await rowCells(odds.locator('tbody tr').first()),
+      ['1º jogador', '15084617728/31381059609', '48,07%']);
+    assert.deepEqual(await rowCells(odds.locator('tbody tr').last()), ['Num jogo justo, cada um', '1/2', '50%']);
+    await game.close();
+  });
+
+  test('numbers take the browser language\'s separator', async () => {
+    const game = await openGame(browser, { locale: 'en-GB', fragment: 'laboratorio' });
+    const odds = lab(game.page).locator('table').nth(1);
+    assert.deepEqual(await rowCells(odds.locator('tbody tr').nth(1)), ['2º jogador', '16296441881/31381059609', '51.93%']);
+    await game.close();
+  });
+
+  test('its button opens and closes it by keyboard, and the game plays on meanwhile', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    const opener = page.locator('#lab-open');
+    assert.equal(await lab(page).isVisible(), false);
+    await opener.focus();
+    await page.keyboard.press('Enter');
+    await lab(page).waitFor({ state: 'visible' });
+    assert.equal(await opener.getAttribute('aria-expanded'), 'true');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+      'Fechar o laboratório');
+    await page.keyboard.press('Escape');
+    await lab(page).waitFor({ state: 'hidden' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lab-open');
+    assert.equal(await opener.getAttribute('aria-expanded'), 'false');
+
+    // Open beside the title window, the lab leaves the game to be played.
+    await opener.click();
+    await lab(page).waitFor({ state: 'visible' });
+    await control(page, title.window, title.startButton).click();
+    await page.locator('dialog#prompt[open]').waitFor();
+    assert.equal(await lab(page).isVisible(), true);
+    await game.close();
+  });
+
+  test('the class\'s tally typed in, with its interval against 50%', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
+    await field('classMatches').fill('12');
+    await field('classMatches').press('Tab');
+    await field('classWins').fill('7');
+    await field('classWins').press('Tab');
+    const lines = await lab(page).locator('p').allTextContents();
+    assert.ok(lines.includes('O 1º jogador ganhou 7 de 12 partidas: 58,33%.'), lines.join('\n'));
+    assert.ok(lines.includes(
+      '50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.'));
+    // More wins than matches are taken as all of them.
+    await field('classWins').fill('40');
+    await field('classWins').press('Tab');
+    assert.ok((await lab(page).locator('p').allTextContents())
+      .includes('O 1º jogador ganhou 12 de 12 partidas: 100%.'));
+    await game.close();
+  });
+
+  test('the exact odds saved as CSV for a spreadsheet', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      lab(page).getByRole('button', { name: 'Guardar as probabilidades (CSV)' }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), 'tarvelo-probabilidades.csv');
+    const sections = (await readFile(await download.path(), 'utf8')).split('\r\n\r\n');
+    assert.equal(sections.length, 2);
+    const summary = sections[0].split('\r\n').map((line) => line.split(';'));
+    assert.deepEqual(summary[0], ['grandeza', 'valor', 'fração exata']);
+    assert.deepEqual(summary[1], ['probabilidade de o 1º jogador ganhar', '0,480691790396835',
+      '15084617728/31381059609']);
+    await game.close();
+  });
+});
+
+describe('the lab\'s simulation', () => {
+  const status = (page) => lab(page).locator('.lab-status');
+  const action = (page, name) => lab(page).locator(`button[data-action=${name}]`);
+
+  test('a shared link runs its matches with the desktop program\'s numbers', async () => {
+    const program = process.env.TARVELO_DESKTOP_PROGRAM;
+    assert.ok(program, 'TARVELO_DESKTOP_PROGRAM names the desktop program to compare with');
+    const desktop = JSON.parse(execFileSync(program, ['--simular', '100000', '--semente', '2026', '--formato', 'json'],
+      { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
+
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=100000&semente=2026' });
+    const { page } = game;
+    await lab(page).locator('.lab-plot svg').waitFor({ timeout: 120_000 });
+    assert.equal(await status(page).textContent(), 'Simulação acabada.');
+    const lines = await lab(page).locator('p').allTextContents();
+    const wins = lines.map((line) => line.match(/^O 1º jogador ganhou (\d+) de 100000 partidas/)).find(Boolean);
+    assert.ok(wins, lines.join('\n'));
+    assert.equal(Number(wins[1]), desktop.player1_wins);
+    assert.equal(await lab(page).locator('h2', { hasText: 'Simulação de 100000 partidas (semente 2026)' }).count(), 1);
+    // The plot's numbers are in a table too: its last row is the whole run.
+    const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
+    assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
+      ['100000', String(desktop.player1_wins)]);
+    await game.close();
+  });
+
+  test('the page answers clicks while a long run goes on, and a cancel leaves no result', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000000000&semente=7' });
+    const { page } = game;
+    await action(page, 'cancel').waitFor();
+    assert.equal(await status(page).textContent(), 'A simular 1000000000 partidas…');
+    assert.equal(await action(page, 'simulate').isDisabled(), true);
+
+    // The game answers meanwhile: both names asked, the board shown.
+    await control(page, title.window, title.startButton).click();
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await page.locator(`[data-name="${board.window}"]`).waitFor({ state: 'visible' });
+    assert.equal(await status(page).textContent(), 'A simular 1000000000 partidas…', 'the run is still going');
+    // And the worker plays on: its progress shows.
+    await page.waitForFunction(() => document.querySelector('#lab progress').value > 0);
+
+    await action(page, 'cancel').click();
+    assert.equal(await status(page).textContent(), 'Simulação cancelada: nada mudou.');
+    assert.equal(await action(page, 'simulate').isDisabled(), false);
+    assert.equal(await lab(page).locator('.lab-plot').count(), 0);
+    await game.close();
+  });
+
+  test('the run\'s numbers and its plot saved through a download', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000&semente=5' });
+    const { page } = game;
+    await lab(page).locator('.lab-plot svg').waitFor();
+    const saved = async (caption) => {
+      const [download] = await Promise.all([page.waitForEvent('download'),
+        lab(page).getByRole('button', { name: caption }).click()]);
+      return { name: download.suggestedFilename(), bytes: await readFile(await download.path()) };
+    };
+    const csv = await saved('Guardar a simulação (CSV)');
+    assert.equal(csv.name, 'tarvelo-simulacao.csv');
+    const sections = csv.bytes.toString('utf8').split('\r\n\r\n');
+    assert.equal(sections.length, 3, 'summary, throws per match and the running share');
+    assert.ok(sections[0].includes('\r\nsemente;5;\r\n'));
+    const svg = await saved('Guardar o gráfico (SVG)');
+    assert.equal(svg.name, 'tarvelo-grafico.svg');
+    // The engine's own text, as the page shows it.
+    const text = svg.bytes.toString('utf8');
+    assert.ok(text.startsWith('<svg xmlns="http://www.w3.org/2000/svg"') && text.endsWith('</svg>\n'));
+    assert.ok(text.includes('<title>O jogo é justo? Vitórias do 1º jogador em 1000 partidas</title>'));
+    assert.ok(text.includes('semente 5;'));
+    const png = await saved('Guardar o gráfico (PNG)');
+    assert.equal(png.name, 'tarvelo-grafico.png');
+    assert.equal(png.bytes.subarray(0, 4).toString('hex'), '89504e47');
+    await game.close();
+  });
+
+  test('fields outside their range are refused with the lab\'s own sentence', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=9&semente=1' });
+    const { page } = game;
+    await status(game.page).filter({ hasText: 'Escolha' }).waitFor();
+    assert.equal(await status(page).textContent(), 'Escolha de 10 a 1000000000 partidas.');
+    assert.equal(await action(page, 'simulate').isDisabled(), false);
+    await game.close();
+  });
+});

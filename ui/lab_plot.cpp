@@ -1,0 +1,386 @@
+#include "ui/lab_plot.h"
+
+#include "core/results.h"
+#include "lab/confidence_interval.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace tarvelo::ui {
+namespace {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Area {
+    double left, top, right, bottom;
+    [[nodiscard]] double Width() const { return right - left; }
+    [[nodiscard]] double Height() const { return bottom - top; }
+};
+
+// The two panels of running shares, one above the other, and the histogram
+// to their right; the legend along the bottom.
+constexpr Area kWholeRange{110, 110, 800, 370};
+constexpr Area kZoomed{110, 440, 800, 700};
+constexpr Area kHistogram{900, 110, 1240, 700};
+constexpr double kLegendTop = 790;
+
+constexpr const char* kObserved = "#1f4fd0";
+constexpr const char* kExact = "#c01010";
+constexpr const char* kBand = "#ff9090";
+constexpr const char* kFair = "#404040";
+constexpr const char* kGrid = "#dddddd";
+constexpr const char* kBars = "#8fa8ea";
+// One family: Qt SVG reads no list of fallbacks. The game's free look-alike
+// lettering, which the package depends on and the page embeds.
+constexpr const char* kFont = "Comic Neue";
+
+// Coordinates in tenths of a pixel, written with integers: the C library's
+// printf would follow the user's decimal comma, and SVG needs a point.
+std::string Number(double value)
+{
+    const long long tenths = std::llround(value * 10);
+    const long long whole = std::llabs(tenths) / 10;
+    std::string text = (tenths < 0 ? "-" : "") + std::to_string(whole);
+    if (const long long tenth = std::llabs(tenths) % 10; tenth != 0)
+        text += "." + std::to_string(tenth);
+    return text;
+}
+
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+enum class Anchor { Start, Middle, End };
+
+class Svg {
+public:
+    void Line(Point from, Point to, const char* colour, double width, const char* dashes = nullptr)
+    {
+        text_ += "<line x1=\"" + Number(from.x) + "\" y1=\"" + Number(from.y) + "\" x2=\"" + Number(to.x) +
+                 "\" y2=\"" + Number(to.y) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(width) + "\"";
+        if (dashes)
+            text_ += std::string(" stroke-dasharray=\"") + dashes + "\"";
+        text_ += "/>\n";
+    }
+
+    void Polyline(const std::vector<Point>& points, const char* colour, double width)
+    {
+        text_ += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + Number(width) +
+                 "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"" + PointList(points) + "\"/>\n";
+    }
+
+    void Polygon(const std::vector<Point>& points, const char* colour, double opacity)
+    {
+        text_ += "<polygon stroke=\"none\" fill=\"" + std::string(colour) + "\" fill-opacity=\"" + Number(opacity) +
+                 "\" points=\"" + PointList(points) + "\"/>\n";
+    }
+
+    void Rect(Point corner, double width, double height, const char* fill, const char* stroke = nullptr)
+    {
+        text_ += "<rect x=\"" + Number(corner.x) + "\" y=\"" + Number(corner.y) + "\" width=\"" + Number(width) +
+                 "\" height=\"" + Number(height) + "\" fill=\"" + fill + "\"";
+        if (stroke)
+            text_ += std::string(" stroke=\"") + stroke + "\"";
+        text_ += "/>\n";
+    }
+
+    void Circle(Point centre, double radius, const char* colour)
+    {
+        text_ += "<circle cx=\"" + Number(centre.x) + "\" cy=\"" + Number(centre.y) + "\" r=\"" + Number(radius) +
+                 "\" fill=\"" + colour + "\"/>\n";
+    }
+
+    // y is the text's baseline.
+    void Text(Point at, std::string_view text, int size, Anchor anchor = Anchor::Start, bool bold = false)
+    {
+        static constexpr std::array<const char*, 3> kAnchors{"start", "middle", "end"};
+        text_ += "<text x=\"" + Number(at.x) + "\" y=\"" + Number(at.y) + "\" font-size=\"" + std::to_string(size) +
+                 "\" text-anchor=\"" + kAnchors[static_cast<std::size_t>(anchor)] + "\"" +
+                 (bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(text) + "</text>\n";
+    }
+
+    void Raw(std::string_view text) { text_ += text; }
+    [[nodiscard]] const std::string& Written() const { return text_; }
+
+private:
+    static std::string PointList(const std::vector<Point>& points)
+    {
+        std::string list;
+        for (const Point& point : points)
+            list += (list.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
+        return list;
+    }
+
+    std::string text_;
+};
+
+// Powers of ten as a class says them.
+std::string PowerOfTen(int exponent)
+{
+    static constexpr std::array<const char*, 10> kNames{"1",          "10",         "100",         "1000",
+                                                        "10 mil",     "100 mil",    "1 milhão",    "10 milhões",
+                                                        "100 milhões", "mil milhões"};
+    return kNames[static_cast<std::size_t>(std::clamp(exponent, 0, 9))];
+}
+
+// One panel of running shares: a logarithmic axis of matches across, a
+// range of shares up.
+class SharePanel {
+public:
+    SharePanel(const Area& area, std::uint64_t matches, double lowest, double highest)
+        : area_(area), decades_(std::max(1.0, std::ceil(std::log10(static_cast<double>(matches))))),
+          lowest_(lowest), highest_(highest)
+    {
+    }
+
+    [[nodiscard]] int Decades() const { return static_cast<int>(decades_); }
+    [[nodiscard]] double X(double matches) const
+    {
+        return area_.left + std::log10(matches) / decades_ * area_.Width();
+    }
+    [[nodiscard]] double Y(double share) const
+    {
+        return area_.bottom - (share - lowest_) / (highest_ - lowest_) * area_.Height();
+    }
+    [[nodiscard]] double Clamped(double share) const { return std::clamp(share, lowest_, highest_); }
+    [[nodiscard]] bool Shows(double share) const { return lowest_ <= share && share <= highest_; }
+    [[nodiscard]] const Area& area() const { return area_; }
+    [[nodiscard]] double Lowest() const { return lowest_; }
+    [[nodiscard]] double Highest() const { return highest_; }
+
+private:
+    Area area_;
+    double decades_;
+    double lowest_;
+    double highest_;
+};
+
+void DrawShareGrid(Svg& svg, const SharePanel& panel, int percentStep)
+{
+    const Area& area = panel.area();
+    const int from = static_cast<int>(std::lround(panel.Lowest() * 100));
+    const int to = static_cast<int>(std::lround(panel.Highest() * 100));
+    for (int percent = from; percent <= to; percent += percentStep) {
+        const double y = panel.Y(percent / 100.0);
+        svg.Line({area.left, y}, {area.right, y}, kGrid, 1);
+        svg.Text({area.left - 10, y + 5}, FormatNumber(percent) + "%", 15, Anchor::End);
+    }
+    for (int exponent = 0; exponent <= panel.Decades(); ++exponent) {
+        const double power = std::pow(10.0, exponent);
+        const double x = panel.X(power);
+        svg.Line({x, area.top}, {x, area.bottom}, kGrid, 1);
+        svg.Line({x, area.bottom}, {x, area.bottom + 7}, "black", 1);
+        svg.Text({x, area.bottom + 24}, PowerOfTen(exponent), 15, Anchor::Middle);
+        for (int step = 2; step <= 9 && exponent < panel.Decades(); ++step) {
+            const double minor = panel.X(step * power);
+            svg.Line({minor, area.bottom}, {minor, area.bottom + 4}, "black", 1);
+        }
+    }
+}
+
+// p ± z·√(p(1−p)/n): where 95 % of running shares fall after n matches.
+void DrawBand(Svg& svg, const SharePanel& panel, double exact)
+{
+    const double spread = lab::kZ95 * std::sqrt(exact * (1 - exact));
+    constexpr int kSteps = 400;
+    const auto along = [&](int step) { return std::pow(10.0, panel.Decades() * step / double(kSteps)); };
+    std::vector<Point> band;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double n = along(step);
+        band.push_back({panel.X(n), panel.Y(panel.Clamped(exact + spread / std::sqrt(n)))});
+    }
+    for (int step = kSteps; step >= 0; --step) {
+        const double n = along(step);
+        band.push_back({panel.X(n), panel.Y(panel.Clamped(exact - spread / std::sqrt(n)))});
+    }
+    svg.Polygon(band, kBand, 0.45);
+}
+
+// The running share cut to the panel's range: SVG Tiny, which Qt SVG draws,
+// has no clipping paths, so each segment is cut here to the part inside.
+void DrawObserved(Svg& svg, const SharePanel& panel, const std::vector<lab::FrequencyPoint>& points)
+{
+    const double top = panel.area().top;
+    const double bottom = panel.area().bottom;
+    std::vector<Point> pixels;
+    for (const lab::FrequencyPoint& point : points)
+        pixels.push_back({panel.X(static_cast<double>(point.matches)),
+                          panel.Y(static_cast<double>(point.player1Wins) / static_cast<double>(point.matches))});
+
+    std::vector<Point> run;
+    const auto flush = [&] {
+        if (run.size() > 1)
+            svg.Polyline(run, kObserved, 2.5);
+        run.clear();
+    };
+    const auto at = [](const Point& a, const Point& b, double t) {
+        return Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
+    for (std::size_t i = 1; i < pixels.size(); ++i) {
+        const Point& a = pixels[i - 1];
+        const Point& b = pixels[i];
+        double enter = 0;
+        double leave = 1;
+        if (a.y == b.y) {
+            if (a.y < top || a.y > bottom)
+                leave = -1;
+        } else {
+            const double toTop = (top - a.y) / (b.y - a.y);
+            const double toBottom = (bottom - a.y) / (b.y - a.y);
+            enter = std::max(0.0, std::min(toTop, toBottom));
+            leave = std::min(1.0, std::max(toTop, toBottom));
+        }
+        if (enter > leave) {
+            flush();
+            continue;
+        }
+        if (enter > 0 || run.empty()) {
+            flush();
+            run.push_back(at(a, b, enter));
+        }
+        run.push_back(at(a, b, leave));
+        if (leave < 1)
+            flush();
+    }
+    flush();
+    // The last share also as a dot, so a run of one match shows its point.
+    if (!pixels.empty() && top <= pixels.back().y && pixels.back().y <= bottom)
+        svg.Circle(pixels.back(), 4, kObserved);
+}
+
+void DrawSharePanel(Svg& svg, const SharePanel& panel, int percentStep, double exact,
+                    const std::vector<lab::FrequencyPoint>& points, std::string_view heading)
+{
+    const Area& area = panel.area();
+    svg.Text({area.left, area.top - 12}, heading, 18, Anchor::Start, true);
+    DrawShareGrid(svg, panel, percentStep);
+    DrawBand(svg, panel, exact);
+    svg.Line({area.left, panel.Y(0.5)}, {area.right, panel.Y(0.5)}, kFair, 2, "8 6");
+    svg.Line({area.left, panel.Y(exact)}, {area.right, panel.Y(exact)}, kExact, 2.5);
+    DrawObserved(svg, panel, points);
+    svg.Line({area.left, area.bottom}, {area.right, area.bottom}, "black", 2);
+    svg.Line({area.left, area.bottom}, {area.left, area.top}, "black", 2);
+}
+
+void DrawHistogram(Svg& svg, const lab::MatchOdds& odds, const lab::SimulationTally& tally)
+{
+    std::vector<const lab::ThrowsOdds*> shown;
+    for (const lab::ThrowsOdds& entry : odds.throwsDistribution) {
+        if (entry.probability.numerator != 0)
+            shown.push_back(&entry);
+    }
+    const auto simulated = [&](const lab::ThrowsOdds& entry) {
+        return static_cast<double>(tally.matchesByThrows[static_cast<std::size_t>(entry.throws)]) /
+               static_cast<double>(tally.matches);
+    };
+    double highest = 0;
+    for (const lab::ThrowsOdds* entry : shown)
+        highest = std::max({highest, entry->probability.Value(), simulated(*entry)});
+    // Up to the next 5 %, so the top gridline is labelled.
+    const int topPercent = std::max(5, static_cast<int>(std::ceil(highest * 20)) * 5);
+
+    const Area& area = kHistogram;
+    const auto y = [&](double share) { return area.bottom - share * 100 / topPercent * area.Height(); };
+    svg.Text({area.left, area.top - 12}, "Lançamentos por partida", 18, Anchor::Start, true);
+    for (int percent = 0; percent <= topPercent; percent += 5) {
+        svg.Line({area.left, y(percent / 100.0)}, {area.right, y(percent / 100.0)}, kGrid, 1);
+        svg.Text({area.left - 8, y(percent / 100.0) + 5}, FormatNumber(percent) + "%", 15, Anchor::End);
+    }
+    const double slot = area.Width() / static_cast<double>(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const lab::ThrowsOdds& entry = *shown[i];
+        const double left = area.left + slot * static_cast<double>(i);
+        const double share = simulated(entry);
+        svg.Rect({left + 2, y(share)}, slot - 4, area.bottom - y(share), kBars);
+        const double exactY = y(entry.probability.Value());
+        svg.Line({left + 1, exactY}, {left + slot - 1, exactY}, kExact, 3);
+        svg.Text({left + slot / 2, area.bottom + 20}, FormatNumber(entry.throws), 13, Anchor::Middle);
+    }
+    svg.Line({area.left, area.bottom}, {area.right, area.bottom}, "black", 2);
+    svg.Line({area.left, area.bottom}, {area.left, area.top}, "black", 2);
+    svg.Text({(area.left + area.right) / 2, area.bottom + 55}, "lançamentos de uma partida", 17, Anchor::Middle, true);
+}
+
+void DrawLegend(Svg& svg, const std::string& exactText)
+{
+    enum class Key { Line, Dashed, Band, Bar, Mark };
+    const struct {
+        Key key;
+        const char* colour;
+        std::string text;
+    } entries[] = {
+        {Key::Line, kObserved, "frequência relativa observada"},
+        {Key::Line, kExact, "probabilidade exata: " + exactText},
+        {Key::Dashed, kFair, "jogo justo: 50%"},
+        {Key::Band, kBand, "banda de 95% em torno da exata"},
+        {Key::Bar, kBars, "partidas simuladas"},
+        {Key::Mark, kExact, "distribuição exata"},
+    };
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        const auto& entry = entries[i];
+        const double x = 110 + 410.0 * static_cast<double>(i % 3);
+        const double y = kLegendTop + 35.0 * static_cast<double>(i / 3);
+        switch (entry.key) {
+        case Key::Line: svg.Line({x, y}, {x + 40, y}, entry.colour, 3); break;
+        case Key::Dashed: svg.Line({x, y}, {x + 40, y}, entry.colour, 2, "8 6"); break;
+        case Key::Band: svg.Rect({x, y - 9}, 40, 18, entry.colour); break;
+        case Key::Bar: svg.Rect({x + 8, y - 12}, 24, 24, entry.colour); break;
+        case Key::Mark: svg.Line({x + 5, y}, {x + 35, y}, entry.colour, 3); break;
+        }
+        svg.Text({x + 52, y + 6}, entry.text, 17);
+    }
+}
+
+} // namespace
+
+std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std::string_view decimalSeparator)
+{
+    const lab::SimulationTally& tally = run.result.tally;
+    const double exact = odds.player1Wins.Value();
+    const std::string exactText = FormatFrequency(odds.player1Wins.numerator, odds.player1Wins.denominator,
+                                                  decimalSeparator);
+    const std::string title = "O jogo é justo? Vitórias do 1º jogador em " + MatchesText(tally.matches);
+
+    Svg svg;
+    const std::string width = std::to_string(kLabPlotWidth);
+    const std::string height = std::to_string(kLabPlotHeight);
+    svg.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"" + width +
+            "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"" + kFont +
+            "\">\n<title>" + Escaped(title) + "</title>\n");
+    svg.Rect({0, 0}, kLabPlotWidth, kLabPlotHeight, "white");
+    svg.Text({kLabPlotWidth / 2.0, 42}, title, 26, Anchor::Middle, true);
+    svg.Text({kLabPlotWidth / 2.0, 74},
+             "semente " + FormatNumber(run.seed) + "; a frequência aproxima-se da probabilidade exata, não de 50%", 18,
+             Anchor::Middle);
+
+    const SharePanel whole(kWholeRange, tally.matches, 0, 1);
+    DrawSharePanel(svg, whole, 10, exact, run.result.points, "Frequência relativa das vitórias do 1º jogador");
+    const SharePanel zoomed(kZoomed, tally.matches, 0.45, 0.55);
+    DrawSharePanel(svg, zoomed, 1, exact, run.result.points, "A mesma, ampliada entre 45% e 55%");
+    svg.Text({(kZoomed.left + kZoomed.right) / 2, kZoomed.bottom + 55}, "número de partidas (escala logarítmica)", 17,
+             Anchor::Middle, true);
+    DrawHistogram(svg, odds, tally);
+    DrawLegend(svg, exactText);
+    svg.Raw("</svg>\n");
+    return svg.Written();
+}
+
+} // namespace tarvelo::ui

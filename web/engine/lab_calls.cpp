@@ -1,0 +1,108 @@
+// What the page's lab calls: its view for a class's tally, a run's fields
+// read, a simulation with its plot and CSV, and the exact odds as CSV. The
+// odds are worked out once, on the first call. A simulation runs in order
+// on the calling thread: the page calls it from a worker of its own.
+#include "lab/match_odds.h"
+#include "lab/simulation.h"
+#include "ui/lab_csv.h"
+#include "ui/lab_plot.h"
+#include "ui/lab_view.h"
+#include "web/engine/lab_json.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace {
+
+using namespace tarvelo;
+
+const lab::MatchOdds& Odds()
+{
+    static const lab::MatchOdds odds = lab::AnalyseMatch();
+    return odds;
+}
+
+// The page's fields may hold anything: wins are clamped to the matches.
+ui::ClassTally Tally(double matches, double player1Wins)
+{
+    const auto whole = [](double value) { return value > 0 ? static_cast<std::uint64_t>(value) : std::uint64_t{0}; };
+    return {whole(matches), std::min(whole(player1Wins), whole(matches))};
+}
+
+const char* Kept(std::string text)
+{
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
+}
+
+} // namespace
+
+// The matches played so far, to whoever started the run.
+EM_JS(void, lab_progress, (double done), {
+    if (Module.page.labProgress)
+        Module.page.labProgress(done);
+});
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_view(double matches, double player1Wins, const char* decimalSeparator)
+{
+    return Kept(web::LabViewJson(ui::LabViewOf({Odds(), Tally(matches, player1Wins), std::nullopt}, decimalSeparator)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_analysis_csv(const char* decimalSeparator)
+{
+    return Kept(ui::AnalysisCsv(Odds(), decimalSeparator));
+}
+
+// {"matches", "seed" (as text: a seed may pass 2^53 in no script), "running",
+// "finished", "cancelled"} or {"refusal"}.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_read_run(const char* matches, const char* seed)
+{
+    const auto asked = ui::ReadLabRun(matches, seed);
+    ui::JsonWriter json;
+    json.BeginObject();
+    if (const auto* refusal = std::get_if<std::string>(&asked)) {
+        json.Field("refusal", *refusal);
+    } else {
+        const ui::LabRun run = std::get<ui::LabRun>(asked);
+        json.Field("matches", static_cast<double>(run.matches))
+            .Field("seed", std::to_string(run.seed))
+            .Field("running", ui::RunningText(run.matches))
+            .Field("finished", ui::kRunFinished)
+            .Field("cancelled", ui::kRunCancelled);
+    }
+    return Kept(json.EndObject().Text());
+}
+
+// {"view", "svg", "csv", "player1Wins"}: the lab's view with the run, its
+// plot and its numbers for a spreadsheet. The fields as tarvelo_lab_read_run
+// accepted them.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(const char* matches, const char* seed, double classMatches,
+                                                      double classWins, const char* decimalSeparator)
+{
+    const ui::LabRun run = std::get<ui::LabRun>(ui::ReadLabRun(matches, seed));
+    auto result = lab::Simulate({.matches = run.matches,
+                                 .seed = run.seed,
+                                 .threads = 1,
+                                 .checkpoints = ui::LabCheckpoints(run.matches),
+                                 .cancel = nullptr,
+                                 .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }});
+    const ui::SimulationRun simulation{run.seed, std::move(*result)};
+    const ui::LabView view = ui::LabViewOf({Odds(), Tally(classMatches, classWins), simulation}, decimalSeparator);
+    ui::JsonWriter json;
+    json.BeginObject().Key("view");
+    web::WriteLabView(json, view);
+    json.Field("svg", ui::LabPlotSvg(Odds(), simulation, decimalSeparator))
+        .Field("csv", ui::SimulationCsv(Odds(), simulation, decimalSeparator))
+        .Field("player1Wins", static_cast<double>(simulation.result.tally.player1Wins));
+    return Kept(json.EndObject().Text());
+}
+
+} // extern "C"

@@ -1,0 +1,17 @@
+// The lab's view as JSON for the page: every text and table as the C++
+// computed it, so the page's script only draws.
+#pragma once
+
+#include "ui/lab_view.h"
+#include "ui/json_writer.h"
+
+#include <string>
+
+namespace tarvelo::web {
+
+// As the next value of json.
+void WriteLabView(ui::JsonWriter& json, const ui::LabView& view);
+
+[[nodiscard]] std::string LabViewJson(const ui::LabView& view);
+
+} // namespace tarvelo::web

@@ -1,0 +1,278 @@
+// The page's lab, "O jogo é justo?": a panel beside the game's windows that
+// shows the lab's view as the engine computes it — the 36 pairs of faces,
+// the exact odds against 50 %, a simulation with its plot, and the class's
+// own tally typed in — with every figure in a table a screen reader reads,
+// and the numbers and the plot saved through a download. The simulation
+// runs in a worker over the same engine, so the page answers meanwhile; a
+// cancel ends the worker. #laboratorio in the address opens the lab, and
+// #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
+// game's page, it computes no fact of its own.
+
+const panel = document.getElementById('lab');
+const body = document.getElementById('lab-body');
+const opener = document.getElementById('lab-open');
+
+// The game's page decodes the engine's WebAssembly and takes the browser
+// language's decimal separator; the lab uses both as they are.
+const { engineWasm, decimalSeparator } = globalThis.tarveloPage;
+
+// Its own engine: the lab's calls never touch the game in progress.
+let engine = null;
+async function labEngine() {
+  engine ??= await globalThis.createTarvelo({ wasmBinary: engineWasm, page: {} });
+  return engine;
+}
+
+const element = (tag, text) => {
+  const made = document.createElement(tag);
+  if (text !== undefined) made.textContent = text;
+  return made;
+};
+
+// A table with its caption; the first cell of each row heads the row.
+function table(view, className, cellStyle) {
+  const made = element('table');
+  if (className) made.className = className;
+  made.append(element('caption', view.caption));
+  const head = element('tr');
+  for (const column of view.columns) {
+    const th = element('th', column);
+    th.scope = 'col';
+    head.append(th);
+  }
+  made.createTHead().append(head);
+  const rows = made.createTBody();
+  view.rows.forEach((cells, row) => {
+    const tr = element('tr');
+    cells.forEach((text, column) => {
+      const cell = element(column === 0 ? 'th' : 'td', text);
+      if (column === 0) cell.scope = 'row';
+      else cellStyle?.(cell, row, column - 1);
+      tr.append(cell);
+    });
+    rows.append(tr);
+  });
+  return made;
+}
+
+const paragraphs = (lines) => lines.map((line) => element('p', line));
+
+// What the user typed, kept across redrawing.
+const fields = { matches: '10000', seed: '', classMatches: '0', classWins: '0' };
+
+function field(key, caption, onChange) {
+  const label = element('label', `${caption}: `);
+  const input = element('input');
+  input.value = fields[key];
+  input.dataset.field = key;
+  input.inputMode = 'numeric';
+  input.addEventListener('change', () => { fields[key] = input.value; onChange?.(); });
+  input.addEventListener('keydown', (event) => { if (event.key === 'Enter') { fields[key] = input.value; onChange?.(); } });
+  label.append(input);
+  return label;
+}
+
+function button(caption, onClick, name) {
+  const made = element('button', caption);
+  made.type = 'button';
+  if (name) made.dataset.action = name;
+  made.addEventListener('click', onClick);
+  return made;
+}
+
+// A seed for a run nobody gave one for: 53 bits of the browser's
+// cryptographic source, the most a script's number keeps.
+function drawSeed() {
+  const [high, low] = crypto.getRandomValues(new Uint32Array(2));
+  return String((BigInt(high & 0x1fffff) << 32n) | BigInt(low));
+}
+
+function download(name, blob) {
+  const link = element('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  URL.revokeObjectURL(link.href);
+}
+
+// --- The simulation, in a worker over the same engine ----------------------
+
+// The worker is the engine's script with a few lines after it; the page
+// hands it the WebAssembly's bytes with the run it asks for.
+let workerUrl = null;
+function startWorker() {
+  workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
+onmessage = async ({ data: { wasmBinary, asked } }) => {
+  const engine = await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } });
+  postMessage({ result: engine.ccall('tarvelo_lab_simulate', 'string',
+    ['string', 'string', 'number', 'number', 'string'], asked) });
+};`], { type: 'text/javascript' }));
+  return new Worker(workerUrl);
+}
+
+const run = { worker: null, asked: null, done: 0, status: '', result: null };
+
+function simulate() {
+  if (run.worker) return;
+  const asked = JSON.parse(engine.ccall('tarvelo_lab_read_run', 'string', ['string', 'string'],
+    [fields.matches, fields.seed]));
+  if (asked.refusal) {
+    run.status = asked.refusal;
+    draw();
+    return;
+  }
+  run.asked = asked;
+  run.done = 0;
+  run.status = asked.running;
+  run.worker = startWorker();
+  run.worker.onmessage = ({ data }) => {
+    if ('done' in data) {
+      run.done = data.done;
+      const bar = body.querySelector('progress');
+      if (bar) bar.value = data.done;
+      return;
+    }
+    run.worker.terminate();
+    run.worker = null;
+    run.result = JSON.parse(data.result);
+    run.status = asked.finished;
+    draw('simulate');
+  };
+  // A run that fails says so and leaves the lab as it was.
+  run.worker.onerror = (event) => {
+    run.worker.terminate();
+    run.worker = null;
+    run.status = event.message;
+    draw('simulate');
+  };
+  run.worker.postMessage({
+    wasmBinary: engineWasm,
+    asked: [fields.matches, fields.seed, Number(fields.classMatches), Number(fields.classWins), decimalSeparator()],
+  });
+  draw('cancel');
+}
+
+function cancel() {
+  if (!run.worker) return;
+  run.worker.terminate();
+  run.worker = null;
+  run.status = run.asked.cancelled;
+  draw('simulate');
+}
+
+// Drawn from the engine's own SVG, at the plot's own size.
+function savePng(svg) {
+  const picture = new Image();
+  picture.onload = () => {
+    const canvas = element('canvas');
+    canvas.width = picture.naturalWidth;
+    canvas.height = picture.naturalHeight;
+    canvas.getContext('2d').drawImage(picture, 0, 0);
+    canvas.toBlob((png) => download('tarvelo-grafico.png', png), 'image/png');
+  };
+  picture.src = `data:image/svg+xml;base64,${btoa(String.fromCharCode(...new TextEncoder().encode(svg)))}`;
+}
+
+function simulationPart() {
+  const part = element('div');
+  const quick = [['100', '100'], ['10 000', '10000'], ['1 000 000', '1000000']].map(([caption, value]) =>
+    button(caption, () => { fields.matches = value; draw(); }));
+  const controls = element('div');
+  controls.append(field('matches', 'Partidas a simular (de 10 a 1000000000)', simulate), ...quick);
+  const seedRow = element('div');
+  seedRow.append(field('seed', 'Semente', simulate), button('Sortear semente', () => { fields.seed = drawSeed(); draw(); }));
+  const runRow = element('div');
+  const start = button('Simular', simulate, 'simulate');
+  const stop = button('Cancelar', cancel, 'cancel');
+  start.disabled = Boolean(run.worker);
+  stop.disabled = !run.worker;
+  const bar = element('progress');
+  bar.max = run.asked?.matches ?? 1;
+  bar.value = run.worker ? run.done : (run.result ? bar.max : 0);
+  bar.setAttribute('aria-label', 'Progresso da simulação');
+  runRow.append(start, stop, bar);
+  const status = element('p', run.status);
+  status.setAttribute('role', 'status');
+  status.className = 'lab-status';
+  part.append(element('h2', 'Simulação'), controls, seedRow, runRow, status);
+
+  const simulation = run.result?.view.simulation;
+  if (simulation) {
+    const plot = element('div');
+    plot.className = 'lab-plot';
+    plot.setAttribute('role', 'img');
+    plot.setAttribute('aria-label', `${simulation.heading}: os números estão nas tabelas.`);
+    plot.innerHTML = run.result.svg;
+    const saves = element('div');
+    saves.append(
+      button('Guardar a simulação (CSV)', () => download('tarvelo-simulacao.csv',
+        new Blob([run.result.csv], { type: 'text/csv;charset=utf-8' }))),
+      button('Guardar o gráfico (SVG)', () => download('tarvelo-grafico.svg',
+        new Blob([run.result.svg], { type: 'image/svg+xml' }))),
+      button('Guardar o gráfico (PNG)', () => savePng(run.result.svg)));
+    part.append(element('h2', simulation.heading), ...paragraphs(simulation.lines), plot,
+      table(simulation.runningShare), saves);
+  }
+  return part;
+}
+
+function saveCsv() {
+  const csv = engine.ccall('tarvelo_lab_analysis_csv', 'string', ['string'], [decimalSeparator()]);
+  download('tarvelo-probabilidades.csv', new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+}
+
+// focusOn: the action whose button takes the focus, as after a run.
+function draw(focusOn) {
+  const view = JSON.parse(engine.ccall('tarvelo_lab_view', 'string', ['number', 'number', 'string'],
+    [Number(fields.classMatches), Number(fields.classWins), decimalSeparator()]));
+  // After a run its own throws per match stand beside the exact ones.
+  const throws = run.result?.view.throwsDistribution ?? view.throwsDistribution;
+  const focused = document.activeElement?.dataset?.field;
+  const pairs = table(view.pairs, 'pairs', (cell, row, column) => {
+    const colours = view.pairCells[row * 6 + column];
+    cell.style.background = colours.background;
+    cell.style.color = colours.foreground;
+  });
+  const tally = element('div');
+  tally.append(field('classMatches', 'Partidas jogadas', draw), field('classWins', 'Vitórias do 1º jogador', draw));
+  body.replaceChildren(
+    element('h2', view.pairsHeading), pairs, ...paragraphs(view.pairsLines),
+    element('h2', view.oddsHeading), table(view.odds), ...paragraphs(view.oddsLines),
+    table(throws), button('Guardar as probabilidades (CSV)', saveCsv),
+    simulationPart(),
+    element('h2', view.classHeading), tally, ...paragraphs(view.classLines));
+  const target = focusOn ? body.querySelector(`[data-action="${focusOn}"]`)
+    : focused && body.querySelector(`[data-field="${focused}"]`);
+  target?.focus();
+}
+
+async function open() {
+  await labEngine();
+  fields.seed ||= drawSeed();
+  draw();
+  panel.hidden = false;
+  opener.setAttribute('aria-expanded', 'true');
+  panel.querySelector('.close').focus();
+}
+
+function close() {
+  panel.hidden = true;
+  opener.setAttribute('aria-expanded', 'false');
+  opener.focus();
+}
+
+opener.addEventListener('click', () => (panel.hidden ? open() : close()));
+panel.querySelector('.close').addEventListener('click', close);
+panel.addEventListener('keydown', (event) => { if (event.key === 'Escape') close(); });
+// #laboratorio opens the lab; ?partidas=N&semente=S after it runs that.
+async function openFromAddress() {
+  const [place, query] = location.hash.split('?');
+  if (place !== '#laboratorio') return;
+  const asked = new URLSearchParams(query ?? '');
+  if (asked.has('partidas')) fields.matches = asked.get('partidas');
+  if (asked.has('semente')) fields.seed = asked.get('semente');
+  await open();
+  if (asked.has('partidas')) simulate();
+}
+window.addEventListener('hashchange', openFromAddress);
+openFromAddress();
