@@ -2,11 +2,13 @@
 // never judged: the size of the page; navigation to the title window
 // painted, beside an empty page loaded in turn with it; and a throw, from
 // the click to the board drawn and to the next paint, beside a paint with
-// nothing to do. With --out the figures are also written as JSON for the
-// figures file.
+// nothing to do; the lab opened by its address, and a run of a million
+// matches in it, beside the same run of the desktop program. With --out the
+// figures are also written as JSON for the figures file.
 //
 // NODE_PATH=<dir with playwright-core and puppeteer-core> node page_bench.mjs \
 //   tarvelo.html layout-dump.js [--out FILE] [--chromium PATH] [--firefox PATH]
+//   [--desktop PROGRAM]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -23,6 +25,7 @@ const { values: options, positionals: [pagePath, layoutDumpPath] } = parseArgs({
     out: { type: 'string' },
     chromium: { type: 'string', default: '/usr/bin/chromium' },
     firefox: { type: 'string', default: '/usr/bin/firefox-esr' },
+    desktop: { type: 'string' },
   },
 });
 if (!pagePath || !layoutDumpPath) throw new Error('usage: page_bench.mjs tarvelo.html layout-dump.js [--out FILE]');
@@ -178,9 +181,33 @@ async function timeAThrow(browser) {
   return times;
 }
 
+// The lab, opened by its address: until its table of pairs is painted, and
+// until the plot of a run of a million matches is painted, beside the same
+// run of the desktop program's command line.
+const LAB_LOADS = 10;
+const LAB_MATCHES = 1000000;
+
+async function timeLab(browser) {
+  const opened = [];
+  for (let i = 0; i < LAB_LOADS; ++i)
+    opened.push(await timeToPaint(browser, `${pageUrl}#laboratorio`, '#lab:not([hidden]) table'));
+  const run = await timeToPaint(browser, `${pageUrl}#laboratorio?partidas=${LAB_MATCHES}&semente=2026`,
+    '#lab .lab-plot svg');
+  return { opened: median(opened), run };
+}
+
+function timeDesktopRun(program) {
+  const start = performance.now();
+  execFileSync(program, ['--simular', String(LAB_MATCHES), '--semente', '2026'], { stdio: 'ignore' });
+  return performance.now() - start;
+}
+
 const bytes = statSync(pagePath).size;
 console.log(`tarvelo.html: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KiB)`);
 const figures = [{ what: 'the page: size of tarvelo.html', value: bytes / 1024, unit: 'KiB' }];
+const desktopRun = options.desktop ? timeDesktopRun(options.desktop) : undefined;
+if (desktopRun !== undefined)
+  console.log(`desktop: tarvelo --simular ${LAB_MATCHES} --semente 2026 in ${ms(desktopRun)}`);
 
 for (const [open, path] of [[openChromium, options.chromium], [openFirefox, options.firefox]]) {
   const browser = await open(path);
@@ -194,6 +221,26 @@ for (const [open, path] of [[openChromium, options.chromium], [openFirefox, opti
       unit: 'ms',
       reference: { what: 'an empty page', value: loads.empty },
     });
+
+    const lab = await timeLab(browser);
+    console.log(`${browser.name}: the lab opened by its address, median of ${LAB_LOADS}: ${ms(lab.opened)}; `
+      + `${LAB_MATCHES} matches to the plot painted: ${ms(lab.run)}`);
+    figures.push(
+      {
+        what: `the page in ${browser.name}: navigation to the lab painted (median of ${LAB_LOADS})`,
+        value: lab.opened,
+        unit: 'ms',
+        reference: { what: 'an empty page', value: loads.empty },
+      },
+      {
+        what: `the page in ${browser.name}: navigation to the plot of ${LAB_MATCHES} simulated matches painted`,
+        value: lab.run,
+        unit: 'ms',
+        ...(desktopRun === undefined ? {} : {
+          reference: { what: `tarvelo --simular ${LAB_MATCHES} on the desktop, all cores`, value: desktopRun },
+        }),
+      },
+    );
 
     const { handling, painting, idle } = await timeAThrow(browser);
     console.log(`${browser.name}: one throw, ${THROWS} throws: drawn after median ${ms(median(handling))}, `
