@@ -5,6 +5,7 @@
 #include "lab/block_runner.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -17,6 +18,8 @@ lab::SimulationTally PlayReferenceBlock(std::uint64_t seed, std::uint64_t block,
     std::uint64_t firstWins = 0;
     std::uint64_t throws = 0;
     std::uint64_t reserves = 0;
+    // The simulation counts matches by their length too, for its histogram.
+    lab::SimulationTally tally;
     for (std::uint64_t match = 0; match < matches; ++match) {
         int left = kPileChips;
         int first = 0;
@@ -34,9 +37,14 @@ lab::SimulationTally PlayReferenceBlock(std::uint64_t seed, std::uint64_t block,
         firstWins += first > second;
         throws += static_cast<std::uint64_t>(thrown);
         reserves += left < 0;
+        ++tally.matchesByThrows[static_cast<std::size_t>(thrown)];
     }
-    return {.matches = matches, .player1Wins = firstWins, .player2Wins = matches - firstWins, .throws = throws,
-            .reserveHandedOut = reserves};
+    tally.matches = matches;
+    tally.player1Wins = firstWins;
+    tally.player2Wins = matches - firstWins;
+    tally.throws = throws;
+    tally.reserveHandedOut = reserves;
+    return tally;
 }
 
 lab::SimulationTally PlayReference(std::uint64_t matches, std::uint64_t seed, unsigned threads)
