@@ -56,9 +56,7 @@ def main():
         print("\n".join(f"  {text}" for text in spoken))
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print("Orca said:\n" + "\n".join(f"  {text}" for text in desktop.spoken()), file=sys.stderr)
-        desktop.save_failure(output, "orca_page_failure")
+        desktop.report_failure(failure, output, "orca_page_failure")
         return 1
     finally:
         desktop.stop_all()

@@ -217,8 +217,14 @@ class Desktop:
                 texts.append(match.group(1))
         return texts
 
-    def save_failure(self, output, stem):
-        """What a failed run leaves to look at: the screen and Orca's debug file."""
+    def report_failure(self, failure, output, stem):
+        """Says why the run failed and what Orca had said by then, and leaves
+        the screen and Orca's debug file to look at when there is a folder
+        for them."""
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print("Orca said:\n" + "\n".join(f"  {text}" for text in self.spoken()), file=sys.stderr)
+        if not output:
+            return
         if "DISPLAY" in self.env:
             self.run(["import", "-window", "root", str(output / f"{stem}.png")], seconds=15)
         if self.debug_text():
@@ -492,10 +498,7 @@ def main():
         print(f"PASS: {throws} throws, each outcome spoken once and as the board shows it")
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print("Orca said:\n" + "\n".join(f"  {text}" for text in desktop.spoken()), file=sys.stderr)
-        if output:
-            desktop.save_failure(output, "orca_failure")
+        desktop.report_failure(failure, output, "orca_failure")
         return 1
     finally:
         desktop.stop_all()
