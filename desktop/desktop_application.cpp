@@ -13,8 +13,11 @@ namespace {
 
 // The platform plugins' own complaints ("could not connect to display",
 // "could not load the Qt platform plugin") are held back until it is known
-// whether the display opened: kept and passed on if it did, dropped for the
-// one clear line if it did not.
+// whether the display opened: kept and passed on if it did. If it did not
+// because no display answered, one clear line says so instead; if it did
+// not for another reason (a plugin that is missing or cannot load), that
+// line would send the user looking in the wrong place, so Qt's own
+// messages are printed after ours.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -23,6 +26,7 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> held;
+bool noDisplayAnswered = false;
 
 void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -30,12 +34,28 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& te
         previousHandler(type, context, text);
 }
 
+// What the X11 and Wayland plugins say when nothing answers where the
+// environment points them.
+bool SaysNoDisplayAnswered(const QString& text)
+{
+    return text.startsWith(QLatin1String("could not connect to display")) ||
+           text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
 void WhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    noDisplayAnswered = noDisplayAnswered || SaysNoDisplayAnswered(text);
     if (type == QtFatalMsg) {
         // Qt would abort next. Nothing is half-done yet that needs undoing.
-        std::fputs("tarvelo: não foi possível abrir nenhum ecrã gráfico (veja DISPLAY ou WAYLAND_DISPLAY)\n",
-                   stderr);
+        if (noDisplayAnswered) {
+            std::fputs("tarvelo: não foi possível abrir nenhum ecrã gráfico (veja DISPLAY ou WAYLAND_DISPLAY)\n",
+                       stderr);
+        } else {
+            std::fputs("tarvelo: o Qt não conseguiu abrir o ecrã gráfico:\n", stderr);
+            for (const HeldMessage& message : std::as_const(held))
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        }
         std::_Exit(kExitNoDisplay);
     }
     const QByteArray category(context.category ? context.category : "");

@@ -1,6 +1,8 @@
 // The game's application object. Where no graphical display can be opened,
 // Qt's own start-up aborts the process with a misleading hint about
 // reinstalling; this one says what is wrong in one line and exits with 1.
+// When a display answers but Qt still cannot open it, Qt's own reasons
+// follow that line.
 #pragma once
 
 #include <QApplication>

@@ -207,6 +207,14 @@ for window in "" --laboratorio; do
   done
 done
 
+# A display Qt cannot open for another reason (here a platform plugin that
+# does not exist) is not reported as a missing display: Qt's reason follows.
+run env DISPLAY=":$free_display" QT_QPA_PLATFORM=no-such-plugin "$program"
+[ "$status" -eq 1 ] || fail "an unknown platform plugin: status $status, expected 1"
+grep -q 'o Qt não conseguiu abrir o ecrã gráfico' "$work/err" && grep -q 'no-such-plugin' "$work/err" &&
+  ! grep -q 'veja DISPLAY' "$work/err" ||
+  fail "an unknown platform plugin: expected Qt's own reason, got: $(cat "$work/err")"
+
 # Qt's own options still reach the game: it starts offscreen and stays up
 # until it is told to end.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen -reverse -style Fusion \
