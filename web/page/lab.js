@@ -60,14 +60,24 @@ const paragraphs = (lines) => lines.map((line) => element('p', line));
 // What the user typed, kept across redrawing.
 const fields = { matches: '10000', seed: '', classMatches: '0', classWins: '0' };
 
-function field(key, caption, onChange) {
+// changed: what a new value does as the field is left; entered: what Enter
+// does. A run starts on Enter or "Simular" only, never as the field is left:
+// a keyboard user goes from the matches to the seed before running.
+function field(key, caption, { changed, entered }) {
   const label = element('label', `${caption}: `);
   const input = element('input');
   input.value = fields[key];
   input.dataset.field = key;
   input.inputMode = 'numeric';
-  input.addEventListener('change', () => { fields[key] = input.value; onChange?.(); });
-  input.addEventListener('keydown', (event) => { if (event.key === 'Enter') { fields[key] = input.value; onChange?.(); } });
+  input.addEventListener('change', () => { fields[key] = input.value; changed?.(); });
+  // The Enter is this field's alone: a run moves the focus to "Cancelar",
+  // which the same key would otherwise press as it goes on.
+  input.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    fields[key] = input.value;
+    entered?.();
+  });
   label.append(input);
   return label;
 }
@@ -178,9 +188,9 @@ function simulationPart() {
   const quick = [['100', '100'], ['10 000', '10000'], ['1 000 000', '1000000']].map(([caption, value]) =>
     button(caption, () => { fields.matches = value; draw(); }));
   const controls = element('div');
-  controls.append(field('matches', 'Partidas a simular (de 10 a 1000000000)', simulate), ...quick);
+  controls.append(field('matches', 'Partidas a simular (de 10 a 1000000000)', { entered: simulate }), ...quick);
   const seedRow = element('div');
-  seedRow.append(field('seed', 'Semente', simulate), button('Sortear semente', () => { fields.seed = drawSeed(); draw(); }));
+  seedRow.append(field('seed', 'Semente', { entered: simulate }), button('Sortear semente', () => { fields.seed = drawSeed(); draw(); }));
   const runRow = element('div');
   const start = button('Simular', simulate, 'simulate');
   const stop = button('Cancelar', cancel, 'cancel');
@@ -234,7 +244,8 @@ function draw(focusOn) {
     cell.style.color = colours.foreground;
   });
   const tally = element('div');
-  tally.append(field('classMatches', 'Partidas jogadas', draw), field('classWins', 'Vitórias do 1º jogador', draw));
+  const redraw = { changed: draw, entered: draw };
+  tally.append(field('classMatches', 'Partidas jogadas', redraw), field('classWins', 'Vitórias do 1º jogador', redraw));
   body.replaceChildren(
     element('h2', view.pairsHeading), pairs, ...paragraphs(view.pairsLines),
     element('h2', view.oddsHeading), table(view.odds), ...paragraphs(view.oddsLines),
