@@ -51,7 +51,7 @@ NEW_MATCH = "Novo jogo: monte cheio, 30 fichas e a vermelha de reserva."
 # comes the voice it was spoken in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*(?:\n {18}\S.*)*)")
 CONTINUED_LINE = re.compile(r"\n {18}")
-VOICE = re.compile(r"' ?(?:voice=\S+?)?(?:\{.*\}|None)?$")
+VOICE = re.compile(r"' ?(?:voice=\S+?)?(?:\{.*\}|\[.*\]|None)?$")
 
 # Waits, in seconds. On a busy machine a call between Orca and the program
 # can stall until its D-Bus timeout (25 s) before both go on.
