@@ -23,7 +23,7 @@ import re
 import subprocess
 import sys
 
-from orca_test import SPEECH_WAIT, WINDOW_WAIT, Failure, Player, main, poll
+from orca_test import SPEECH_WAIT, Failure, Player, main, poll
 
 MATCHES, SEED = 100, 2026
 # A class's pooled tally whose 95 % interval leaves 50 % out.
