@@ -108,8 +108,15 @@ async function runSimulation() {
 
 async function readClassTally() {
   await replaceField('Partidas jogadas', String(CLASS_MATCHES));
-  await replaceField('Vitórias do 1º jogador', String(CLASS_WINS));
+  const start = spoken().length;
+  // The lab drawn anew for the tally keeps the focus where Tab took it.
+  const next = await press('Tab');
+  assert.ok(next.some((text) => text.includes('Vitórias do 1º jogador')), `one Tab on: ${JSON.stringify(next)}`);
+  await press('ctrl+a');
+  await typeText(String(CLASS_WINS));
   await press('Return');
+  assert.ok(!spoken().slice(start).some((text) => text.includes('Simulação acabada.')),
+    'the run\'s status is not said again as the class\'s tally is typed');
   // Out of the field and back to reading, line by line (Orca's browse mode).
   await press('Insert+a');
   const line = `O 1º jogador ganhou ${CLASS_WINS} de ${CLASS_MATCHES} partidas: ${percent(CLASS_WINS / CLASS_MATCHES)}.`;

@@ -121,6 +121,13 @@ onmessage = async ({ data: { wasmBinary, asked } }) => {
 }
 
 const run = { worker: null, asked: null, done: 0, status: '', result: null };
+// One status line for the lab's whole life, its text changed only when the
+// run's status changes: a reader speaks a status as it changes, and a new
+// line each time the lab is drawn would repeat the last one at every
+// keystroke in the class's fields.
+const status = element('p');
+status.setAttribute('role', 'status');
+status.className = 'lab-status';
 
 function simulate() {
   if (run.worker) return;
@@ -201,9 +208,7 @@ function simulationPart() {
   bar.value = run.worker ? run.done : (run.result ? bar.max : 0);
   bar.setAttribute('aria-label', 'Progresso da simulação');
   runRow.append(start, stop, bar);
-  const status = element('p', run.status);
-  status.setAttribute('role', 'status');
-  status.className = 'lab-status';
+  if (status.textContent !== run.status) status.textContent = run.status;
   part.append(element('h2', 'Simulação'), controls, seedRow, runRow, status);
 
   const simulation = run.result?.view.simulation;
@@ -244,7 +249,9 @@ function draw(focusOn) {
     cell.style.color = colours.foreground;
   });
   const tally = element('div');
-  const redraw = { changed: draw, entered: draw };
+  // Drawn once the key that leaves the field has moved the focus, so the
+  // focus stays where that key took it.
+  const redraw = { changed: () => setTimeout(draw), entered: draw };
   tally.append(field('classMatches', 'Partidas jogadas', redraw), field('classWins', 'Vitórias do 1º jogador', redraw));
   body.replaceChildren(
     element('h2', view.pairsHeading), pairs, ...paragraphs(view.pairsLines),
