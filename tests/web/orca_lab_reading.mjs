@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 
 import { launchBrowser, openGame } from './harness.mjs';
-import { caughtUp, focusBrowserWindow, heardSince, press, spoken, typeText } from './orca_listening.mjs';
+import { caughtUp, focusBrowserWindow, heardSince, poll, press, spoken, typeText } from './orca_listening.mjs';
 
 const MATCHES = 100;
 const SEED = 2026;
@@ -37,6 +37,25 @@ async function moveTo(keys, what, found, presses = 15) {
     if (said.some(found)) return said;
   }
   throw new Error(`${presses} presses of ${keys} and Orca never said ${what}: ${JSON.stringify(said)}`);
+}
+
+// Waits for Orca to say where the focus went. The lab is drawn anew as a
+// run starts and ends, and on a busy machine Orca can still be presenting
+// a button the drawing has just removed, and then say nothing of the one
+// that took the focus, nor read on from it. A listener who hears nothing
+// moves the focus back and forth to find it again; so does the test.
+async function focusHeard(start, focused) {
+  const heard = () => spoken().slice(start).some((text) => text.startsWith(focused));
+  try {
+    await poll(`Orca to say "${focused}"`, heard, 10);
+  } catch {
+    console.error(`Orca has not said "${focused}": moving the focus back and forth`);
+    start = spoken().length;
+    await press('shift+Tab');
+    await press('Tab');
+    await poll(`Orca to say "${focused}" once the focus came back`, heard);
+  }
+  await caughtUp();
 }
 
 // Whether the texts hold the parts in this order.
@@ -99,7 +118,7 @@ async function runSimulation() {
   await press('Return');
   // Said as news, wherever the focus is.
   await heardSince(start, '"Simulação acabada."', (text) => text.includes('Simulação acabada.'));
-  await caughtUp();
+  await focusHeard(start, 'Simular push button');
   const run = desktop('--simular', String(MATCHES), '--semente', String(SEED));
   const line = `O 1º jogador ganhou ${run.player1_wins} de ${MATCHES} partidas: ${percent(run.player1_frequency)}.`;
   await moveTo(['Down'], `"${line}"`, (text) => text.startsWith(line));
