@@ -40,10 +40,10 @@ async function moveTo(keys, what, found, presses = 15) {
 }
 
 // Waits for Orca to say where the focus went. The lab is drawn anew as a
-// run starts and ends, and on a busy machine Orca can still be presenting
-// a button the drawing has just removed, and then say nothing of the one
-// that took the focus, nor read on from it. A listener who hears nothing
-// moves the focus back and forth to find it again; so does the test.
+// run ends, the focused "Cancelar" going with the old drawing, and Orca
+// mostly says nothing of the "Simular" that then takes the focus (and at
+// times reads nothing on from it). A listener who hears nothing moves the
+// focus back and forth to find it again; so does the test.
 async function focusHeard(start, focused) {
   const heard = () => spoken().slice(start).some((text) => text.startsWith(focused));
   try {
