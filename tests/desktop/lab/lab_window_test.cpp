@@ -80,7 +80,7 @@ protected:
     QString Status() { return Find<QLabel>(window, names::kStatus).text(); }
 
     LabWindow window;
-    ui::LabView view = ui::LabViewOf({lab::AnalyseMatch(), {}, std::nullopt}, ",");
+    ui::LabView view = ui::LabViewOf({lab::AnalyseMatch(), {}, std::nullopt, std::nullopt}, ",");
 };
 
 TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
@@ -120,7 +120,7 @@ TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
     const auto result = lab::Simulate({.matches = 20'000, .seed = 2026, .threads = 1,
                                        .checkpoints = ui::LabCheckpoints(20'000), .cancel = nullptr, .progress = {}});
     const ui::LabView expected =
-        ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}}, ",");
+        ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}, std::nullopt}, ",");
     EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRunningShare), false)),
               expected.simulation->runningShare.rows);
     EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows), false)), expected.throwsDistribution.rows);
@@ -143,7 +143,7 @@ TEST_F(LabWindowTest, AnswersWhileALongRunGoesOnAndEscapeCancelsIt)
     matches.setValue(12);
     Find<QSpinBox>(window, names::kClassWins).setValue(7);
     const std::vector<std::string> classLines =
-        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt}, ",").classLines;
+        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt, std::nullopt}, ",").classLines;
     bool found = false;
     for (const QLabel* label : window.findChildren<QLabel*>())
         found |= label->text().startsWith(QString::fromStdString(classLines[0]));
