@@ -581,7 +581,8 @@ function request(kind) {
     unheard = null;
     return engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true });
   };
-  running = running.then(run).catch(reportFailure);
+  // The lab, if open, reads the game's tally again once a request is done.
+  running = running.then(run).catch(reportFailure).finally(() => dispatchEvent(new Event('tarvelo-request-done')));
   return running;
 }
 
@@ -592,10 +593,14 @@ function request(kind) {
 const engineWasm = bytesOf(document.getElementById('engine-wasm').textContent);
 
 // What the lab's script takes from this one, set before the engine starts
-// so that a lab opened by the page's address finds it.
-globalThis.tarveloPage = { engineWasm, decimalSeparator };
-
+// so that a lab opened by the page's address finds it; the game's tally is
+// null until then.
 let engine;
+globalThis.tarveloPage = {
+  engineWasm, decimalSeparator,
+  gameTally: () => engine?.ccall('tarvelo_game_tally', 'string', [], []) ?? 'null',
+};
+
 try {
   engine = await globalThis.createTarvelo({
     wasmBinary: engineWasm,
