@@ -10,6 +10,10 @@
 #include "ui/board_view.h"
 #include "ui/game_flow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,12 +32,17 @@ struct DesktopProgram {
     void Start() { flow.ShowTitleOn(windows); }
 
     // The lab's window, reading this program's session: it offers the
-    // game's tally as the class's. Shown before the title window so that
-    // the game's window is the one in front, where the players begin.
-    // "Sair" closes every window, this one too.
+    // game's tally as the class's. At the screen's right edge, away from
+    // where new windows open, and shown before the title window so that the
+    // game's window is the one in front, where the players begin. "Sair"
+    // closes every window, this one too.
     void OpenLab(std::string decimalSeparator)
     {
         lab.emplace(std::move(decimalSeparator), &session);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            lab->move(std::max(area.left(), area.right() + 1 - lab->width()), area.top());
+        }
         lab->show();
     }
 

@@ -177,14 +177,14 @@ LabWindow::~LabWindow() = default;
 void LabWindow::BuildClassTally(QVBoxLayout* column, const std::string& heading)
 {
     column->addWidget(Heading(heading));
-    auto* gameRow = new QHBoxLayout;
     gameLine_ = Sentences();
     gameLine_->setObjectName(QLatin1String(lab_window::kGameLine));
+    column->addWidget(gameLine_);
     useGame_ = new QPushButton;
     useGame_->setObjectName(QLatin1String(lab_window::kUseGame));
     PressWithEnterToo(*useGame_);
     connect(useGame_, &QPushButton::clicked, this, &LabWindow::UseGame);
-    gameRow->addWidget(gameLine_);
+    auto* gameRow = new QHBoxLayout;
     gameRow->addWidget(useGame_);
     gameRow->addStretch();
     column->addLayout(gameRow);
@@ -362,8 +362,12 @@ void LabWindow::ReadGame()
 {
     if (!game_)
         return;
-    facts_.game = ui::GameTallyOf(*game_);
-    DrawGame(ui::LabViewOf(facts_, decimalSeparator_));
+    // Drawn again only when a match has ended since the last look.
+    const ui::GameTally read = ui::GameTallyOf(*game_);
+    if (read == facts_.game)
+        return;
+    facts_.game = read;
+    Draw();
 }
 
 void LabWindow::UseGame()
@@ -375,17 +379,9 @@ void LabWindow::UseGame()
     // The matches first: they bound the wins.
     classMatches_->setValue(static_cast<int>(view.gameOffer->tally.matches));
     classWins_->setValue(static_cast<int>(view.gameOffer->tally.player1Wins));
-    // What the tally says, read out where the focus lands.
+    // What the tally says, in sight and read out where the focus lands.
+    scroll_->ensureWidgetVisible(classLines_);
     classLines_->setFocus();
-}
-
-void LabWindow::DrawGame(const ui::LabView& view)
-{
-    gameLine_->setText(Text(view.gameLine));
-    gameLine_->setVisible(!view.gameLine.empty());
-    useGame_->setVisible(view.gameOffer.has_value());
-    if (view.gameOffer)
-        useGame_->setText(Text(view.gameOffer->button));
 }
 
 void LabWindow::Draw()
@@ -403,7 +399,11 @@ void LabWindow::Draw()
     oddsLines_->setText(Joined(view.oddsLines));
     Fill(*throws_, view.throwsDistribution, RowHeads::AsColumn);
     classLines_->setText(Joined(view.classLines));
-    DrawGame(view);
+    gameLine_->setText(Text(view.gameLine));
+    gameLine_->setVisible(!view.gameLine.empty());
+    useGame_->setVisible(view.gameOffer.has_value());
+    if (view.gameOffer)
+        useGame_->setText(Text(view.gameOffer->button));
 
     simulationPart_->setVisible(view.simulation.has_value());
     if (view.simulation) {

@@ -68,13 +68,12 @@ private:
     void RunSimulation();
     void ShowProgress(std::uint64_t done, std::uint64_t matches);
     void SimulationEnded(bool finished);
-    // The game's tally read again and its offer drawn.
+    // The game's tally read again, and the lab drawn again if it changed.
     void ReadGame();
     // The game's tally put into the class's fields.
     void UseGame();
     // Draws the view of the facts as they now are.
     void Draw();
-    void DrawGame(const ui::LabView& view);
 
     std::string decimalSeparator_;
     const Session* game_;

@@ -123,10 +123,14 @@ describe('the lab', () => {
     // Half a match more: unfinished, it does not count.
     await throwButton.click();
 
+    // The open lab followed the matches as they ended.
     const won = ['nenhuma ganha', '1 ganha', '2 ganhas'][player1Wins];
+    const offered = `Neste jogo: 2 partidas, ${won} por Ana (1º jogador). Usar as partidas deste jogo`;
+    assert.equal(await gameLine.textContent(), offered);
+    assert.ok((await lab(page).locator('p').allTextContents()).includes(
+      'Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo.'));
     await useGame.click();
-    assert.equal(await gameLine.textContent(),
-      `Neste jogo: 2 partidas, ${won} por Ana (1º jogador). Usar as partidas deste jogo`);
+    assert.equal(await gameLine.textContent(), offered);
     const field = (key) => lab(page).locator(`input[data-field=${key}]`);
     assert.equal(await field('classMatches').inputValue(), '2');
     assert.equal(await field('classWins').inputValue(), String(player1Wins));
@@ -184,6 +188,23 @@ describe('the lab\'s simulation', () => {
     const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
     assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
       ['100000', String(desktop.player1_wins)]);
+    await game.close();
+  });
+
+  test('a run that ends while the game waits on a name prompt leaves the game as it was', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000000&semente=3' });
+    const { page } = game;
+    await action(page, 'cancel').waitFor();
+    await control(page, title.window, title.startButton).click();
+    await page.locator('dialog#prompt[open]').waitFor();
+    // The lab is drawn again with the run while the game's engine waits.
+    await page.waitForFunction(() => document.querySelector('#lab .lab-status').textContent === 'Simulação acabada.',
+      null, { timeout: 120_000 });
+    assert.equal(await page.locator('dialog#prompt[open]').count(), 1);
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await control(page, board.window, board.throwButton).waitFor();
+    assert.equal(await lab(page).locator('.lab-game').textContent(), 'Neste jogo ainda não acabou nenhuma partida.');
     await game.close();
   });
 

@@ -15,7 +15,7 @@ const opener = document.getElementById('lab-open');
 
 // The game's page decodes the engine's WebAssembly, takes the browser
 // language's decimal separator and reads the game's tally from the game's
-// engine; the lab uses all three as they are.
+// engine after each of its requests; the lab uses all three as they are.
 const { engineWasm, decimalSeparator, gameTally } = globalThis.tarveloPage;
 
 // Its own engine: the lab's calls never touch the game in progress.
@@ -220,19 +220,20 @@ function simulationPart() {
 
 // What the game played on this page has so far, and the button that takes
 // it; empty before the game starts.
-function gamePart(view, part = element('div')) {
+function gamePart(view) {
+  const part = element('div');
   part.className = 'lab-game';
-  const line = view.gameLine ? [element('p', view.gameLine)] : [];
-  if (view.gameOffer) line[0].append(' ', button(view.gameOffer.button, useGame, 'useGame'));
-  part.replaceChildren(...line);
+  if (!view.gameLine) return part;
+  const line = element('p', view.gameLine);
+  if (view.gameOffer) line.append(' ', button(view.gameOffer.button, useGame, 'useGame'));
+  part.append(line);
   return part;
 }
 
-// The game's part drawn again after each of the game's requests, so the
-// open lab follows the matches as they end; the rest stays as it is.
-addEventListener('tarvelo-request-done', () => {
-  const part = body.querySelector('.lab-game');
-  if (!panel.hidden && part) gamePart(labView(), part);
+// The open lab drawn again once the game's tally has changed, so that it
+// follows the game played beside it.
+addEventListener('tarvelo-game-tally', () => {
+  if (!panel.hidden && engine && gameTally() !== drawnTally) draw();
 });
 
 function saveCsv() {
@@ -240,9 +241,13 @@ function saveCsv() {
   download('tarvelo-probabilidades.csv', new Blob([csv], { type: 'text/csv;charset=utf-8' }));
 }
 
+// The game's tally the lab was last drawn with, as the game's engine wrote it.
+let drawnTally = null;
+
 // The lab's view of the class's fields and of the game's tally as it is now.
 function labView() {
-  const game = JSON.parse(gameTally());
+  drawnTally = gameTally();
+  const game = JSON.parse(drawnTally);
   return JSON.parse(engine.ccall('tarvelo_lab_view', 'string',
     ['number', 'number', 'number', 'number', 'number', 'string', 'string'],
     [Number(fields.classMatches), Number(fields.classWins), game ? 1 : 0, game?.matches ?? 0,

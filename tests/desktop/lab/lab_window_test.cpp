@@ -104,6 +104,9 @@ TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
     // Where a new user starts: the number of matches to simulate.
     EXPECT_EQ(QApplication::focusWidget(), &Find<QLineEdit>(window, names::kMatches));
     EXPECT_FALSE(Find<QSvgWidget>(window, names::kPlot).isVisibleTo(&window)) << "no plot before a run";
+    // Alone, the lab has no game to offer.
+    EXPECT_FALSE(Find<QLabel>(window, names::kGameLine).isVisibleTo(&window));
+    EXPECT_FALSE(Find<QPushButton>(window, names::kUseGame).isVisibleTo(&window));
 }
 
 TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)

@@ -10,6 +10,7 @@
 #include "ui/lab_view.h"
 #include "ui/results_layout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +27,6 @@ namespace {
 
 namespace names = desktop::lab_window;
 
-template <typename Widget>
-Widget& Find(QWidget& window, const char* name)
-{
-    auto* widget = window.findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return *widget;
-}
-
 // Fifteen throws of two chips to the second player, or thirty of one to the
 // first: the whole pile to one of them.
 constexpr std::string_view kSecondWinsAll = "222222222222222";
@@ -48,7 +41,7 @@ protected:
     }
 
     QWidget& lab() { return *program.lab; }
-    std::string GameLine() { return Find<QLabel>(lab(), names::kGameLine).text().toStdString(); }
+    std::string GameLine() { return desktop::Control<QLabel>(lab(), names::kGameLine).text().toStdString(); }
 
     void Activate(QWidget& window)
     {
@@ -63,13 +56,13 @@ TEST_F(LabBesideGame, OffersNothingUntilAMatchOfTheGameHasEnded)
 {
     EXPECT_TRUE(lab().isVisible());
     EXPECT_EQ(GameLine(), "Neste jogo ainda não acabou nenhuma partida.");
-    EXPECT_FALSE(Find<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+    EXPECT_FALSE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
 
     program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
     program.Throw("1212"); // a match on the board is not yet in the tally
     Activate(lab());
     EXPECT_EQ(GameLine(), "Neste jogo ainda não acabou nenhuma partida.");
-    EXPECT_FALSE(Find<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+    EXPECT_FALSE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
 }
 
 TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
@@ -80,9 +73,11 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
     program.Throw(kFirstWinsAll);
     Activate(lab());
     EXPECT_EQ(GameLine(), "Neste jogo: 2 partidas, 1 ganha por Ana (1º jogador).");
-    auto& use = Find<QPushButton>(lab(), names::kUseGame);
+    auto& use = desktop::Control<QPushButton>(lab(), names::kUseGame);
     ASSERT_TRUE(use.isVisibleTo(&lab()));
     EXPECT_EQ(use.text(), QStringLiteral("Usar as partidas deste jogo"));
+    EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')).first(),
+              QStringLiteral("Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."));
 
     // One more match, and one on the board, after the lab last looked.
     Click(program.board(), ui::board::kNewMatchButton);
@@ -91,10 +86,10 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
     program.Throw("12");
     QTest::mouseClick(&use, Qt::LeftButton);
     EXPECT_EQ(GameLine(), "Neste jogo: 3 partidas, 2 ganhas por Ana (1º jogador).");
-    EXPECT_EQ(Find<QSpinBox>(lab(), names::kClassMatches).value(), 3);
-    EXPECT_EQ(Find<QSpinBox>(lab(), names::kClassWins).value(), 2);
+    EXPECT_EQ(desktop::Control<QSpinBox>(lab(), names::kClassMatches).value(), 3);
+    EXPECT_EQ(desktop::Control<QSpinBox>(lab(), names::kClassWins).value(), 2);
     const ui::LabView expected = ui::LabViewOf({lab::AnalyseMatch(), {3, 2}, std::nullopt, std::nullopt}, ",");
-    EXPECT_EQ(Find<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')),
+    EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')),
               [&] {
                   QStringList lines;
                   for (const std::string& line : expected.classLines)
@@ -103,7 +98,7 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
               }());
     EXPECT_EQ(expected.classLines.front(), "O 1º jogador ganhou 2 de 3 partidas: 66,67%.");
     // Said where the focus lands, for a screen reader.
-    EXPECT_EQ(QApplication::focusWidget(), &Find<QLabel>(lab(), names::kClassLines));
+    EXPECT_EQ(QApplication::focusWidget(), &desktop::Control<QLabel>(lab(), names::kClassLines));
 
     // The results window counts the same matches.
     Click(program.board(), ui::board::kEndButton);
