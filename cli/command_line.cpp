@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace tarvelo::cli {
 namespace {

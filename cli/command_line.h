@@ -1,6 +1,6 @@
 // What the program was asked to do on its command line: play (no option),
-// open the lab alone or beside the game, show its usage or version, analyse a match exactly or
-// simulate many.
+// open the lab alone or beside the game, show its usage or version, analyse
+// a match exactly or simulate many.
 #pragma once
 
 #include <QString>

@@ -17,8 +17,8 @@ enum class Windows { Game, Lab, GameWithLab };
 
 // Runs what the options ask and returns the program's exit status, or the
 // windows to open: the game when no option was given, the lab alone, or
-// the game with the lab beside it. Call
-// first thing in main, before any application object exists.
+// the game with the lab beside it. Call first thing in main, before any
+// application object exists.
 [[nodiscard]] std::variant<int, Windows> RunCommandLine(int argc, char** argv);
 
 } // namespace tarvelo::cli

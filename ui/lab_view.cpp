@@ -209,7 +209,8 @@ std::string GameLine(const GameTally& game)
         return "Neste jogo ainda não acabou nenhuma partida.";
     const std::uint64_t wins = game.tally.player1Wins;
     const std::string won = wins == 0 ? "nenhuma ganha" : FormatNumber(wins) + (wins == 1 ? " ganha" : " ganhas");
-    const std::string by = game.player1Name.empty() ? " pelo 1º jogador" : " por " + game.player1Name + " (1º jogador)";
+    const std::string by =
+        game.player1Name.empty() ? " pelo 1º jogador" : " por " + game.player1Name + " (1º jogador)";
     return "Neste jogo: " + MatchesText(game.tally.matches) + ", " + won + by + ".";
 }
 

@@ -32,8 +32,8 @@ lines() { wc -l < "$1"; }
 # Usage and version: status 0, on standard output.
 run "$program" --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-for option in --help --version --laboratorio --com-laboratorio --analise '--simular N' '--semente S' '--formato json' '--formato csv' \
-  '--grafico FICHEIRO'; do
+for option in --help --version --laboratorio --com-laboratorio --analise '--simular N' '--semente S' \
+  '--formato json' '--formato csv' '--grafico FICHEIRO'; do
   grep -qF -- "$option" "$work/out" || fail "--help does not list $option"
 done
 run "$program" --version

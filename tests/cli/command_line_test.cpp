@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
 TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
 {
     const QString usage = UsageText();
-    for (const char* option : {"--help", "--version", "--laboratorio", "--com-laboratorio", "--analise", "--simular N", "--semente S", "--formato json",
-                               "--formato csv",
+    for (const char* option : {"--help", "--version", "--laboratorio", "--com-laboratorio", "--analise", "--simular N",
+                               "--semente S", "--formato json", "--formato csv",
                                "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
                                "130 simulação interrompida", "143 simulação terminada\npor SIGTERM"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;

@@ -224,7 +224,8 @@ TEST(LabView, ASimulationShowsItsOwnFigures)
                                      FormatFrequency(static_cast<std::int64_t>(point->player1Wins),
                                                      static_cast<std::int64_t>(at[i]), ",")}));
     }
-    EXPECT_EQ(LabViewOf({Odds(), {}, Simulated(1, 3), std::nullopt}, ",").simulation->heading, "Simulação de 1 partida (semente 3)");
+    EXPECT_EQ(LabViewOf({Odds(), {}, Simulated(1, 3), std::nullopt}, ",").simulation->heading,
+              "Simulação de 1 partida (semente 3)");
 }
 
 TEST(LabView, CheckpointsCoverEveryEarlyMatchEveryPowerOfTenThenSpreadEvenly)

@@ -135,8 +135,8 @@ describe('the lab', () => {
     assert.equal(await field('classMatches').inputValue(), '2');
     assert.equal(await field('classWins').inputValue(), String(player1Wins));
     const lines = await lab(page).locator('p').allTextContents();
-    assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${frequencyText(player1Wins, 2, ',')}.`),
-      lines.join('\n'));
+    const share = frequencyText(player1Wins, 2, ',');
+    assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
     assert.equal(await page.evaluate(() => document.activeElement.dataset.action), 'useGame');
 
     // The results window counts the same matches.

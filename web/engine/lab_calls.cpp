@@ -1,7 +1,7 @@
-// What the page's lab calls: its view for a class's tally (and the game's
-// the page is playing), a run's fields
-// read, a simulation with its plot and CSV, and the exact odds as CSV. The
-// odds are worked out once, on the first call. A simulation runs in order
+// What the page's lab calls: its view for a class's tally (and the tally of
+// the game the page is playing), a run's fields read, a simulation with its
+// plot and CSV, and the exact odds as CSV. The odds are worked out once, on
+// the first call. A simulation runs in order
 // on the calling thread: the page calls it from a worker of its own.
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
@@ -105,7 +105,8 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(const char* matches, const
                                  .cancel = nullptr,
                                  .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }});
     const ui::SimulationRun simulation{run.seed, std::move(*result)};
-    const ui::LabView view = ui::LabViewOf({Odds(), Tally(classMatches, classWins), simulation, std::nullopt}, decimalSeparator);
+    const ui::LabView view =
+        ui::LabViewOf({Odds(), Tally(classMatches, classWins), simulation, std::nullopt}, decimalSeparator);
     ui::JsonWriter json;
     json.BeginObject().Key("view");
     web::WriteLabView(json, view);

@@ -3,9 +3,9 @@
 // the exact odds against 50 %, a simulation with its plot, and the class's
 // own tally, typed in or taken from the game being played on the page —
 // with every figure in a table a screen reader reads, and the numbers and
-// the plot saved through a download. The simulation
-// runs in a worker over the same engine, so the page answers meanwhile; a
-// cancel ends the worker. #laboratorio in the address opens the lab, and
+// the plot saved through a download. The simulation runs in a worker over
+// the same engine, so the page answers meanwhile; a cancel ends the worker.
+// #laboratorio in the address opens the lab, and
 // #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
 // game's page, it computes no fact of its own.
 
