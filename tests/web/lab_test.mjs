@@ -137,7 +137,8 @@ describe('the lab', () => {
     const lines = await lab(page).locator('p').allTextContents();
     const share = frequencyText(player1Wins, 2, ',');
     assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.action), 'useGame');
+    // Said where the focus lands, for a screen reader.
+    assert.equal(await page.evaluate(() => document.activeElement.className), 'lab-verdict');
 
     // The results window counts the same matches.
     await lab(page).locator('.close').click();

@@ -261,7 +261,9 @@ function useGame() {
     fields.classMatches = String(offer.matches);
     fields.classWins = String(offer.player1Wins);
   }
-  draw('useGame');
+  draw();
+  // What the tally says, read out where the focus lands.
+  body.querySelector('.lab-verdict').focus();
 }
 
 // focusOn: the action whose button takes the focus, as after a run.
@@ -277,12 +279,16 @@ function draw(focusOn) {
   });
   const tally = element('div');
   tally.append(field('classMatches', 'Partidas jogadas', draw), field('classWins', 'Vitórias do 1º jogador', draw));
+  const verdict = element('div');
+  verdict.className = 'lab-verdict';
+  verdict.tabIndex = -1;
+  verdict.append(...paragraphs(view.classLines));
   body.replaceChildren(
     element('h2', view.pairsHeading), pairs, ...paragraphs(view.pairsLines),
     element('h2', view.oddsHeading), table(view.odds), ...paragraphs(view.oddsLines),
     table(throws), button('Guardar as probabilidades (CSV)', saveCsv),
     simulationPart(),
-    element('h2', view.classHeading), gamePart(view), tally, ...paragraphs(view.classLines));
+    element('h2', view.classHeading), gamePart(view), tally, verdict);
   const target = focusOn ? body.querySelector(`[data-action="${focusOn}"]`)
     : focused && body.querySelector(`[data-field="${focused}"]`);
   target?.focus();
