@@ -7,6 +7,7 @@
 #include "lab/match_odds.h"
 #include "ui/lab_plot.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,9 +127,9 @@ QColor Rgb(std::uint32_t rgb)
 
 } // namespace
 
-LabWindow::LabWindow(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)),
-      facts_{lab::AnalyseMatch(), {}, std::nullopt},
+LabWindow::LabWindow(std::string decimalSeparator, const Session* game, QWidget* parent)
+    : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)), game_(game),
+      facts_{lab::AnalyseMatch(), {}, std::nullopt, game ? std::optional(ui::GameTallyOf(*game)) : std::nullopt},
       simulation_(new LabSimulation({.progressed = [this](std::uint64_t done,
                                                           std::uint64_t matches) { ShowProgress(done, matches); },
                                      .finished = [this] { SimulationEnded(true); },
@@ -185,6 +186,17 @@ LabWindow::~LabWindow() = default;
 void LabWindow::BuildClassTally(QVBoxLayout* column, const std::string& heading)
 {
     column->addWidget(Heading(heading));
+    gameLine_ = Sentences();
+    gameLine_->setObjectName(QLatin1String(lab_window::kGameLine));
+    column->addWidget(gameLine_);
+    useGame_ = new QPushButton;
+    useGame_->setObjectName(QLatin1String(lab_window::kUseGame));
+    PressWithEnterToo(*useGame_);
+    connect(useGame_, &QPushButton::clicked, this, &LabWindow::UseGame);
+    auto* gameRow = new QHBoxLayout;
+    gameRow->addWidget(useGame_);
+    gameRow->addStretch();
+    column->addLayout(gameRow);
     auto* tallyRow = new QHBoxLayout;
     const auto spin = [&](const char* name, const QString& label) {
         auto* box = new QSpinBox;
@@ -210,6 +222,7 @@ void LabWindow::BuildClassTally(QVBoxLayout* column, const std::string& heading)
     tallyRow->addStretch();
     column->addLayout(tallyRow);
     classLines_ = Sentences();
+    classLines_->setObjectName(QLatin1String(lab_window::kClassLines));
     column->addWidget(classLines_);
 }
 
@@ -349,6 +362,45 @@ void LabWindow::SimulationEnded(bool finished)
     run_->setFocus();
 }
 
+void LabWindow::showEvent(QShowEvent* event)
+{
+    ReadGame();
+    QWidget::showEvent(event);
+}
+
+void LabWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ReadGame();
+    QWidget::changeEvent(event);
+}
+
+void LabWindow::ReadGame()
+{
+    if (!game_)
+        return;
+    // Drawn again only when a match has ended since the last look.
+    const ui::GameTally read = ui::GameTallyOf(*game_);
+    if (read == facts_.game)
+        return;
+    facts_.game = read;
+    Draw();
+}
+
+void LabWindow::UseGame()
+{
+    ReadGame();
+    const ui::LabView view = ui::LabViewOf(facts_, decimalSeparator_);
+    if (!view.gameOffer)
+        return;
+    // The matches first: they bound the wins.
+    classMatches_->setValue(static_cast<int>(view.gameOffer->tally.matches));
+    classWins_->setValue(static_cast<int>(view.gameOffer->tally.player1Wins));
+    // What the tally says, in sight and read out where the focus lands.
+    scroll_->ensureWidgetVisible(classLines_);
+    classLines_->setFocus();
+}
+
 void LabWindow::Draw()
 {
     const ui::LabView view = ui::LabViewOf(facts_, decimalSeparator_);
@@ -364,6 +416,11 @@ void LabWindow::Draw()
     oddsLines_->setText(Joined(view.oddsLines));
     Fill(*throws_, view.throwsDistribution, FirstColumn::Cells);
     classLines_->setText(Joined(view.classLines));
+    gameLine_->setText(Text(view.gameLine));
+    gameLine_->setVisible(!view.gameLine.empty());
+    useGame_->setVisible(view.gameOffer.has_value());
+    if (view.gameOffer)
+        useGame_->setText(Text(view.gameOffer->button));
 
     simulationPart_->setVisible(view.simulation.has_value());
     if (view.simulation) {

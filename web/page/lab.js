@@ -1,10 +1,11 @@
 // The page's lab, "O jogo é justo?": a panel beside the game's windows that
 // shows the lab's view as the engine computes it — the 36 pairs of faces,
 // the exact odds against 50 %, a simulation with its plot, and the class's
-// own tally typed in — with every figure in a table a screen reader reads,
-// and the numbers and the plot saved through a download. The simulation
-// runs in a worker over the same engine, so the page answers meanwhile; a
-// cancel ends the worker. #laboratorio in the address opens the lab, and
+// own tally, typed in or taken from the game being played on the page —
+// with every figure in a table a screen reader reads, and the numbers and
+// the plot saved through a download. The simulation runs in a worker over
+// the same engine, so the page answers meanwhile; a cancel ends the worker.
+// #laboratorio in the address opens the lab, and
 // #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
 // game's page, it computes no fact of its own.
 
@@ -12,9 +13,10 @@ const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
-// The game's page decodes the engine's WebAssembly and takes the browser
-// language's decimal separator; the lab uses both as they are.
-const { engineWasm, decimalSeparator } = globalThis.tarveloPage;
+// The game's page decodes the engine's WebAssembly, takes the browser
+// language's decimal separator and reads the game's tally from the game's
+// engine after each of its requests; the lab uses all three as they are.
+const { engineWasm, decimalSeparator, gameTally } = globalThis.tarveloPage;
 
 // Its own engine: the lab's calls never touch the game in progress.
 let engine = null;
@@ -231,15 +233,57 @@ function simulationPart() {
   return part;
 }
 
+// What the game played on this page has so far, and the button that takes
+// it; empty before the game starts.
+function gamePart(view) {
+  const part = element('div');
+  part.className = 'lab-game';
+  if (!view.gameLine) return part;
+  const line = element('p', view.gameLine);
+  if (view.gameOffer) line.append(' ', button(view.gameOffer.button, useGame, 'useGame'));
+  part.append(line);
+  return part;
+}
+
+// The open lab drawn again once the game's tally has changed, so that it
+// follows the game played beside it.
+addEventListener('tarvelo-game-tally', () => {
+  if (!panel.hidden && engine && gameTally() !== drawnTally) draw();
+});
+
 function saveCsv() {
   const csv = engine.ccall('tarvelo_lab_analysis_csv', 'string', ['string'], [decimalSeparator()]);
   download('tarvelo-probabilidades.csv', new Blob([csv], { type: 'text/csv;charset=utf-8' }));
 }
 
+// The game's tally the lab was last drawn with, as the game's engine wrote it.
+let drawnTally = null;
+
+// The lab's view of the class's fields and of the game's tally as it is now.
+function labView() {
+  drawnTally = gameTally();
+  const game = JSON.parse(drawnTally);
+  return JSON.parse(engine.ccall('tarvelo_lab_view', 'string',
+    ['number', 'number', 'number', 'number', 'number', 'string', 'string'],
+    [Number(fields.classMatches), Number(fields.classWins), game ? 1 : 0, game?.matches ?? 0,
+      game?.player1Wins ?? 0, game?.player1Name ?? '', decimalSeparator()]));
+}
+
+// The game's tally, read again, into the class's fields.
+function useGame() {
+  const offer = labView().gameOffer;
+  if (offer) {
+    fields.classMatches = String(offer.matches);
+    fields.classWins = String(offer.player1Wins);
+  }
+  draw();
+  // What the tally says, read out where the focus lands.
+  body.querySelector('.lab-verdict').focus();
+}
+
 // focusOn: the action whose button takes the focus, as after a run.
 function draw(focusOn) {
-  const view = JSON.parse(engine.ccall('tarvelo_lab_view', 'string', ['number', 'number', 'string'],
-    [Number(fields.classMatches), Number(fields.classWins), decimalSeparator()]));
+  const view = labView();
   // After a run its own throws per match stand beside the exact ones.
   const throws = run.result?.view.throwsDistribution ?? view.throwsDistribution;
   const focused = document.activeElement?.dataset?.field;
@@ -253,12 +297,16 @@ function draw(focusOn) {
   // focus stays where that key took it.
   const redraw = { changed: () => setTimeout(draw), entered: draw };
   tally.append(field('classMatches', 'Partidas jogadas', redraw), field('classWins', 'Vitórias do 1º jogador', redraw));
+  const verdict = element('div');
+  verdict.className = 'lab-verdict';
+  verdict.tabIndex = -1;
+  verdict.append(...paragraphs(view.classLines));
   body.replaceChildren(
     element('h2', view.pairsHeading), pairs, ...paragraphs(view.pairsLines),
     element('h2', view.oddsHeading), table(view.odds), ...paragraphs(view.oddsLines),
     table(throws), button('Guardar as probabilidades (CSV)', saveCsv),
     simulationPart(),
-    element('h2', view.classHeading), tally, ...paragraphs(view.classLines));
+    element('h2', view.classHeading), gamePart(view), tally, verdict);
   const target = focusOn ? body.querySelector(`[data-action="${focusOn}"]`)
     : focused && body.querySelector(`[data-field="${focused}"]`);
   target?.focus();

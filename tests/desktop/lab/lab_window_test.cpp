@@ -79,7 +79,7 @@ protected:
     QString Status() { return Find<QLabel>(window, names::kStatus).text(); }
 
     LabWindow window;
-    ui::LabView view = ui::LabViewOf({lab::AnalyseMatch(), {}, std::nullopt}, ",");
+    ui::LabView view = ui::LabViewOf({lab::AnalyseMatch(), {}, std::nullopt, std::nullopt}, ",");
 };
 
 TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
@@ -106,6 +106,9 @@ TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
     // Where a new user starts: the number of matches to simulate.
     EXPECT_EQ(QApplication::focusWidget(), &Find<QLineEdit>(window, names::kMatches));
     EXPECT_FALSE(Find<QSvgWidget>(window, names::kPlot).isVisibleTo(&window)) << "no plot before a run";
+    // Alone, the lab has no game to offer.
+    EXPECT_FALSE(Find<QLabel>(window, names::kGameLine).isVisibleTo(&window));
+    EXPECT_FALSE(Find<QPushButton>(window, names::kUseGame).isVisibleTo(&window));
 }
 
 TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
@@ -122,7 +125,7 @@ TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
     const auto result = lab::Simulate({.matches = 20'000, .seed = 2026, .threads = 1,
                                        .checkpoints = ui::LabCheckpoints(20'000), .cancel = nullptr, .progress = {}});
     const ui::LabView expected =
-        ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}}, ",");
+        ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}, std::nullopt}, ",");
     EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRunningShare))),
               expected.simulation->runningShare.rows);
     EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows))), expected.throwsDistribution.rows);
@@ -145,7 +148,7 @@ TEST_F(LabWindowTest, AnswersWhileALongRunGoesOnAndEscapeCancelsIt)
     matches.setValue(12);
     Find<QSpinBox>(window, names::kClassWins).setValue(7);
     const std::vector<std::string> classLines =
-        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt}, ",").classLines;
+        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt, std::nullopt}, ",").classLines;
     bool found = false;
     for (const QLabel* label : window.findChildren<QLabel*>())
         found |= label->text().startsWith(QString::fromStdString(classLines[0]));
