@@ -66,6 +66,7 @@ private:
     void BuildControls(QVBoxLayout* column);
     void BuildClassTally(QVBoxLayout* column, const std::string& heading);
     void RunSimulation();
+    void ShowStatus(const QString& text);
     void ShowProgress(std::uint64_t done, std::uint64_t matches);
     void SimulationEnded(bool finished);
     // The game's tally read again, and the lab drawn again if it changed.

@@ -192,6 +192,20 @@ describe('the lab\'s simulation', () => {
     await game.close();
   });
 
+  test('a typed run starts on Enter, not as its field is left, and that Enter does not cancel it', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
+    await field('matches').fill('1000');
+    await field('matches').press('Tab');
+    assert.equal(await status(page).textContent(), '', 'leaving the field runs nothing');
+    await field('seed').fill('5');
+    await field('seed').press('Enter');
+    await lab(page).locator('.lab-plot svg').waitFor();
+    assert.equal(await status(page).textContent(), 'Simulação acabada.');
+    await game.close();
+  });
+
   test('a run that ends while the game waits on a name prompt leaves the game as it was', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000000&semente=3' });
     const { page } = game;

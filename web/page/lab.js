@@ -62,14 +62,24 @@ const paragraphs = (lines) => lines.map((line) => element('p', line));
 // What the user typed, kept across redrawing.
 const fields = { matches: '10000', seed: '', classMatches: '0', classWins: '0' };
 
-function field(key, caption, onChange) {
+// changed: what a new value does as the field is left; entered: what Enter
+// does. A run starts on Enter or "Simular" only, never as the field is left:
+// a keyboard user goes from the matches to the seed before running.
+function field(key, caption, { changed, entered }) {
   const label = element('label', `${caption}: `);
   const input = element('input');
   input.value = fields[key];
   input.dataset.field = key;
   input.inputMode = 'numeric';
-  input.addEventListener('change', () => { fields[key] = input.value; onChange?.(); });
-  input.addEventListener('keydown', (event) => { if (event.key === 'Enter') { fields[key] = input.value; onChange?.(); } });
+  input.addEventListener('change', () => { fields[key] = input.value; changed?.(); });
+  // The Enter is this field's alone: a run moves the focus to "Cancelar",
+  // which the same key would otherwise press as it goes on.
+  input.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    fields[key] = input.value;
+    entered?.();
+  });
   label.append(input);
   return label;
 }
@@ -113,6 +123,13 @@ onmessage = async ({ data: { wasmBinary, asked } }) => {
 }
 
 const run = { worker: null, asked: null, done: 0, status: '', result: null };
+// One status line for the lab's whole life, its text changed only when the
+// run's status changes: a reader speaks a status as it changes, and a new
+// line each time the lab is drawn would repeat the last one at every
+// keystroke in the class's fields.
+const status = element('p');
+status.setAttribute('role', 'status');
+status.className = 'lab-status';
 
 function simulate() {
   if (run.worker) return;
@@ -180,9 +197,9 @@ function simulationPart() {
   const quick = [['100', '100'], ['10 000', '10000'], ['1 000 000', '1000000']].map(([caption, value]) =>
     button(caption, () => { fields.matches = value; draw(); }));
   const controls = element('div');
-  controls.append(field('matches', 'Partidas a simular (de 10 a 1000000000)', simulate), ...quick);
+  controls.append(field('matches', 'Partidas a simular (de 10 a 1000000000)', { entered: simulate }), ...quick);
   const seedRow = element('div');
-  seedRow.append(field('seed', 'Semente', simulate), button('Sortear semente', () => { fields.seed = drawSeed(); draw(); }));
+  seedRow.append(field('seed', 'Semente', { entered: simulate }), button('Sortear semente', () => { fields.seed = drawSeed(); draw(); }));
   const runRow = element('div');
   const start = button('Simular', simulate, 'simulate');
   const stop = button('Cancelar', cancel, 'cancel');
@@ -193,9 +210,7 @@ function simulationPart() {
   bar.value = run.worker ? run.done : (run.result ? bar.max : 0);
   bar.setAttribute('aria-label', 'Progresso da simulação');
   runRow.append(start, stop, bar);
-  const status = element('p', run.status);
-  status.setAttribute('role', 'status');
-  status.className = 'lab-status';
+  if (status.textContent !== run.status) status.textContent = run.status;
   part.append(element('h2', 'Simulação'), controls, seedRow, runRow, status);
 
   const simulation = run.result?.view.simulation;
@@ -278,7 +293,10 @@ function draw(focusOn) {
     cell.style.color = colours.foreground;
   });
   const tally = element('div');
-  tally.append(field('classMatches', 'Partidas jogadas', draw), field('classWins', 'Vitórias do 1º jogador', draw));
+  // Drawn once the key that leaves the field has moved the focus, so the
+  // focus stays where that key took it.
+  const redraw = { changed: () => setTimeout(draw), entered: draw };
+  tally.append(field('classMatches', 'Partidas jogadas', redraw), field('classWins', 'Vitórias do 1º jogador', redraw));
   const verdict = element('div');
   verdict.className = 'lab-verdict';
   verdict.tabIndex = -1;

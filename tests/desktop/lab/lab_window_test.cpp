@@ -8,6 +8,7 @@
 #include "ui/lab_view.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,14 +34,12 @@ Widget& Find(QWidget& window, const char* name)
 }
 
 // The table as its cells read, the first column and every row included.
-ui::LabTable Read(const QTableWidget& table, bool rowHeads)
+ui::LabTable Read(const QTableWidget& table)
 {
     ui::LabTable read;
     read.caption = table.accessibleName().toStdString();
     for (int row = 0; row < table.rowCount(); ++row) {
         std::vector<std::string> cells;
-        if (rowHeads)
-            cells.push_back(table.verticalHeaderItem(row)->text().toStdString());
         for (int column = 0; column < table.columnCount(); ++column)
             cells.push_back(table.item(row, column)->text().toStdString());
         read.rows.push_back(cells);
@@ -87,16 +86,19 @@ TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("O jogo é justo?"));
     const auto& pairs = Find<QTableWidget>(window, names::kPairs);
-    const ui::LabTable shown = Read(pairs, true);
+    const ui::LabTable shown = Read(pairs);
     EXPECT_EQ(shown.caption, view.pairs.caption);
     EXPECT_EQ(shown.rows, view.pairs.rows);
+    // The first die's face is a cell of its row, so a reader reading the row says it.
+    EXPECT_EQ(shown.columns, view.pairs.columns);
+    EXPECT_FALSE(pairs.verticalHeader()->isVisible());
     for (std::size_t i = 0; i < view.pairCells.size(); ++i) {
-        const QTableWidgetItem* item = pairs.item(static_cast<int>(i / 6), static_cast<int>(i % 6));
+        const QTableWidgetItem* item = pairs.item(static_cast<int>(i / 6), static_cast<int>(i % 6) + 1);
         EXPECT_EQ(item->background().color().rgb() & 0xFFFFFF, view.pairCells[i].background) << i;
         EXPECT_EQ(item->foreground().color().rgb() & 0xFFFFFF, view.pairCells[i].foreground) << i;
     }
     for (const auto& [name, table] : {std::pair{names::kOdds, &view.odds}, {names::kThrows, &view.throwsDistribution}}) {
-        const ui::LabTable read = Read(Find<QTableWidget>(window, name), false);
+        const ui::LabTable read = Read(Find<QTableWidget>(window, name));
         EXPECT_EQ(read.caption, table->caption) << name;
         EXPECT_EQ(read.columns, table->columns) << name;
         EXPECT_EQ(read.rows, table->rows) << name;
@@ -124,9 +126,9 @@ TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
                                        .checkpoints = ui::LabCheckpoints(20'000), .cancel = nullptr, .progress = {}});
     const ui::LabView expected =
         ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}, std::nullopt}, ",");
-    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRunningShare), false)),
+    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRunningShare))),
               expected.simulation->runningShare.rows);
-    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows), false)), expected.throwsDistribution.rows);
+    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows))), expected.throwsDistribution.rows);
     const auto& plot = Find<QSvgWidget>(window, names::kPlot);
     EXPECT_TRUE(plot.isVisibleTo(&window));
     EXPECT_TRUE(plot.renderer()->isValid());
