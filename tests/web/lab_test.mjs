@@ -85,19 +85,20 @@ describe('the lab', () => {
   test('the class\'s tally typed in, with its interval against 50%', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
+    // The lab draws itself again once a field is left: each step waits for
+    // the sentence it should give before typing on.
+    const said = (text) => lab(page).getByText(text, { exact: true }).first().waitFor();
     await labField(page, 'classMatches').fill('12');
     await labField(page, 'classMatches').press('Tab');
+    await said('O 1º jogador ganhou 0 de 12 partidas: 0%.');
     await labField(page, 'classWins').fill('7');
     await labField(page, 'classWins').press('Tab');
-    const lines = await lab(page).locator('p').allTextContents();
-    assert.ok(lines.includes('O 1º jogador ganhou 7 de 12 partidas: 58,33%.'), lines.join('\n'));
-    assert.ok(lines.includes(
-      '50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.'));
+    await said('O 1º jogador ganhou 7 de 12 partidas: 58,33%.');
+    await said('50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.');
     // More wins than matches are taken as all of them.
     await labField(page, 'classWins').fill('40');
     await labField(page, 'classWins').press('Tab');
-    assert.ok((await lab(page).locator('p').allTextContents())
-      .includes('O 1º jogador ganhou 12 de 12 partidas: 100%.'));
+    await said('O 1º jogador ganhou 12 de 12 partidas: 100%.');
     await game.close();
   });
 
