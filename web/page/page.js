@@ -3,7 +3,8 @@
 // engine hands it and tells the engine what the players ask. Every game
 // fact (dice, counts, chips, texts, the order of the steps) and every fact
 // of the layouts (twips to a pixel, colours, focus, control arrays) comes
-// from the engine; nothing here computes one.
+// from the engine; nothing here computes one. The page runs it as the body
+// of an async function (see tarvelo.html), so it may wait at its top level.
 
 // Bytes the page carries as base64 text.
 const bytesOf = (text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
