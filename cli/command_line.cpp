@@ -10,6 +10,7 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace tarvelo::cli {
 namespace {
@@ -81,6 +82,7 @@ struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
     QCommandLineOption lab{QStringLiteral("laboratorio")};
+    QCommandLineOption gameWithLab{QStringLiteral("com-laboratorio")};
     QCommandLineOption analysis{QStringLiteral("analise")};
     QCommandLineOption simulate{QStringLiteral("simular"), QString(), QStringLiteral("N")};
     QCommandLineOption seed{QStringLiteral("semente"), QString(), QStringLiteral("S")};
@@ -89,7 +91,7 @@ struct Options {
 
     [[nodiscard]] QList<QCommandLineOption> All() const
     {
-        return {help, version, lab, analysis, simulate, seed, format, plot};
+        return {help, version, lab, gameWithLab, analysis, simulate, seed, format, plot};
     }
 };
 
@@ -167,14 +169,19 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
 
     const bool analysis = parser.isSet(options.analysis);
     const bool simulation = parser.isSet(options.simulate);
-    if (parser.isSet(options.lab)) {
+    if (parser.isSet(options.lab) && parser.isSet(options.gameWithLab))
+        return Refuse(QStringLiteral("--laboratorio e --com-laboratorio não se pedem juntas"));
+    for (const auto& [window, mode] : {std::pair{&options.lab, Mode::Lab}, {&options.gameWithLab, Mode::GameWithLab}}) {
+        if (!parser.isSet(*window))
+            continue;
         // The lab window runs its own simulations.
         for (const QCommandLineOption* option : {&options.analysis, &options.simulate, &options.seed, &options.format,
                                                  &options.plot}) {
             if (parser.isSet(*option))
-                return Refuse(QStringLiteral("--laboratorio não se pede com --%1").arg(option->names().first()));
+                return Refuse(QStringLiteral("--%1 não se pede com --%2")
+                                  .arg(window->names().first(), option->names().first()));
         }
-        line.mode = Mode::Lab;
+        line.mode = mode;
         return line;
     }
     if (analysis && simulation)
@@ -210,7 +217,7 @@ QString UsageText()
         "\n"
         "Sem opções, abre o jogo de dados Tarvelo para dois jogadores.\n"
         "As opções abaixo respondem à pergunta da aula, o jogo é justo?, numa\n"
-        "janela (--laboratorio) ou sem abrir janelas (as outras).\n"
+        "janela (--laboratorio, --com-laboratorio) ou sem abrir janelas (as outras).\n"
         "\n"
         "Opções:\n"
         "  -h, --help           mostra esta ajuda\n"
@@ -218,6 +225,9 @@ QString UsageText()
         "  --laboratorio        abre o laboratório \"O jogo é justo?\": os 36 pares de\n"
         "                       faces, as probabilidades exatas ao lado de 50%, uma\n"
         "                       simulação com o seu gráfico e as partidas da turma\n"
+        "  --com-laboratorio    abre o jogo e, ao lado, o laboratório, que oferece as\n"
+        "                       partidas acabadas deste jogo como partidas da turma;\n"
+        "                       \"Sair\" fecha os dois\n"
         "  --analise            calcula as probabilidades exatas de uma partida: vitória\n"
         "                       de cada jogador, número de lançamentos, reserva entregue\n"
         "                       e fichas a mais para a grelha\n"

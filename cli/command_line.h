@@ -1,6 +1,6 @@
 // What the program was asked to do on its command line: play (no option),
-// open the lab, show its usage or version, analyse a match exactly or
-// simulate many.
+// open the lab alone or beside the game, show its usage or version, analyse
+// a match exactly or simulate many.
 #pragma once
 
 #include <QString>
@@ -12,7 +12,7 @@
 
 namespace tarvelo::cli {
 
-enum class Mode { Game, Lab, Help, Version, Analysis, Simulation };
+enum class Mode { Game, Lab, GameWithLab, Help, Version, Analysis, Simulation };
 enum class ReportFormat { Text, Json, Csv };
 
 struct CommandLine {

@@ -167,6 +167,8 @@ std::variant<int, Windows> RunCommandLine(int argc, char** argv)
         return Windows::Game;
     case Mode::Lab:
         return Windows::Lab;
+    case Mode::GameWithLab:
+        return Windows::GameWithLab;
     case Mode::Help:
         return PrintOrFail(UsageText().toStdString());
     case Mode::Version:

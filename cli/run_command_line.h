@@ -13,11 +13,12 @@ inline constexpr int kExitBadArguments = 2;
 // A simulation stopped by SIGINT or SIGTERM: InterruptedStatus(signal).
 
 // The windows the options ask for, when they ask for any.
-enum class Windows { Game, Lab };
+enum class Windows { Game, Lab, GameWithLab };
 
 // Runs what the options ask and returns the program's exit status, or the
-// windows to open: the game when no option was given, or the lab. Call
-// first thing in main, before any application object exists.
+// windows to open: the game when no option was given, the lab alone, or
+// the game with the lab beside it. Call first thing in main, before any
+// application object exists.
 [[nodiscard]] std::variant<int, Windows> RunCommandLine(int argc, char** argv);
 
 } // namespace tarvelo::cli

@@ -1,13 +1,20 @@
 // The whole desktop program: one session, the dice and dialogs it is played
-// with, the game's flow and the desktop windows. The program plays it with
-// random dice and Qt's dialogs; the tests and the figures with their own.
+// with, the game's flow and the desktop windows, and the lab's window when
+// it is asked for beside the game. The program plays it with random dice
+// and Qt's dialogs; the tests and the figures with their own.
 #pragma once
 
 #include "core/session.h"
+#include "desktop/lab_window.h"
 #include "desktop/qt_windows.h"
 #include "ui/board_view.h"
 #include "ui/game_flow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,6 +30,21 @@ struct DesktopProgram {
 
     // Shows the title window, as the program does at start.
     void Start() { flow.ShowTitleOn(windows); }
+
+    // The lab's window, reading this program's session: it offers the
+    // game's tally as the class's. At the screen's right edge, away from
+    // where new windows open, and shown before the title window so that the
+    // game's window is the one in front, where the players begin. "Sair"
+    // closes every window, this one too.
+    void OpenLab(std::string decimalSeparator)
+    {
+        lab.emplace(std::move(decimalSeparator), &session);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            lab->move(std::max(area.left(), area.right() + 1 - lab->width()), area.top());
+        }
+        lab->show();
+    }
 
     // The board of a session started with these names, shown as the title
     // window leaves it once both names are in, without the prompts: where
@@ -40,6 +62,8 @@ struct DesktopProgram {
     Dialogs dialogs;
     ui::GameFlow flow{session, dice, dialogs};
     QtWindows windows{flow};
+    // Declared after the session, so it goes before the session it reads.
+    std::optional<LabWindow> lab;
 };
 
 } // namespace tarvelo::desktop

@@ -1,10 +1,13 @@
 #include "desktop/lab_window.h"
 
 #include "desktop/lab_simulation.h"
+#include "desktop/widgets/accessibility.h"
+#include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
 #include "lab/match_odds.h"
 #include "ui/lab_plot.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -82,32 +85,36 @@ QTableWidget* Table(const char* name)
     return table;
 }
 
-// The pairs' table heads its rows with the first die's face; the others
-// keep their first column as a column, so its heading shows.
-enum class RowHeads { Shown, AsColumn };
+// Every table keeps its first column as cells, the pairs' table too: a
+// screen reader reading a row reads its cells and never its header, and the
+// first die's face is what makes the row's pairs mean anything. The pairs'
+// first column is painted as a heading.
+enum class FirstColumn { Heading, Cells };
 
-void Fill(QTableWidget& table, const ui::LabTable& rows, RowHeads heads)
+void Fill(QTableWidget& table, const ui::LabTable& rows, FirstColumn first)
 {
-    const int skipped = heads == RowHeads::Shown ? 1 : 0;
     table.setAccessibleName(Text(rows.caption));
-    table.setColumnCount(static_cast<int>(rows.columns.size()) - skipped);
+    table.setColumnCount(static_cast<int>(rows.columns.size()));
     table.setRowCount(static_cast<int>(rows.rows.size()));
     QStringList columns;
-    for (std::size_t i = static_cast<std::size_t>(skipped); i < rows.columns.size(); ++i)
-        columns << Text(rows.columns[i]);
+    for (const std::string& column : rows.columns)
+        columns << Text(column);
     table.setHorizontalHeaderLabels(columns);
-    QStringList rowHeads;
     for (std::size_t row = 0; row < rows.rows.size(); ++row) {
         const auto& cells = rows.rows[row];
-        rowHeads << Text(cells.front());
-        for (std::size_t column = static_cast<std::size_t>(skipped); column < cells.size(); ++column)
-            table.setItem(static_cast<int>(row), static_cast<int>(column) - skipped,
-                          new QTableWidgetItem(Text(cells[column])));
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            table.setItem(static_cast<int>(row), static_cast<int>(column), new QTableWidgetItem(Text(cells[column])));
     }
-    table.verticalHeader()->setVisible(heads == RowHeads::Shown);
-    if (heads == RowHeads::Shown) {
-        table.setVerticalHeaderLabels(rowHeads);
-        table.setAccessibleDescription(Text(rows.columns.front()));
+    table.verticalHeader()->setVisible(false);
+    if (first == FirstColumn::Heading) {
+        const QPalette& colours = table.horizontalHeader()->palette();
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QTableWidgetItem* head = table.item(row, 0);
+            head->setFlags(Qt::ItemIsEnabled);
+            head->setBackground(colours.button());
+            head->setForeground(colours.buttonText());
+            head->setTextAlignment(Qt::AlignCenter);
+        }
     }
     table.resizeColumnsToContents();
     table.resizeRowsToContents();
@@ -120,15 +127,18 @@ QColor Rgb(std::uint32_t rgb)
 
 } // namespace
 
-LabWindow::LabWindow(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)),
-      facts_{lab::AnalyseMatch(), {}, std::nullopt},
+LabWindow::LabWindow(std::string decimalSeparator, const Session* game, QWidget* parent)
+    : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)), game_(game),
+      facts_{lab::AnalyseMatch(), {}, std::nullopt, game ? std::optional(ui::GameTallyOf(*game)) : std::nullopt},
       simulation_(new LabSimulation({.progressed = [this](std::uint64_t done,
                                                           std::uint64_t matches) { ShowProgress(done, matches); },
                                      .finished = [this] { SimulationEnded(true); },
                                      .cancelled = [this] { SimulationEnded(false); }},
                                     this))
 {
+    // The window's status is announced, which a reader hears only through
+    // the program's own accessible interfaces.
+    InstallAccessibility();
     setWindowTitle(QStringLiteral("O jogo é justo?"));
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -176,6 +186,17 @@ LabWindow::~LabWindow() = default;
 void LabWindow::BuildClassTally(QVBoxLayout* column, const std::string& heading)
 {
     column->addWidget(Heading(heading));
+    gameLine_ = Sentences();
+    gameLine_->setObjectName(QLatin1String(lab_window::kGameLine));
+    column->addWidget(gameLine_);
+    useGame_ = new QPushButton;
+    useGame_->setObjectName(QLatin1String(lab_window::kUseGame));
+    PressWithEnterToo(*useGame_);
+    connect(useGame_, &QPushButton::clicked, this, &LabWindow::UseGame);
+    auto* gameRow = new QHBoxLayout;
+    gameRow->addWidget(useGame_);
+    gameRow->addStretch();
+    column->addLayout(gameRow);
     auto* tallyRow = new QHBoxLayout;
     const auto spin = [&](const char* name, const QString& label) {
         auto* box = new QSpinBox;
@@ -201,6 +222,7 @@ void LabWindow::BuildClassTally(QVBoxLayout* column, const std::string& heading)
     tallyRow->addStretch();
     column->addLayout(tallyRow);
     classLines_ = Sentences();
+    classLines_->setObjectName(QLatin1String(lab_window::kClassLines));
     column->addWidget(classLines_);
 }
 
@@ -292,7 +314,7 @@ void LabWindow::RunSimulation()
         return;
     const auto asked = ui::ReadLabRun(matches_->text().toStdString(), seed_->text().toStdString());
     if (const auto* refusal = std::get_if<std::string>(&asked)) {
-        status_->setText(Text(*refusal));
+        ShowStatus(Text(*refusal));
         matches_->setFocus();
         return;
     }
@@ -301,8 +323,16 @@ void LabWindow::RunSimulation()
     cancel_->setEnabled(true);
     cancel_->setFocus();
     progress_->setValue(0);
-    status_->setText(Text(ui::RunningText(run.matches)));
+    ShowStatus(Text(ui::RunningText(run.matches)));
     simulation_->Start(run.matches, run.seed);
+}
+
+void LabWindow::ShowStatus(const QString& text)
+{
+    status_->setText(text);
+    // The status line is where the focus is not: a listener hears it as
+    // news, as the run starts, ends or is refused.
+    Announce(*this, text);
 }
 
 void LabWindow::ShowProgress(std::uint64_t done, std::uint64_t matches)
@@ -317,7 +347,7 @@ void LabWindow::SimulationEnded(bool finished)
     if (finished) {
         facts_.simulation = simulation_->Run();
         progress_->setValue(progress_->maximum());
-        status_->setText(QString::fromUtf8(ui::kRunFinished));
+        ShowStatus(QString::fromUtf8(ui::kRunFinished));
         Draw();
         // What the run found, in sight below its buttons, once the scroll
         // area has taken the page's new height.
@@ -327,26 +357,70 @@ void LabWindow::SimulationEnded(bool finished)
         });
     } else {
         progress_->setValue(0);
-        status_->setText(QString::fromUtf8(ui::kRunCancelled));
+        ShowStatus(QString::fromUtf8(ui::kRunCancelled));
     }
     run_->setFocus();
+}
+
+void LabWindow::showEvent(QShowEvent* event)
+{
+    ReadGame();
+    QWidget::showEvent(event);
+}
+
+void LabWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ReadGame();
+    QWidget::changeEvent(event);
+}
+
+void LabWindow::ReadGame()
+{
+    if (!game_)
+        return;
+    // Drawn again only when a match has ended since the last look.
+    const ui::GameTally read = ui::GameTallyOf(*game_);
+    if (read == facts_.game)
+        return;
+    facts_.game = read;
+    Draw();
+}
+
+void LabWindow::UseGame()
+{
+    ReadGame();
+    const ui::LabView view = ui::LabViewOf(facts_, decimalSeparator_);
+    if (!view.gameOffer)
+        return;
+    // The matches first: they bound the wins.
+    classMatches_->setValue(static_cast<int>(view.gameOffer->tally.matches));
+    classWins_->setValue(static_cast<int>(view.gameOffer->tally.player1Wins));
+    // What the tally says, in sight and read out where the focus lands.
+    scroll_->ensureWidgetVisible(classLines_);
+    classLines_->setFocus();
 }
 
 void LabWindow::Draw()
 {
     const ui::LabView view = ui::LabViewOf(facts_, decimalSeparator_);
-    Fill(*pairs_, view.pairs, RowHeads::Shown);
+    Fill(*pairs_, view.pairs, FirstColumn::Heading);
     for (std::size_t i = 0; i < view.pairCells.size(); ++i) {
-        QTableWidgetItem* item = pairs_->item(static_cast<int>(i / 6), static_cast<int>(i % 6));
+        QTableWidgetItem* item = pairs_->item(static_cast<int>(i / 6), static_cast<int>(i % 6) + 1);
         item->setBackground(Rgb(view.pairCells[i].background));
         item->setForeground(Rgb(view.pairCells[i].foreground));
         item->setTextAlignment(Qt::AlignCenter);
     }
     pairsLines_->setText(Joined(view.pairsLines));
-    Fill(*odds_, view.odds, RowHeads::AsColumn);
+    Fill(*odds_, view.odds, FirstColumn::Cells);
     oddsLines_->setText(Joined(view.oddsLines));
-    Fill(*throws_, view.throwsDistribution, RowHeads::AsColumn);
+    Fill(*throws_, view.throwsDistribution, FirstColumn::Cells);
     classLines_->setText(Joined(view.classLines));
+    gameLine_->setText(Text(view.gameLine));
+    gameLine_->setVisible(!view.gameLine.empty());
+    useGame_->setVisible(view.gameOffer.has_value());
+    if (view.gameOffer)
+        useGame_->setText(Text(view.gameOffer->button));
 
     simulationPart_->setVisible(view.simulation.has_value());
     if (view.simulation) {
@@ -358,7 +432,7 @@ void LabWindow::Draw()
         plot_->setAccessibleDescription(
             QStringLiteral("Gráfico da frequência das vitórias do 1º jogador e dos lançamentos por partida; "
                            "os números estão nas tabelas."));
-        Fill(*runningShare_, view.simulation->runningShare, RowHeads::AsColumn);
+        Fill(*runningShare_, view.simulation->runningShare, FirstColumn::Cells);
     }
 }
 

@@ -1,7 +1,8 @@
 // The program's entry: the command-line modes, or else the application and
-// either the lab's window or the game: the session in its starting state
-// with the dice it is played with, the game's flow over the desktop
-// windows, then the title window and the event loop.
+// either the lab's window alone or the game: the session in its starting
+// state with the dice it is played with, the game's flow over the desktop
+// windows (and the lab's window beside them, if asked), then the title
+// window and the event loop.
 #include "desktop/desktop_application.h"
 #include "cli/run_command_line.h"
 #include "desktop/termination_signals.h"
@@ -32,12 +33,15 @@ int main(int argc, char** argv)
     tarvelo::desktop::InstallPortugueseQtTexts();
     tarvelo::desktop::QuitOnTerminationSignals();
 
-    if (std::get<tarvelo::cli::Windows>(asked) == tarvelo::cli::Windows::Lab) {
+    const auto windows = std::get<tarvelo::cli::Windows>(asked);
+    if (windows == tarvelo::cli::Windows::Lab) {
         tarvelo::desktop::LabWindow lab(tarvelo::desktop::UserDecimalSeparator());
         lab.show();
         return QApplication::exec();
     }
     tarvelo::desktop::DesktopProgram<tarvelo::RandomDice, tarvelo::desktop::QtDialogs> program;
+    if (windows == tarvelo::cli::Windows::GameWithLab)
+        program.OpenLab(tarvelo::desktop::UserDecimalSeparator());
     program.Start();
     return QApplication::exec();
 }

@@ -185,10 +185,14 @@ std::vector<std::string> VerdictLines(const lab::TallyVerdict& verdict, std::str
     };
 }
 
-void AddClass(LabView& view, const lab::MatchOdds& odds, const ClassTally& tally, std::string_view separator)
+// gameToUse: the game of this run has matches the fields can take.
+void AddClass(LabView& view, const lab::MatchOdds& odds, const ClassTally& tally, bool gameToUse,
+              std::string_view separator)
 {
     view.classHeading = "As partidas da turma";
-    if (tally.matches == 0)
+    if (tally.matches == 0 && gameToUse)
+        view.classLines = {"Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."};
+    else if (tally.matches == 0)
         view.classLines = {"Ainda não há partidas acabadas."};
     else
         view.classLines = VerdictLines(lab::JudgeTally(tally.player1Wins, tally.matches), separator);
@@ -196,6 +200,18 @@ void AddClass(LabView& view, const lab::MatchOdds& odds, const ClassTally& tally
     view.classLines.push_back("Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) "
                               "são precisas cerca de " +
                               MatchesText(needed) + ".");
+}
+
+// "Neste jogo: 8 partidas, 3 ganhas por Ana (1º jogador)."
+std::string GameLine(const GameTally& game)
+{
+    if (game.tally.matches == 0)
+        return "Neste jogo ainda não acabou nenhuma partida.";
+    const std::uint64_t wins = game.tally.player1Wins;
+    const std::string won = wins == 0 ? "nenhuma ganha" : FormatNumber(wins) + (wins == 1 ? " ganha" : " ganhas");
+    const std::string by =
+        game.player1Name.empty() ? " pelo 1º jogador" : " por " + game.player1Name + " (1º jogador)";
+    return "Neste jogo: " + MatchesText(game.tally.matches) + ", " + won + by + ".";
 }
 
 LabSimulationView SimulationViewOf(const SimulationRun& run, const lab::MatchOdds& odds, std::string_view separator)
@@ -225,6 +241,13 @@ LabSimulationView SimulationViewOf(const SimulationRun& run, const lab::MatchOdd
 }
 
 } // namespace
+
+GameTally GameTallyOf(const Session& session)
+{
+    const SessionTally& tally = session.tally;
+    return {{static_cast<std::uint64_t>(tally.matchesPlayed), static_cast<std::uint64_t>(tally.matchesWonByPlayer1)},
+            session.player1Name};
+}
 
 std::vector<std::uint64_t> LabCheckpoints(std::uint64_t matches)
 {
@@ -303,7 +326,12 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     AddOdds(view, facts.odds, decimalSeparator);
     const SimulationRun* run = facts.simulation ? &*facts.simulation : nullptr;
     AddThrowsDistribution(view, facts.odds, run, decimalSeparator);
-    AddClass(view, facts.odds, facts.classTally, decimalSeparator);
+    if (facts.game) {
+        view.gameLine = GameLine(*facts.game);
+        if (facts.game->tally.matches > 0)
+            view.gameOffer = GameOffer{"Usar as partidas deste jogo", facts.game->tally};
+    }
+    AddClass(view, facts.odds, facts.classTally, view.gameOffer.has_value(), decimalSeparator);
     if (run)
         view.simulation = SimulationViewOf(*run, facts.odds, decimalSeparator);
     return view;

@@ -47,12 +47,33 @@ struct SimulationRun {
 struct ClassTally {
     std::uint64_t matches = 0;
     std::uint64_t player1Wins = 0;
+    friend bool operator==(const ClassTally&, const ClassTally&) = default;
 };
+
+// The tally of the game this run is playing, as the lab offers it: the
+// completed matches, the first player's wins and that player's name.
+struct GameTally {
+    ClassTally tally;
+    std::string player1Name;
+    friend bool operator==(const GameTally&, const GameTally&) = default;
+};
+
+// Only completed matches are in it; the one on the board is not.
+[[nodiscard]] GameTally GameTallyOf(const Session& session);
 
 struct LabFacts {
     lab::MatchOdds odds;
     ClassTally classTally;
     std::optional<SimulationRun> simulation;
+    // Absent when the lab runs without a game.
+    std::optional<GameTally> game;
+};
+
+// The button that puts the game's tally into the class's fields.
+struct GameOffer {
+    std::string button;
+    ClassTally tally;
+    friend bool operator==(const GameOffer&, const GameOffer&) = default;
 };
 
 struct LabSimulationView {
@@ -77,6 +98,10 @@ struct LabView {
     LabTable throwsDistribution;
 
     std::string classHeading;
+    // What the game this run is playing has so far; empty without a game.
+    std::string gameLine;
+    // Once the game has a completed match.
+    std::optional<GameOffer> gameOffer;
     std::vector<std::string> classLines;
 
     std::optional<LabSimulationView> simulation;

@@ -32,8 +32,8 @@ lines() { wc -l < "$1"; }
 # Usage and version: status 0, on standard output.
 run "$program" --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
-for option in --help --version --laboratorio --analise '--simular N' '--semente S' '--formato json' '--formato csv' \
-  '--grafico FICHEIRO'; do
+for option in --help --version --laboratorio --com-laboratorio --analise '--simular N' '--semente S' \
+  '--formato json' '--formato csv' '--grafico FICHEIRO'; do
   grep -qF -- "$option" "$work/out" || fail "--help does not list $option"
 done
 run "$program" --version
@@ -47,6 +47,7 @@ refused=(
   "--desconhecida" "-x" "jogo" "--simular" "--simular 0" "--simular -3" "--simular abc"
   "--simular 1000000001" "--simular 10 --semente x" "--simular 10 --formato xml"
   "--simular 10 --grafico aula.jpg" "--analise --simular 10" "--laboratorio --simular 10"
+  "--com-laboratorio --analise" "--com-laboratorio --laboratorio"
 )
 for line in "${refused[@]}"; do
   # shellcheck disable=SC2086 # each line is split into its words on purpose
@@ -191,13 +192,13 @@ kill -s KILL "$pid"
 wait "$pid" 2>/dev/null
 pid=
 
-# The game or the lab with no display, or with one that cannot be reached:
+# The game, the lab or both with no display, or with one that cannot be reached:
 # one clear line and status 1 instead of Qt's abort.
 free_display=99
 while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
   free_display=$((free_display + 1))
 done
-for window in "" --laboratorio; do
+for window in "" --laboratorio --com-laboratorio; do
   for where in "" ":$free_display"; do
     # shellcheck disable=SC2086 # no option at all for the game
     if [ -z "$where" ]; then run "$program" $window; else run env DISPLAY="$where" "$program" $window; fi

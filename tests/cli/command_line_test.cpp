@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, AcceptedLine, ::testing::Values(
     Accepted{"-style Fusion -reverse -platform offscreen --platform=xcb -qwindowtitle x", Mode::Game},
     Accepted{"--laboratorio", Mode::Lab},
     Accepted{"--laboratorio -style Fusion", Mode::Lab},
+    Accepted{"--com-laboratorio", Mode::GameWithLab},
+    Accepted{"-platform offscreen --com-laboratorio", Mode::GameWithLab},
     Accepted{"--help", Mode::Help},
     Accepted{"-h", Mode::Help},
     Accepted{"--version", Mode::Version},
@@ -115,13 +117,17 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
     Refused{"--laboratorio --simular 5", "--laboratorio não se pede com --simular"},
     Refused{"--laboratorio --analise", "--laboratorio não se pede com --analise"},
     Refused{"--laboratorio --semente 3", "--laboratorio não se pede com --semente"},
-    Refused{"--laboratorio jogo", "argumento inesperado: «jogo»"}));
+    Refused{"--laboratorio jogo", "argumento inesperado: «jogo»"},
+    Refused{"--com-laboratorio --simular 5", "--com-laboratorio não se pede com --simular"},
+    Refused{"--com-laboratorio --formato csv", "--com-laboratorio não se pede com --formato"},
+    Refused{"--com-laboratorio --laboratorio", "--laboratorio e --com-laboratorio não se pedem juntas"},
+    Refused{"--com-laboratorio --com-laboratorio", "--com-laboratorio foi dada mais de uma vez"}));
 
 TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
 {
     const QString usage = UsageText();
-    for (const char* option : {"--help", "--version", "--laboratorio", "--analise", "--simular N", "--semente S", "--formato json",
-                               "--formato csv",
+    for (const char* option : {"--help", "--version", "--laboratorio", "--com-laboratorio", "--analise", "--simular N",
+                               "--semente S", "--formato json", "--formato csv",
                                "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
                                "130 simulação interrompida", "143 simulação terminada\npor SIGTERM"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;

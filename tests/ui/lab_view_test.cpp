@@ -4,7 +4,10 @@
 #include "ui/lab_view.h"
 
 #include "core/results.h"
+#include "core/throw_dice.h"
 #include "lab/confidence_interval.h"
+#include "tests/support/scripted_dice.h"
+#include "tests/support/scripted_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +33,7 @@ SimulationRun Simulated(std::uint64_t matches, std::uint64_t seed)
 
 TEST(LabView, ThePairsOfFacesInTheBoardsColours)
 {
-    const LabView view = LabViewOf({Odds(), {}, std::nullopt}, ",");
+    const LabView view = LabViewOf({Odds(), {}, std::nullopt, std::nullopt}, ",");
     EXPECT_EQ(view.title, "O jogo é justo?");
     const LabTable& pairs = view.pairs;
     EXPECT_EQ(pairs.columns, (std::vector<std::string>{"1º dado \\ 2º dado", "1", "2", "3", "4", "5", "6"}));
@@ -62,7 +65,7 @@ TEST(LabView, TheExactOddsBesideAFairFiftyPercent)
     for (const char* separator : {",", "."}) {
         SCOPED_TRACE(separator);
         const std::string s = separator;
-        const LabView view = LabViewOf({Odds(), {}, std::nullopt}, separator);
+        const LabView view = LabViewOf({Odds(), {}, std::nullopt, std::nullopt}, separator);
         EXPECT_EQ(view.odds.columns, (std::vector<std::string>{"Quem ganha", "Fração exata", "Percentagem"}));
         EXPECT_EQ(view.odds.rows,
                   (std::vector<std::vector<std::string>>{
@@ -77,7 +80,7 @@ TEST(LabView, TheExactOddsBesideAFairFiftyPercent)
 
 TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
 {
-    const LabView exactOnly = LabViewOf({Odds(), {}, std::nullopt}, ",");
+    const LabView exactOnly = LabViewOf({Odds(), {}, std::nullopt, std::nullopt}, ",");
     const LabTable& exact = exactOnly.throwsDistribution;
     EXPECT_EQ(exact.columns.size(), 3u);
     // 15 throws (the second player takes every pair) to 30 (the first takes
@@ -89,7 +92,7 @@ TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
     EXPECT_EQ(exact.rows[8], (std::vector<std::string>{"23", "7218331648/31381059609", "23,0022%"}));
 
     const SimulationRun run = Simulated(20'000, 7);
-    const LabTable& both = LabViewOf({Odds(), {}, run}, ",").throwsDistribution;
+    const LabTable& both = LabViewOf({Odds(), {}, run, std::nullopt}, ",").throwsDistribution;
     EXPECT_EQ(both.columns.back(), "Percentagem simulada");
     ASSERT_EQ(both.rows.size(), exact.rows.size());
     std::uint64_t counted = 0;
@@ -104,7 +107,7 @@ TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
 
 TEST(LabView, TheClassesMatchesTheirIntervalAndWhetherFiftyPercentIsInside)
 {
-    const auto lines = [](ClassTally tally) { return LabViewOf({Odds(), tally, std::nullopt}, ",").classLines; };
+    const auto lines = [](ClassTally tally) { return LabViewOf({Odds(), tally, std::nullopt, std::nullopt}, ",").classLines; };
     const std::string needed =
         "Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) são precisas cerca "
         "de 5300 partidas.";
@@ -121,13 +124,82 @@ TEST(LabView, TheClassesMatchesTheirIntervalAndWhetherFiftyPercentIsInside)
               "50% fica fora do intervalo: estas partidas mostram que o jogo não é justo.");
 }
 
+TEST(LabView, TheGameOfThisRunCountsOnlyItsCompletedMatches)
+{
+    Session session;
+    StartSession(session, "Ana", "Rui");
+    testing::ScriptedDice dice;
+    const auto play = [&](Player gainer, int throws) {
+        for (int i = 0; i < throws; ++i) {
+            const testing::Faces faces = testing::FacesFor(gainer);
+            dice.Add(faces.die1, faces.die2);
+            ASSERT_TRUE(ThrowDice(session, dice).has_value());
+        }
+    };
+    EXPECT_EQ(GameTallyOf(session), (GameTally{{0, 0}, "Ana"}));
+    play(Player::Second, 15); // the second player empties the pile
+    ResetMatch(session);
+    play(Player::First, 30);
+    ResetMatch(session);
+    play(Player::First, 3); // on the board, not yet counted
+    EXPECT_EQ(GameTallyOf(session), (GameTally{{2, 1}, "Ana"}));
+}
+
+TEST(LabView, OffersTheGameOfThisRunOnceItHasACompletedMatch)
+{
+    const auto viewWith = [](std::optional<GameTally> game) {
+        return LabViewOf({Odds(), {}, std::nullopt, std::move(game)}, ",");
+    };
+    const LabView alone = viewWith(std::nullopt);
+    EXPECT_EQ(alone.gameLine, "");
+    EXPECT_FALSE(alone.gameOffer);
+
+    const LabView unfinished = viewWith(GameTally{{0, 0}, "Ana"});
+    EXPECT_EQ(unfinished.gameLine, "Neste jogo ainda não acabou nenhuma partida.");
+    EXPECT_FALSE(unfinished.gameOffer);
+    EXPECT_EQ(unfinished.classLines, alone.classLines);
+
+    struct Case {
+        GameTally game;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{{{8, 3}, "Ana"}, "Neste jogo: 8 partidas, 3 ganhas por Ana (1º jogador)."},
+             Case{{{1, 1}, "Ana"}, "Neste jogo: 1 partida, 1 ganha por Ana (1º jogador)."},
+             Case{{{2, 0}, "José Conceição"}, "Neste jogo: 2 partidas, nenhuma ganha por José Conceição (1º jogador)."},
+             Case{{{5, 2}, ""}, "Neste jogo: 5 partidas, 2 ganhas pelo 1º jogador."},
+         }) {
+        const LabView view = viewWith(c.game);
+        EXPECT_EQ(view.gameLine, c.line);
+        ASSERT_TRUE(view.gameOffer) << c.line;
+        EXPECT_EQ(view.gameOffer->button, "Usar as partidas deste jogo");
+        EXPECT_EQ(view.gameOffer->tally, c.game.tally);
+        // Empty fields point to the offer.
+        EXPECT_EQ(view.classLines.front(),
+                  "Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo.");
+    }
+}
+
+TEST(LabView, TheGamesTallyOnceUsedIsJudgedAsATypedOne)
+{
+    const GameTally game{{8, 3}, "Ana"};
+    const LabView offered = LabViewOf({Odds(), {}, std::nullopt, game}, ",");
+    ASSERT_TRUE(offered.gameOffer);
+    const LabView used = LabViewOf({Odds(), offered.gameOffer->tally, std::nullopt, game}, ",");
+    EXPECT_EQ(used.classLines, LabViewOf({Odds(), {8, 3}, std::nullopt, std::nullopt}, ",").classLines);
+    EXPECT_EQ(used.classLines[0], "O 1º jogador ganhou 3 de 8 partidas: 37,5%.");
+    EXPECT_NE(used.classLines, offered.classLines);
+    // The offer stays, so a tally typed over it can be put back.
+    EXPECT_EQ(used.gameOffer, offered.gameOffer);
+}
+
 TEST(LabView, ASimulationShowsItsOwnFigures)
 {
     // Compared with the run itself, never with numbers written down: the
     // dice may change, the view must follow them.
     const SimulationRun run = Simulated(12'345, 2026);
     const lab::SimulationTally& tally = run.result.tally;
-    const LabView view = LabViewOf({Odds(), {}, run}, ",");
+    const LabView view = LabViewOf({Odds(), {}, run, std::nullopt}, ",");
     ASSERT_TRUE(view.simulation);
     const LabSimulationView& simulation = *view.simulation;
     EXPECT_EQ(simulation.heading, "Simulação de 12345 partidas (semente 2026)");
@@ -152,7 +224,8 @@ TEST(LabView, ASimulationShowsItsOwnFigures)
                                      FormatFrequency(static_cast<std::int64_t>(point->player1Wins),
                                                      static_cast<std::int64_t>(at[i]), ",")}));
     }
-    EXPECT_EQ(LabViewOf({Odds(), {}, Simulated(1, 3)}, ",").simulation->heading, "Simulação de 1 partida (semente 3)");
+    EXPECT_EQ(LabViewOf({Odds(), {}, Simulated(1, 3), std::nullopt}, ",").simulation->heading,
+              "Simulação de 1 partida (semente 3)");
 }
 
 TEST(LabView, CheckpointsCoverEveryEarlyMatchEveryPowerOfTenThenSpreadEvenly)

@@ -1,14 +1,17 @@
 // The page's lab: opened by its address or its button, outside the game's
 // windows; the 36 pairs and the exact odds as the engine computes them; the
-// class's tally typed in; the odds saved as CSV; all by keyboard too.
+// class's tally typed in, or taken from the game played on the page; the
+// odds saved as CSV; all by keyboard too.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 
-import { answerPrompt, control, launchBrowser, names, openGame } from './harness.mjs';
+import {
+  answerPrompt, control, frequencyText, launchBrowser, names, openGame, playMatch,
+} from './harness.mjs';
 
-const { title, board } = names;
+const { title, board, results } = names;
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -97,6 +100,54 @@ describe('the lab', () => {
     await game.close();
   });
 
+  test('the matches played on the board, offered as the class\'s tally', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await page.locator('#lab-open').click();
+    const gameLine = lab(page).locator('.lab-game');
+    const useGame = lab(page).locator('button[data-action=useGame]');
+    assert.equal(await gameLine.textContent(), 'Neste jogo ainda não acabou nenhuma partida.');
+    assert.equal(await useGame.count(), 0, 'nothing to take before a match has ended');
+
+    // The lab stays open while the game is played beside it.
+    await control(page, title.window, title.startButton).click();
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    const throwButton = control(page, board.window, board.throwButton);
+    await throwButton.waitFor();
+    let player1Wins = 0;
+    for (let match = 1; match <= 2; ++match) {
+      if ((await playMatch(page, () => throwButton.click())).winner === 1) player1Wins += 1;
+      await control(page, board.window, board.newMatchButton).click();
+    }
+    // Half a match more: unfinished, it does not count.
+    await throwButton.click();
+
+    // The open lab followed the matches as they ended.
+    const won = ['nenhuma ganha', '1 ganha', '2 ganhas'][player1Wins];
+    const offered = `Neste jogo: 2 partidas, ${won} por Ana (1º jogador). Usar as partidas deste jogo`;
+    assert.equal(await gameLine.textContent(), offered);
+    assert.ok((await lab(page).locator('p').allTextContents()).includes(
+      'Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo.'));
+    await useGame.click();
+    assert.equal(await gameLine.textContent(), offered);
+    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
+    assert.equal(await field('classMatches').inputValue(), '2');
+    assert.equal(await field('classWins').inputValue(), String(player1Wins));
+    const lines = await lab(page).locator('p').allTextContents();
+    const share = frequencyText(player1Wins, 2, ',');
+    assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
+    // Said where the focus lands, for a screen reader.
+    assert.equal(await page.evaluate(() => document.activeElement.className), 'lab-verdict');
+
+    // The results window counts the same matches.
+    await lab(page).locator('.close').click();
+    await control(page, board.window, board.endButton).click();
+    assert.equal(await control(page, results.window, results.player1Wins).inputValue(), String(player1Wins));
+    assert.equal(await control(page, results.window, results.matchesPlayed).inputValue(), '2');
+    await game.close();
+  });
+
   test('the exact odds saved as CSV for a spreadsheet', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
@@ -138,6 +189,37 @@ describe('the lab\'s simulation', () => {
     const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
     assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
       ['100000', String(desktop.player1_wins)]);
+    await game.close();
+  });
+
+  test('a typed run starts on Enter, not as its field is left, and that Enter does not cancel it', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
+    await field('matches').fill('1000');
+    await field('matches').press('Tab');
+    assert.equal(await status(page).textContent(), '', 'leaving the field runs nothing');
+    await field('seed').fill('5');
+    await field('seed').press('Enter');
+    await lab(page).locator('.lab-plot svg').waitFor();
+    assert.equal(await status(page).textContent(), 'Simulação acabada.');
+    await game.close();
+  });
+
+  test('a run that ends while the game waits on a name prompt leaves the game as it was', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000000&semente=3' });
+    const { page } = game;
+    await action(page, 'cancel').waitFor();
+    await control(page, title.window, title.startButton).click();
+    await page.locator('dialog#prompt[open]').waitFor();
+    // The lab is drawn again with the run while the game's engine waits.
+    await page.waitForFunction(() => document.querySelector('#lab .lab-status').textContent === 'Simulação acabada.',
+      null, { timeout: 120_000 });
+    assert.equal(await page.locator('dialog#prompt[open]').count(), 1);
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await control(page, board.window, board.throwButton).waitFor();
+    assert.equal(await lab(page).locator('.lab-game').textContent(), 'Neste jogo ainda não acabou nenhuma partida.');
     await game.close();
   });
 

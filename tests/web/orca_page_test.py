@@ -1,16 +1,18 @@
 #!/usr/bin/python3
-"""Plays the built page in Chromium with Debian's screen reader, Orca,
-listening, and checks what Orca says: every throw's outcome, both messages
-that end the match, and the results.
+"""Opens the built page in Chromium with Debian's screen reader, Orca,
+listening, and checks what Orca says as the page is used from the keyboard.
 
 It sets up the same X server, buses, silent speech-dispatcher and Orca as the
-desktop program's Orca test (whose pieces it takes), then hands over to
-orca_reading.mjs, which plays the page from the keyboard in a Chromium window
-on that display and reads Orca's words from its debug file.
+desktop program's Orca test (whose pieces it takes), then hands over to the
+reading script, which uses the page in a Chromium window on that display and
+reads Orca's words from its debug file: orca_reading.mjs plays a match (every
+throw's outcome, both messages that end it, the results), orca_lab_reading.mjs
+reads the lab to its end.
 
 Usage: orca_page_test.py ORCA_CONFIG_DIR OUTPUT_DIR NODE READING_SCRIPT
 The page, Chromium and the browser tests' modules come from the environment,
-as for the other browser tests.
+as for the other browser tests. What Orca said goes to OUTPUT_DIR as
+SCRIPT_speech.txt, named after the reading script.
 """
 
 import os
@@ -33,6 +35,7 @@ def main():
         return 2
     config, output = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
     node, script = sys.argv[3], sys.argv[4]
+    stem = Path(script).stem
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     work = Path(tempfile.mkdtemp(prefix="orca-page-test-"))
@@ -49,14 +52,14 @@ def main():
         env["TARVELO_ORCA_DEBUG"] = str(desktop.debug_file)
         played = subprocess.run([node, script], env=env, stdin=subprocess.DEVNULL, timeout=PLAY_WAIT)
         spoken = desktop.spoken()
-        (output / "orca_page_speech.txt").write_text("\n".join(spoken) + "\n")
+        (output / f"{stem}_speech.txt").write_text("\n".join(spoken) + "\n")
         if played.returncode != 0:
             raise Failure(f"the page was not read as it should be (status {played.returncode})")
         print("Orca said:")
         print("\n".join(f"  {text}" for text in spoken))
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
-        desktop.report_failure(failure, output, "orca_page_failure")
+        desktop.report_failure(failure, output, f"{stem}_failure")
         return 1
     finally:
         desktop.stop_all()

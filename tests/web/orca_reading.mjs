@@ -3,11 +3,10 @@
 // server and Orca): every throw's outcome must be spoken once, as the board
 // then shows it and as the rules give it; both messages that end the match
 // as they open; and the results as their window opens.
-import { execFileSync } from 'node:child_process';
-import { readFileSync, statSync } from 'node:fs';
 import assert from 'node:assert/strict';
 
 import { control, launchBrowser, names, openDialog, openGame, readBoard } from './harness.mjs';
+import { caughtUp, focusBrowserWindow, heardSince, poll, spoken } from './orca_listening.mjs';
 
 const { board, results: resultsWindow } = names;
 
@@ -16,54 +15,12 @@ const SECOND_NAME = '2º jogador'; // the second name is left empty
 const OUTCOME = new RegExp(String.raw`Dados ([1-6]) e ([1-6]), diferença (\d): (.+?) ganha (\d) fichas?`
   + String.raw`(, uma delas a vermelha de reserva)?\. ${FIRST_NAME} (\d+), ${SECOND_NAME} (\d+); `
   + String.raw`(não restam fichas|resta 1 ficha|restam (\d+) fichas)\.`);
-const SPEECH = /SPEECH OUTPUT: '(.*?)'(?: ?\{.*)?$/;
-// On a busy machine a call between Orca and the browser can stall until its
-// D-Bus timeout (25 s) before both go on.
-const SPEECH_WAIT = 60_000;
-
-const debugFile = process.env.TARVELO_ORCA_DEBUG;
-function spoken() {
-  return readFileSync(debugFile, 'utf8').split('\n').map((line) => SPEECH.exec(line)?.[1]).filter(Boolean);
-}
-
-async function poll(what, check, seconds = SPEECH_WAIT / 1000) {
-  const deadline = Date.now() + seconds * 1000;
-  for (;;) {
-    const result = await check();
-    if (result) return result;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((resolve) => { setTimeout(resolve, 100); });
-  }
-}
-
-const heardSince = (start, what, test) => poll(`Orca to say ${what}`,
-  () => spoken().slice(start).find(test));
 
 // The outcomes Orca has said, each once: Chromium may add an alert to its
 // tree twice as it opens, and Orca then says the alert, with the throw it
 // describes, twice in a row.
 const outcomesSaid = () => spoken().map((text) => OUTCOME.exec(text)).filter(Boolean)
   .filter((said, k, all) => k === 0 || said[0] !== all[k - 1][0]);
-
-// Orca drops events while too many wait (its flood guard), so the player
-// goes on only once Orca is idle, as a listener would.
-async function caughtUp(quiet = 1000) {
-  let size = -1;
-  let since = Date.now();
-  await poll('Orca to catch up with its events', () => {
-    const now = statSync(debugFile).size;
-    if (now !== size) [size, since] = [now, Date.now()];
-    return Date.now() - since >= quiet;
-  });
-}
-
-// The browser's window takes the keyboard, as a window manager would give
-// it: without one, nothing on this display is active.
-function focusBrowserWindow() {
-  const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'chromium'],
-    { encoding: 'utf8' }).split(/\s+/).filter(Boolean);
-  for (const window of windows) execFileSync('xdotool', ['windowfocus', '--sync', window]);
-}
 
 // One spoken outcome against the rule, the counts before the throw and the
 // board as it shows the throw.

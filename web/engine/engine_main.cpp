@@ -1,10 +1,12 @@
 // The engine's entry points, which the page calls: which button asks for
-// what, the start and each request. The game's own flow runs here, and
-// hands the page each window's table when the window first opens; the page
-// only draws and reports clicks.
+// what, the start, each request, and the game's tally for the lab. The
+// game's own flow runs here, and hands the page each window's table when
+// the window first opens; the page only draws and reports clicks.
 #include "core/dice.h"
 #include "core/session.h"
 #include "ui/json_writer.h"
+#include "ui/lab_view.h"
+#include "web/engine/lab_json.h"
 #include "web/engine/web_front_end.h"
 #include "ui/board_layout.h"
 #include "ui/game_flow.h"
@@ -85,6 +87,15 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed)
         return;
     game = std::make_unique<Game>(seed);
     game->flow.ShowTitleOn(game->frontEnd);
+}
+
+// The tally of the game's completed matches, which the lab offers as the
+// class's (web::GameTallyJson); null before the game starts.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_game_tally()
+{
+    static std::string json;
+    json = game ? web::GameTallyJson(ui::GameTallyOf(game->session)) : "null";
+    return json.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void tarvelo_request(const char* kind)

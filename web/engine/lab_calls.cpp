@@ -1,6 +1,7 @@
-// What the page's lab calls: its view for a class's tally, a run's fields
-// read, a simulation with its plot and CSV, and the exact odds as CSV. The
-// odds are worked out once, on the first call. A simulation runs in order
+// What the page's lab calls: its view for a class's tally (and the tally of
+// the game the page is playing), a run's fields read, a simulation with its
+// plot and CSV, and the exact odds as CSV. The odds are worked out once, on
+// the first call. A simulation runs in order
 // on the calling thread: the page calls it from a worker of its own.
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -51,9 +53,17 @@ EM_JS(void, lab_progress, (double done), {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_view(double matches, double player1Wins, const char* decimalSeparator)
+// The lab's view for the class's fields and, when the page plays a game
+// (hasGame), that game's tally as tarvelo_game_tally gave it.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_view(double matches, double player1Wins, int hasGame, double gameMatches,
+                                                  double gameWins, const char* player1Name,
+                                                  const char* decimalSeparator)
 {
-    return Kept(web::LabViewJson(ui::LabViewOf({Odds(), Tally(matches, player1Wins), std::nullopt}, decimalSeparator)));
+    std::optional<ui::GameTally> game;
+    if (hasGame)
+        game = ui::GameTally{Tally(gameMatches, gameWins), player1Name};
+    return Kept(web::LabViewJson(
+        ui::LabViewOf({Odds(), Tally(matches, player1Wins), std::nullopt, std::move(game)}, decimalSeparator)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_analysis_csv(const char* decimalSeparator)
@@ -95,7 +105,8 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(const char* matches, const
                                  .cancel = nullptr,
                                  .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }});
     const ui::SimulationRun simulation{run.seed, std::move(*result)};
-    const ui::LabView view = ui::LabViewOf({Odds(), Tally(classMatches, classWins), simulation}, decimalSeparator);
+    const ui::LabView view =
+        ui::LabViewOf({Odds(), Tally(classMatches, classWins), simulation, std::nullopt}, decimalSeparator);
     ui::JsonWriter json;
     json.BeginObject().Key("view");
     web::WriteLabView(json, view);

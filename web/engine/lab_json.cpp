@@ -57,7 +57,14 @@ void WriteLabView(ui::JsonWriter& json, const ui::LabView& view)
     Table(json, "odds", view.odds);
     Strings(json, "oddsLines", view.oddsLines);
     Table(json, "throwsDistribution", view.throwsDistribution);
-    json.Field("classHeading", view.classHeading);
+    json.Field("classHeading", view.classHeading).Field("gameLine", view.gameLine);
+    if (view.gameOffer)
+        json.Key("gameOffer")
+            .BeginObject()
+            .Field("button", view.gameOffer->button)
+            .Field("matches", view.gameOffer->tally.matches)
+            .Field("player1Wins", view.gameOffer->tally.player1Wins)
+            .EndObject();
     Strings(json, "classLines", view.classLines);
     if (view.simulation) {
         json.Key("simulation").BeginObject().Field("heading", view.simulation->heading);
@@ -72,6 +79,17 @@ std::string LabViewJson(const ui::LabView& view)
 {
     ui::JsonWriter json;
     WriteLabView(json, view);
+    return json.Text();
+}
+
+std::string GameTallyJson(const ui::GameTally& game)
+{
+    ui::JsonWriter json;
+    json.BeginObject()
+        .Field("matches", game.tally.matches)
+        .Field("player1Wins", game.tally.player1Wins)
+        .Field("player1Name", game.player1Name)
+        .EndObject();
     return json.Text();
 }
 

@@ -14,4 +14,8 @@ void WriteLabView(ui::JsonWriter& json, const ui::LabView& view);
 
 [[nodiscard]] std::string LabViewJson(const ui::LabView& view);
 
+// {"matches", "player1Wins", "player1Name"}: what the game's engine hands
+// the lab's.
+[[nodiscard]] std::string GameTallyJson(const ui::GameTally& game);
+
 } // namespace tarvelo::web

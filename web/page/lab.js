@@ -1,10 +1,11 @@
 // The page's lab, "O jogo é justo?": a panel beside the game's windows that
 // shows the lab's view as the engine computes it — the 36 pairs of faces,
 // the exact odds against 50 %, a simulation with its plot, and the class's
-// own tally typed in — with every figure in a table a screen reader reads,
-// and the numbers and the plot saved through a download. The simulation
-// runs in a worker over the same engine, so the page answers meanwhile; a
-// cancel ends the worker. #laboratorio in the address opens the lab, and
+// own tally, typed in or taken from the game being played on the page —
+// with every figure in a table a screen reader reads, and the numbers and
+// the plot saved through a download. The simulation runs in a worker over
+// the same engine, so the page answers meanwhile; a cancel ends the worker.
+// #laboratorio in the address opens the lab, and
 // #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
 // game's page, it computes no fact of its own.
 
@@ -12,9 +13,10 @@ const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
-// The game's page decodes the engine's WebAssembly and takes the browser
-// language's decimal separator; the lab uses both as they are.
-const { engineWasm, decimalSeparator } = globalThis.tarveloPage;
+// The game's page decodes the engine's WebAssembly, takes the browser
+// language's decimal separator and reads the game's tally from the game's
+// engine after each of its requests; the lab uses all three as they are.
+const { engineWasm, decimalSeparator, gameTally } = globalThis.tarveloPage;
 
 // Its own engine: the lab's calls never touch the game in progress.
 let engine = null;
@@ -60,14 +62,24 @@ const paragraphs = (lines) => lines.map((line) => element('p', line));
 // What the user typed, kept across redrawing.
 const fields = { matches: '10000', seed: '', classMatches: '0', classWins: '0' };
 
-function field(key, caption, onChange) {
+// changed: what a new value does as the field is left; entered: what Enter
+// does. A run starts on Enter or "Simular" only, never as the field is left:
+// a keyboard user goes from the matches to the seed before running.
+function field(key, caption, { changed, entered }) {
   const label = element('label', `${caption}: `);
   const input = element('input');
   input.value = fields[key];
   input.dataset.field = key;
   input.inputMode = 'numeric';
-  input.addEventListener('change', () => { fields[key] = input.value; onChange?.(); });
-  input.addEventListener('keydown', (event) => { if (event.key === 'Enter') { fields[key] = input.value; onChange?.(); } });
+  input.addEventListener('change', () => { fields[key] = input.value; changed?.(); });
+  // The Enter is this field's alone: a run moves the focus to "Cancelar",
+  // which the same key would otherwise press as it goes on.
+  input.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    fields[key] = input.value;
+    entered?.();
+  });
   label.append(input);
   return label;
 }
@@ -111,6 +123,13 @@ onmessage = async ({ data: { wasmBinary, asked } }) => {
 }
 
 const run = { worker: null, asked: null, done: 0, status: '', result: null };
+// One status line for the lab's whole life, its text changed only when the
+// run's status changes: a reader speaks a status as it changes, and a new
+// line each time the lab is drawn would repeat the last one at every
+// keystroke in the class's fields.
+const status = element('p');
+status.setAttribute('role', 'status');
+status.className = 'lab-status';
 
 function simulate() {
   if (run.worker) return;
@@ -178,9 +197,9 @@ function simulationPart() {
   const quick = [['100', '100'], ['10 000', '10000'], ['1 000 000', '1000000']].map(([caption, value]) =>
     button(caption, () => { fields.matches = value; draw(); }));
   const controls = element('div');
-  controls.append(field('matches', 'Partidas a simular (de 10 a 1000000000)', simulate), ...quick);
+  controls.append(field('matches', 'Partidas a simular (de 10 a 1000000000)', { entered: simulate }), ...quick);
   const seedRow = element('div');
-  seedRow.append(field('seed', 'Semente', simulate), button('Sortear semente', () => { fields.seed = drawSeed(); draw(); }));
+  seedRow.append(field('seed', 'Semente', { entered: simulate }), button('Sortear semente', () => { fields.seed = drawSeed(); draw(); }));
   const runRow = element('div');
   const start = button('Simular', simulate, 'simulate');
   const stop = button('Cancelar', cancel, 'cancel');
@@ -191,9 +210,7 @@ function simulationPart() {
   bar.value = run.worker ? run.done : (run.result ? bar.max : 0);
   bar.setAttribute('aria-label', 'Progresso da simulação');
   runRow.append(start, stop, bar);
-  const status = element('p', run.status);
-  status.setAttribute('role', 'status');
-  status.className = 'lab-status';
+  if (status.textContent !== run.status) status.textContent = run.status;
   part.append(element('h2', 'Simulação'), controls, seedRow, runRow, status);
 
   const simulation = run.result?.view.simulation;
@@ -216,15 +233,57 @@ function simulationPart() {
   return part;
 }
 
+// What the game played on this page has so far, and the button that takes
+// it; empty before the game starts.
+function gamePart(view) {
+  const part = element('div');
+  part.className = 'lab-game';
+  if (!view.gameLine) return part;
+  const line = element('p', view.gameLine);
+  if (view.gameOffer) line.append(' ', button(view.gameOffer.button, useGame, 'useGame'));
+  part.append(line);
+  return part;
+}
+
+// The open lab drawn again once the game's tally has changed, so that it
+// follows the game played beside it.
+addEventListener('tarvelo-game-tally', () => {
+  if (!panel.hidden && engine && gameTally() !== drawnTally) draw();
+});
+
 function saveCsv() {
   const csv = engine.ccall('tarvelo_lab_analysis_csv', 'string', ['string'], [decimalSeparator()]);
   download('tarvelo-probabilidades.csv', new Blob([csv], { type: 'text/csv;charset=utf-8' }));
 }
 
+// The game's tally the lab was last drawn with, as the game's engine wrote it.
+let drawnTally = null;
+
+// The lab's view of the class's fields and of the game's tally as it is now.
+function labView() {
+  drawnTally = gameTally();
+  const game = JSON.parse(drawnTally);
+  return JSON.parse(engine.ccall('tarvelo_lab_view', 'string',
+    ['number', 'number', 'number', 'number', 'number', 'string', 'string'],
+    [Number(fields.classMatches), Number(fields.classWins), game ? 1 : 0, game?.matches ?? 0,
+      game?.player1Wins ?? 0, game?.player1Name ?? '', decimalSeparator()]));
+}
+
+// The game's tally, read again, into the class's fields.
+function useGame() {
+  const offer = labView().gameOffer;
+  if (offer) {
+    fields.classMatches = String(offer.matches);
+    fields.classWins = String(offer.player1Wins);
+  }
+  draw();
+  // What the tally says, read out where the focus lands.
+  body.querySelector('.lab-verdict').focus();
+}
+
 // focusOn: the action whose button takes the focus, as after a run.
 function draw(focusOn) {
-  const view = JSON.parse(engine.ccall('tarvelo_lab_view', 'string', ['number', 'number', 'string'],
-    [Number(fields.classMatches), Number(fields.classWins), decimalSeparator()]));
+  const view = labView();
   // After a run its own throws per match stand beside the exact ones.
   const throws = run.result?.view.throwsDistribution ?? view.throwsDistribution;
   const focused = document.activeElement?.dataset?.field;
@@ -234,13 +293,20 @@ function draw(focusOn) {
     cell.style.color = colours.foreground;
   });
   const tally = element('div');
-  tally.append(field('classMatches', 'Partidas jogadas', draw), field('classWins', 'Vitórias do 1º jogador', draw));
+  // Drawn once the key that leaves the field has moved the focus, so the
+  // focus stays where that key took it.
+  const redraw = { changed: () => setTimeout(draw), entered: draw };
+  tally.append(field('classMatches', 'Partidas jogadas', redraw), field('classWins', 'Vitórias do 1º jogador', redraw));
+  const verdict = element('div');
+  verdict.className = 'lab-verdict';
+  verdict.tabIndex = -1;
+  verdict.append(...paragraphs(view.classLines));
   body.replaceChildren(
     element('h2', view.pairsHeading), pairs, ...paragraphs(view.pairsLines),
     element('h2', view.oddsHeading), table(view.odds), ...paragraphs(view.oddsLines),
     table(throws), button('Guardar as probabilidades (CSV)', saveCsv),
     simulationPart(),
-    element('h2', view.classHeading), tally, ...paragraphs(view.classLines));
+    element('h2', view.classHeading), gamePart(view), tally, verdict);
   const target = focusOn ? body.querySelector(`[data-action="${focusOn}"]`)
     : focused && body.querySelector(`[data-field="${focused}"]`);
   target?.focus();

@@ -592,7 +592,7 @@ function request(kind) {
     unheard = null;
     return engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true });
   };
-  running = running.then(run).catch(reportFailure);
+  running = running.then(run).then(readGameTally).catch(reportFailure);
   return running;
 }
 
@@ -602,9 +602,18 @@ function request(kind) {
 // The engine's WebAssembly, decoded once for every engine the page makes.
 const engineWasm = bytesOf(document.getElementById('engine-wasm').textContent);
 
+// The game's tally (JSON), read from the engine once the start and each
+// request are done, never while a request waits on a dialog: a call into
+// the engine then would be taken for the waiting one. Null before the start.
+let gameTally = 'null';
+function readGameTally() {
+  gameTally = engine.ccall('tarvelo_game_tally', 'string', [], []);
+  dispatchEvent(new Event('tarvelo-game-tally'));
+}
+
 // What the lab's script takes from this one, set before the engine starts
 // so that a lab opened by the page's address finds it.
-globalThis.tarveloPage = { engineWasm, decimalSeparator };
+globalThis.tarveloPage = { engineWasm, decimalSeparator, gameTally: () => gameTally };
 
 let engine;
 try {
@@ -625,3 +634,4 @@ try {
 document.getElementById('loading').remove();
 document.getElementById('cannot-start').remove();
 engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);
+readGameTally();

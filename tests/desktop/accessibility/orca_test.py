@@ -46,12 +46,19 @@ OUTCOME = re.compile(
     + re.escape(FIRST_NAME) + r" (?P<chips1>\d+), " + re.escape(SECOND_NAME) + r" (?P<chips2>\d+); "
     r"(?P<left>não restam fichas|resta 1 ficha|restam (?P<many>\d+) fichas)\.")
 NEW_MATCH = "Novo jogo: monte cheio, 30 fichas e a vermelha de reserva."
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{.*)?$")
+# Orca's debug file goes on with an utterance of several lines on lines
+# indented by its time stamp's width; after the utterance's closing quote
+# comes the voice it was spoken in.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*(?:\n {18}\S.*)*)")
+CONTINUED_LINE = re.compile(r"\n {18}")
+VOICE = re.compile(r"' ?(?:voice=\S+?)?(?:\{.*\}|\[.*\]|None)?$")
 
 # Waits, in seconds. On a busy machine a call between Orca and the program
 # can stall until its D-Bus timeout (25 s) before both go on.
 WINDOW_WAIT = 30
 SPEECH_WAIT = 60
+# How long a listener waits for a window's text before asking for it again.
+REREAD_WAIT = 15
 
 
 class Failure(Exception):
@@ -210,12 +217,7 @@ class Desktop:
 
     def spoken(self):
         """Every text Orca has spoken, in order."""
-        texts = []
-        for line in self.debug_text().splitlines():
-            match = SPEECH.search(line)
-            if match:
-                texts.append(match.group(1))
-        return texts
+        return [VOICE.sub("", CONTINUED_LINE.sub("\n", found)) for found in SPEECH.findall(self.debug_text())]
 
     def report_failure(self, failure, output, stem):
         """Says why the run failed and what Orca had said by then, and leaves
@@ -243,22 +245,23 @@ class Desktop:
             return time.monotonic() - last["since"] >= quiet
         poll(SPEECH_WAIT, "Orca to catch up with its events", idle)
 
-    def start_program(self):
+    def start_program(self, *arguments):
         env = dict(self.env, QT_QPA_PLATFORM="xcb")
-        self.app = self.start("tarvelo", [str(self.program)], env=env)
+        self.app = self.start("tarvelo", [str(self.program), *arguments], env=env)
 
 
 class Player:
     """Drives the program as a person at the keyboard and the mouse."""
 
-    def __init__(self, desktop):
+    def __init__(self, desktop, title="^Tarvelo$"):
         self.desktop = desktop
+        self.title = title  # of the windows it looks for
 
     def xdo(self, *args):
         return self.desktop.run(["xdotool", *args]).stdout.split()
 
     def windows(self):
-        return self.xdo("search", "--onlyvisible", "--name", "^Tarvelo$")
+        return self.xdo("search", "--onlyvisible", "--name", self.title)
 
     def new_window(self, what, *known):
         return poll(WINDOW_WAIT, what, lambda: next((w for w in self.windows() if w not in known), None))
@@ -282,6 +285,34 @@ class Player:
 
     def type(self, text):
         self.xdo("type", "--delay", "50", text)
+
+    def ask_to_read_window(self):
+        """Orca's command to read the whole window, line by line (flat
+        review's "say all": the keypad's plus pressed twice)."""
+        self.key("KP_Add", "KP_Add")
+
+
+def hear(desktop, player, window, what, said):
+    """Waits until Orca has said something `said` accepts of the window.
+
+    Orca can miss a window's opening: when it handles a key between leaving
+    the old window and hearing the new one open (the release of the key
+    whose press opened the next message), it takes the new window for one
+    already presented and says only its focused button. A listener who
+    hears just "OK" asks Orca to read the window; so does the test, once
+    Orca has gone quiet, and the window's own text must then be spoken."""
+    start = 0
+    for attempt in range(4):
+        try:
+            return poll(REREAD_WAIT, what, lambda: next((t for t in desktop.spoken()[start:] if said(t)), None))
+        except Failure:
+            if attempt == 3:
+                raise Failure(f"Orca did not say {what}, even when asked to read the window") from None
+        print(f"Orca has not said {what}: asking it to read the window", file=sys.stderr)
+        desktop.wait_caught_up()
+        start = len(desktop.spoken())
+        player.focus(window)
+        player.ask_to_read_window()
 
 
 class Board:
@@ -435,15 +466,13 @@ def play(desktop):
 
     # The end of the match and its winner are still read as before.
     end_message = player.new_window("the end-of-match message", title, prompt1, prompt2, board_window)
-    poll(SPEECH_WAIT, "Orca to read the end of the match",
-         lambda: any(t.startswith("O jogo terminou !!") for t in desktop.spoken()))
+    hear(desktop, player, end_message, "the end of the match", lambda t: t.startswith("O jogo terminou !!"))
     player.focus(end_message)
     player.key("Return")
     winner = "1º" if match.chips1 > match.chips2 else "2º"
     winner_message = player.new_window("the winner's message", title, prompt1, prompt2, board_window,
                                        end_message)
-    poll(SPEECH_WAIT, "Orca to read the winner",
-         lambda: any(t.startswith(f"O vencedor é o {winner} jogador") for t in desktop.spoken()))
+    hear(desktop, player, winner_message, "the winner", lambda t: t.startswith(f"O vencedor é o {winner} jogador"))
     player.focus(winner_message)
     player.key("Return")
     poll(WINDOW_WAIT, "the winner's message to close", lambda: winner_message not in player.windows())
@@ -467,12 +496,16 @@ def play(desktop):
         raise Failure(f"{len(outcomes(desktop.spoken()))} outcomes spoken for {heard} throws")
     if sum(NEW_MATCH in t for t in desktop.spoken()) != 1:
         raise Failure("the new match was not said exactly once")
-    return heard
+    return f"{heard} throws, each outcome spoken once and as the board shows it"
 
 
-def main():
+def main(scenario, stem):
+    """Runs scenario(desktop), which says what it found, with the program,
+    Orca and the rest started; what Orca said goes to OUTPUT_DIR as
+    {stem}_speech.txt and {stem}.debug, a failure's screen and debug file as
+    {stem}_failure.*."""
     if len(sys.argv) not in (3, 4):
-        print(__doc__, file=sys.stderr)
+        print(sys.modules["__main__"].__doc__, file=sys.stderr)
         return 2
     program, config = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
     output = Path(sys.argv[3]).resolve() if len(sys.argv) == 4 else None
@@ -488,17 +521,17 @@ def main():
         desktop.start_accessibility_bus()
         desktop.start_speech()
         desktop.start_orca()
-        throws = play(desktop)
+        found = scenario(desktop)
         spoken = desktop.spoken()
         print("Orca said:")
         print("\n".join(f"  {text}" for text in spoken))
         if output:
-            (output / "orca_speech.txt").write_text("\n".join(spoken) + "\n")
-            shutil.copy(desktop.debug_file, output / "orca.debug")
-        print(f"PASS: {throws} throws, each outcome spoken once and as the board shows it")
+            (output / f"{stem}_speech.txt").write_text("\n".join(spoken) + "\n")
+            shutil.copy(desktop.debug_file, output / f"{stem}.debug")
+        print(f"PASS: {found}")
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
-        desktop.report_failure(failure, output, "orca_failure")
+        desktop.report_failure(failure, output, f"{stem}_failure")
         return 1
     finally:
         desktop.stop_all()
@@ -506,4 +539,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(play, "orca"))

@@ -8,6 +8,7 @@
 #include "ui/lab_view.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,14 +34,12 @@ Widget& Find(QWidget& window, const char* name)
 }
 
 // The table as its cells read, the first column and every row included.
-ui::LabTable Read(const QTableWidget& table, bool rowHeads)
+ui::LabTable Read(const QTableWidget& table)
 {
     ui::LabTable read;
     read.caption = table.accessibleName().toStdString();
     for (int row = 0; row < table.rowCount(); ++row) {
         std::vector<std::string> cells;
-        if (rowHeads)
-            cells.push_back(table.verticalHeaderItem(row)->text().toStdString());
         for (int column = 0; column < table.columnCount(); ++column)
             cells.push_back(table.item(row, column)->text().toStdString());
         read.rows.push_back(cells);
@@ -80,23 +79,26 @@ protected:
     QString Status() { return Find<QLabel>(window, names::kStatus).text(); }
 
     LabWindow window;
-    ui::LabView view = ui::LabViewOf({lab::AnalyseMatch(), {}, std::nullopt}, ",");
+    ui::LabView view = ui::LabViewOf({lab::AnalyseMatch(), {}, std::nullopt, std::nullopt}, ",");
 };
 
 TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("O jogo é justo?"));
     const auto& pairs = Find<QTableWidget>(window, names::kPairs);
-    const ui::LabTable shown = Read(pairs, true);
+    const ui::LabTable shown = Read(pairs);
     EXPECT_EQ(shown.caption, view.pairs.caption);
     EXPECT_EQ(shown.rows, view.pairs.rows);
+    // The first die's face is a cell of its row, so a reader reading the row says it.
+    EXPECT_EQ(shown.columns, view.pairs.columns);
+    EXPECT_FALSE(pairs.verticalHeader()->isVisible());
     for (std::size_t i = 0; i < view.pairCells.size(); ++i) {
-        const QTableWidgetItem* item = pairs.item(static_cast<int>(i / 6), static_cast<int>(i % 6));
+        const QTableWidgetItem* item = pairs.item(static_cast<int>(i / 6), static_cast<int>(i % 6) + 1);
         EXPECT_EQ(item->background().color().rgb() & 0xFFFFFF, view.pairCells[i].background) << i;
         EXPECT_EQ(item->foreground().color().rgb() & 0xFFFFFF, view.pairCells[i].foreground) << i;
     }
     for (const auto& [name, table] : {std::pair{names::kOdds, &view.odds}, {names::kThrows, &view.throwsDistribution}}) {
-        const ui::LabTable read = Read(Find<QTableWidget>(window, name), false);
+        const ui::LabTable read = Read(Find<QTableWidget>(window, name));
         EXPECT_EQ(read.caption, table->caption) << name;
         EXPECT_EQ(read.columns, table->columns) << name;
         EXPECT_EQ(read.rows, table->rows) << name;
@@ -104,6 +106,9 @@ TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
     // Where a new user starts: the number of matches to simulate.
     EXPECT_EQ(QApplication::focusWidget(), &Find<QLineEdit>(window, names::kMatches));
     EXPECT_FALSE(Find<QSvgWidget>(window, names::kPlot).isVisibleTo(&window)) << "no plot before a run";
+    // Alone, the lab has no game to offer.
+    EXPECT_FALSE(Find<QLabel>(window, names::kGameLine).isVisibleTo(&window));
+    EXPECT_FALSE(Find<QPushButton>(window, names::kUseGame).isVisibleTo(&window));
 }
 
 TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
@@ -120,10 +125,10 @@ TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
     const auto result = lab::Simulate({.matches = 20'000, .seed = 2026, .threads = 1,
                                        .checkpoints = ui::LabCheckpoints(20'000), .cancel = nullptr, .progress = {}});
     const ui::LabView expected =
-        ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}}, ",");
-    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRunningShare), false)),
+        ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}, std::nullopt}, ",");
+    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRunningShare))),
               expected.simulation->runningShare.rows);
-    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows), false)), expected.throwsDistribution.rows);
+    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows))), expected.throwsDistribution.rows);
     const auto& plot = Find<QSvgWidget>(window, names::kPlot);
     EXPECT_TRUE(plot.isVisibleTo(&window));
     EXPECT_TRUE(plot.renderer()->isValid());
@@ -143,7 +148,7 @@ TEST_F(LabWindowTest, AnswersWhileALongRunGoesOnAndEscapeCancelsIt)
     matches.setValue(12);
     Find<QSpinBox>(window, names::kClassWins).setValue(7);
     const std::vector<std::string> classLines =
-        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt}, ",").classLines;
+        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt, std::nullopt}, ",").classLines;
     bool found = false;
     for (const QLabel* label : window.findChildren<QLabel*>())
         found |= label->text().startsWith(QString::fromStdString(classLines[0]));

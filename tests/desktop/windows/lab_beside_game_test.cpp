@@ -1,0 +1,118 @@
+// The lab beside the game in one run: it offers the tally of the game's
+// completed matches, read again whenever it is asked, puts it into the
+// class's fields on request, and "Sair" ends it with the game.
+#include "program_under_test.h"
+
+#include "desktop/lab_window.h"
+#include "desktop/widgets/window_builder.h"
+#include "lab/match_odds.h"
+#include "ui/board_layout.h"
+#include "ui/lab_view.h"
+#include "ui/results_layout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace tarvelo::testing {
+namespace {
+
+namespace names = desktop::lab_window;
+
+// Fifteen throws of two chips to the second player, or thirty of one to the
+// first: the whole pile to one of them.
+constexpr std::string_view kSecondWinsAll = "222222222222222";
+constexpr std::string_view kFirstWinsAll = "111111111111111111111111111111";
+
+class LabBesideGame : public ::testing::Test {
+protected:
+    LabBesideGame()
+    {
+        program.OpenLab(",");
+        program.Start();
+    }
+
+    QWidget& lab() { return *program.lab; }
+    std::string GameLine() { return desktop::Control<QLabel>(lab(), names::kGameLine).text().toStdString(); }
+
+    void Activate(QWidget& window)
+    {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ProgramUnderTest program;
+};
+
+TEST_F(LabBesideGame, OffersNothingUntilAMatchOfTheGameHasEnded)
+{
+    EXPECT_TRUE(lab().isVisible());
+    EXPECT_EQ(GameLine(), "Neste jogo ainda não acabou nenhuma partida.");
+    EXPECT_FALSE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+
+    program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
+    program.Throw("1212"); // a match on the board is not yet in the tally
+    Activate(lab());
+    EXPECT_EQ(GameLine(), "Neste jogo ainda não acabou nenhuma partida.");
+    EXPECT_FALSE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+}
+
+TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
+{
+    program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
+    program.Throw(kSecondWinsAll);
+    Click(program.board(), ui::board::kNewMatchButton);
+    program.Throw(kFirstWinsAll);
+    Activate(lab());
+    EXPECT_EQ(GameLine(), "Neste jogo: 2 partidas, 1 ganha por Ana (1º jogador).");
+    auto& use = desktop::Control<QPushButton>(lab(), names::kUseGame);
+    ASSERT_TRUE(use.isVisibleTo(&lab()));
+    EXPECT_EQ(use.text(), QStringLiteral("Usar as partidas deste jogo"));
+    EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')).first(),
+              QStringLiteral("Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."));
+
+    // One more match, and one on the board, after the lab last looked.
+    Click(program.board(), ui::board::kNewMatchButton);
+    program.Throw(kFirstWinsAll);
+    Click(program.board(), ui::board::kNewMatchButton);
+    program.Throw("12");
+    QTest::mouseClick(&use, Qt::LeftButton);
+    EXPECT_EQ(GameLine(), "Neste jogo: 3 partidas, 2 ganhas por Ana (1º jogador).");
+    EXPECT_EQ(desktop::Control<QSpinBox>(lab(), names::kClassMatches).value(), 3);
+    EXPECT_EQ(desktop::Control<QSpinBox>(lab(), names::kClassWins).value(), 2);
+    const ui::LabView expected = ui::LabViewOf({lab::AnalyseMatch(), {3, 2}, std::nullopt, std::nullopt}, ",");
+    EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')),
+              [&] {
+                  QStringList lines;
+                  for (const std::string& line : expected.classLines)
+                      lines << QString::fromStdString(line);
+                  return lines;
+              }());
+    EXPECT_EQ(expected.classLines.front(), "O 1º jogador ganhou 2 de 3 partidas: 66,67%.");
+    // Said where the focus lands, for a screen reader.
+    EXPECT_EQ(QApplication::focusWidget(), &desktop::Control<QLabel>(lab(), names::kClassLines));
+
+    // The results window counts the same matches.
+    Click(program.board(), ui::board::kEndButton);
+    EXPECT_EQ(desktop::Control<QLineEdit>(program.results(), ui::results::kPlayer1Wins).text(), QStringLiteral("2"));
+}
+
+TEST_F(LabBesideGame, SairEndsTheLabWithTheGame)
+{
+    program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
+    Click(program.board(), ui::board::kEndButton);
+    EXPECT_EQ(ClickInEventLoop(program.results(), ui::results::kQuitButton), 0);
+    EXPECT_FALSE(lab().isVisible());
+    EXPECT_EQ(VisibleWindows(), 0);
+}
+
+} // namespace
+} // namespace tarvelo::testing
