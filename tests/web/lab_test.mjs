@@ -18,6 +18,8 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
 const lab = (page) => page.locator('#lab');
+// A field of the lab by the key it keeps its value under.
+const labField = (page, key) => lab(page).locator(`input[data-field=${key}]`);
 const rowCells = (row) => row.locator('th, td').allTextContents();
 
 describe('the lab', () => {
@@ -83,18 +85,17 @@ describe('the lab', () => {
   test('the class\'s tally typed in, with its interval against 50%', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
-    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
-    await field('classMatches').fill('12');
-    await field('classMatches').press('Tab');
-    await field('classWins').fill('7');
-    await field('classWins').press('Tab');
+    await labField(page, 'classMatches').fill('12');
+    await labField(page, 'classMatches').press('Tab');
+    await labField(page, 'classWins').fill('7');
+    await labField(page, 'classWins').press('Tab');
     const lines = await lab(page).locator('p').allTextContents();
     assert.ok(lines.includes('O 1º jogador ganhou 7 de 12 partidas: 58,33%.'), lines.join('\n'));
     assert.ok(lines.includes(
       '50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.'));
     // More wins than matches are taken as all of them.
-    await field('classWins').fill('40');
-    await field('classWins').press('Tab');
+    await labField(page, 'classWins').fill('40');
+    await labField(page, 'classWins').press('Tab');
     assert.ok((await lab(page).locator('p').allTextContents())
       .includes('O 1º jogador ganhou 12 de 12 partidas: 100%.'));
     await game.close();
@@ -131,9 +132,8 @@ describe('the lab', () => {
       'Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo.'));
     await useGame.click();
     assert.equal(await gameLine.textContent(), offered);
-    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
-    assert.equal(await field('classMatches').inputValue(), '2');
-    assert.equal(await field('classWins').inputValue(), String(player1Wins));
+    assert.equal(await labField(page, 'classMatches').inputValue(), '2');
+    assert.equal(await labField(page, 'classWins').inputValue(), String(player1Wins));
     const lines = await lab(page).locator('p').allTextContents();
     const share = frequencyText(player1Wins, 2, ',');
     assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
@@ -195,12 +195,11 @@ describe('the lab\'s simulation', () => {
   test('a typed run starts on Enter, not as its field is left, and that Enter does not cancel it', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
-    const field = (key) => lab(page).locator(`input[data-field=${key}]`);
-    await field('matches').fill('1000');
-    await field('matches').press('Tab');
+    await labField(page, 'matches').fill('1000');
+    await labField(page, 'matches').press('Tab');
     assert.equal(await status(page).textContent(), '', 'leaving the field runs nothing');
-    await field('seed').fill('5');
-    await field('seed').press('Enter');
+    await labField(page, 'seed').fill('5');
+    await labField(page, 'seed').press('Enter');
     await lab(page).locator('.lab-plot svg').waitFor();
     assert.equal(await status(page).textContent(), 'Simulação acabada.');
     await game.close();
