@@ -3,18 +3,25 @@
 // engine hands it and tells the engine what the players ask. Every game
 // fact (dice, counts, chips, texts, the order of the steps) and every fact
 // of the layouts (twips to a pixel, colours, focus, control arrays) comes
-// from the engine; nothing here computes one.
+// from the engine; nothing here computes one. The page runs it as the body
+// of an async function (see tarvelo.html), so it may wait at its top level.
 
 // Bytes the page carries as base64 text.
 const bytesOf = (text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 
 // The game's font, from the page itself. The upright face is read at once,
 // so that the first window is laid out once, in its own font; the italic
-// face, which only the instructions show, when it is first needed.
-for (const { family, weight, style, woff2 } of JSON.parse(document.getElementById('fonts').textContent)) {
-  const source = style === 'normal' ? bytesOf(woff2) : `url(data:font/woff2;base64,${woff2})`;
-  document.fonts.add(new FontFace(family, source, { weight, style }));
+// face, which only the instructions show, once a window that shows it is
+// built: handing the browser a face it does not need yet would cost the
+// first window time.
+const fontFaces = JSON.parse(document.getElementById('fonts').textContent);
+function addFaces(upright) {
+  for (const { family, weight, style, woff2 } of fontFaces) {
+    if ((style === 'normal') === upright) document.fonts.add(new FontFace(family, bytesOf(woff2), { weight, style }));
+  }
 }
+addFaces(true);
+let italicAdded = false;
 
 const pictures = JSON.parse(document.getElementById('pictures').textContent);
 
@@ -40,6 +47,10 @@ function setFont(element, row) {
   element.style.fontSize = `${row.fontPoints}pt`;
   element.style.fontWeight = row.bold ? '700' : '400';
   element.style.fontStyle = row.italic ? 'italic' : 'normal';
+  if (row.italic && !italicAdded) {
+    italicAdded = true;
+    addFaces(false);
+  }
 }
 
 function setColours(element, row) {
