@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/front_end.h"
+#include "ui/title_layout.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,11 @@ enum class Player : std::uint8_t;
 namespace tarvelo::ui {
 
 class Dialogs;
+
+// The window every run opens with: ShowTitleOn shows the title. The page
+// builds it from a copy of its table before the engine that runs the flow
+// is made, so that it is on the screen the sooner.
+inline constexpr const char* kOpeningWindow = title::kWindow;
 
 class GameFlow final : public UserRequests {
 public:

@@ -1,17 +1,18 @@
 // Puts tarvelo.html together: the page's template with its style, its
 // script, the game engine's script and its WebAssembly written into it, the
-// seven pictures and the game's font as data, and the font's licence kept
-// beside it.
+// table of the window the game opens with, the seven pictures and the
+// game's font as data, and the font's licence kept beside it.
 //
-// node assemble.mjs --page DIR --engine FILE --engine-wasm FILE --pictures DIR
-//                   --fonts DIR --font-licence FILE --out FILE
+// node assemble.mjs --page DIR --engine FILE --engine-wasm FILE --layout-dump FILE
+//                   --pictures DIR --fonts DIR --font-licence FILE --out FILE
+import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 
 const { values: args } = parseArgs({
   options: Object.fromEntries(
-    ['page', 'engine', 'engine-wasm', 'pictures', 'fonts', 'font-licence', 'out'].map((k) => [k, { type: 'string' }])),
+    ['page', 'engine', 'engine-wasm', 'layout-dump', 'pictures', 'fonts', 'font-licence', 'out'].map((k) => [k, { type: 'string' }])),
 });
 for (const [key, value] of Object.entries(args)) {
   if (!value) throw new Error(`--${key} is missing`);
@@ -61,6 +62,13 @@ function fontLicence(copyrightFile) {
   ].join('\n');
 }
 
+// The opening window's table as the engine would hand it over, printed by
+// the engine's own layout code: the page builds that window before the
+// engine is made.
+const layoutDump = JSON.parse(execFileSync(process.execPath, [args['layout-dump']], { encoding: 'utf8' }));
+const openingWindow = layoutDump.layouts[layoutDump.opening];
+if (!openingWindow) throw new Error(`no table for the opening window ${layoutDump.opening}`);
+
 // Nothing written into the page may close the element that holds it.
 function inert(content, where, closer) {
   if (content.toLowerCase().includes(closer)) throw new Error(`${where} contains ${closer}`);
@@ -72,6 +80,7 @@ const fill = {
   FONT_FACES: inert(JSON.stringify(fontFaces), 'the font faces', '</script'),
   STYLE: inert(text(join(args.page, 'tarvelo.css')), 'the style', '</style'),
   PICTURES: inert(JSON.stringify(pictures), 'the pictures', '</script'),
+  OPENING_WINDOW: inert(JSON.stringify(openingWindow), 'the opening window', '</script'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
   SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),

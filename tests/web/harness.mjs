@@ -48,6 +48,21 @@ function scriptedSeed(seed) {
   };
 }
 
+// Holds the engine back, once the page's script asks for it, until the
+// test calls releaseEngine(): the page is there to be used before its
+// engine is made.
+function engineHeldBack() {
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  globalThis.releaseEngine = release;
+  let create;
+  Object.defineProperty(globalThis, 'createTarvelo', {
+    configurable: true,
+    get: () => (...args) => released.then(() => create(...args)),
+    set: (real) => { create = real; },
+  });
+}
+
 // Where a page served as a web server would serve it is found.
 const servedUrl = 'http://tarvelo.test/tarvelo.html';
 
@@ -55,11 +70,15 @@ const servedUrl = 'http://tarvelo.test/tarvelo.html';
 // fragment: what follows "#" in the address, if anything. device: the
 // context's screen (viewport, isMobile, hasTouch ...). served: the page
 // sent as a server would, { headers, edit(text) }, instead of opened from
-// its file. started: false when the game is not to start.
+// its file. started: false when the game is not to start; the game has
+// started once its engine is made and the line that says it could not be
+// is gone. heldBack: the engine is made only once the test calls
+// releaseEngine() in the page, which shows its opening window meanwhile.
 // The errors the page reports are in errors, what it asked for in
 // requests; a test that expects more of either takes them out.
 export async function openGame(browser, {
   locale = 'pt-PT', seed = null, fragment = '', device = {}, served: asServed = null, started = true,
+  heldBack = false,
 } = {}) {
   // Firefox over WebDriver BiDi reports no request for a file it opens, so
   // there the page always comes as a server's answer, to be seen asked for.
@@ -86,8 +105,10 @@ export async function openGame(browser, {
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.addInitScript(scriptedSeed, seed);
+  if (heldBack) await page.addInitScript(engineHeldBack);
   await page.goto(fragment ? `${url}#${fragment}` : url);
   if (started) await page.locator(`[data-name="${title.window}"]`).waitFor({ state: 'visible' });
+  if (started && !heldBack) await page.waitForFunction(() => !document.getElementById('cannot-start'));
   return {
     page,
     context,

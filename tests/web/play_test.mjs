@@ -200,6 +200,27 @@ describe('the page keeps the session', () => {
     await game.close();
   });
 
+  // The title window is built from the page's own copy of its table and
+  // shown before the engine is made; a press meanwhile waits for the engine,
+  // is run once, and the engine does not build the window a second time.
+  test('the title is there before the engine, and a press on it then runs once the engine is', async () => {
+    const game = await openGame(browser, { heldBack: true });
+    const { page } = game;
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), title.startButton);
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    assert.equal(await page.locator('dialog[open]').count(), 0, 'no prompt before the engine is made');
+    await page.evaluate(() => globalThis.releaseEngine());
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await throwButton(page)();
+    await waitForThrows(page, 1);
+    assert.equal(await page.locator('dialog[open]').count(), 0, 'no third prompt');
+    assert.equal(await page.locator(`section[data-name="${title.window}"]`).count(), 1, 'one title window');
+    assert.deepEqual(await visibleWindows(page), [board.window]);
+    await game.close();
+  });
+
   test('leaving or reloading asks first once a session has begun, and no longer after "Sair"', async () => {
     const game = await openGame(browser);
     const { page } = game;

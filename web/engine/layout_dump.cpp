@@ -1,9 +1,11 @@
-// Prints the windows' layout tables as the page receives them, and the
-// layouts' name constants, so that the browser tests check every control of
-// the page against its row and reach the controls by the same names as the
-// C++ does.
+// Prints the windows' layout tables as the page receives them, the window
+// the game opens with, and the layouts' name constants: the page is built
+// holding the opening window's table, and the browser tests check every
+// control of the page against its row and reach the controls by the same
+// names as the C++ does.
 #include "web/engine/layout_json.h"
 #include "ui/board_layout.h"
+#include "ui/game_flow.h"
 #include "ui/instructions_layout.h"
 #include "ui/json_writer.h"
 #include "ui/results_layout.h"
@@ -79,5 +81,6 @@ std::string NamesJson()
 
 int main()
 {
-    std::printf("{\"layouts\":%s,\"names\":%s}\n", tarvelo::web::AllLayoutsJson().c_str(), NamesJson().c_str());
+    std::printf("{\"layouts\":%s,\"opening\":\"%s\",\"names\":%s}\n", tarvelo::web::AllLayoutsJson().c_str(),
+        kOpeningWindow, NamesJson().c_str());
 }

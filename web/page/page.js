@@ -1,5 +1,7 @@
 // The page of the browser edition. It builds each window from the layout
-// table the engine hands it when the window first opens, draws what the
+// table the engine hands it when the window first opens (the window the
+// game opens with from the copy of its table the page holds, made by the
+// engine's own code when the page was put together), draws what the
 // engine hands it and tells the engine what the players ask. Every game
 // fact (dice, counts, chips, texts, the order of the steps) and every fact
 // of the layouts (twips to a pixel, colours, focus, control arrays) comes
@@ -26,7 +28,7 @@ let italicAdded = false;
 const pictures = JSON.parse(document.getElementById('pictures').textContent);
 
 const desktop = document.getElementById('desktop');
-let wiring = []; // which button makes which request
+let wiring = []; // which button makes which request, from the engine once made
 // window name -> { panel, caption, firstFocus, px, controls: Map(name -> element) }
 const windows = new Map();
 let frontmost = 0;
@@ -271,15 +273,19 @@ function addCloseButton(win) {
 // --- What the engine asks of the page -------------------------------------
 
 // A window is built when the engine first hands over its table, as the
-// desktop builds a window the first time it is needed, with its buttons
-// wired to the requests they make.
+// desktop builds a window the first time it is needed; the opening window
+// is already built then, from the page's copy of its table. A press of one
+// of its buttons is a request once the engine says which request it makes
+// (see press): the opening window's buttons may be pressed before that.
 function addWindow(sheet) {
+  if (windows.has(sheet.name)) return;
   const win = buildWindow(sheet);
   windows.set(sheet.name, win);
   if (sheet.closable) addCloseButton(win);
-  for (const { window: windowName, control, kind } of wiring) {
-    if (windowName === sheet.name) controlNamed(sheet.name, control).addEventListener('click', () => request(kind));
-  }
+  win.panel.addEventListener('click', (event) => {
+    const button = event.target.closest('button.control');
+    if (button) press(sheet.name, button.dataset.name);
+  });
 }
 
 function windowNamed(name) {
@@ -559,6 +565,18 @@ addEventListener('resize', fitDesktop);
 
 // --- Start ----------------------------------------------------------------
 
+// The opening window is shown before anything else runs, with the focus
+// on its first control, and the browser paints it before the engine is
+// made: making the engine takes longer than building the window. The line
+// that says the game cannot start gives up its room meanwhile, so that the
+// window stays where it is when the engine is there.
+const cannotStart = document.getElementById('cannot-start');
+const openingWindow = JSON.parse(document.getElementById('opening-window').textContent);
+addWindow(openingWindow);
+document.getElementById('loading').remove();
+cannotStart.hidden = true;
+showWindow(openingWindow.name);
+
 // The decimal separator of the browser's language, as the desktop program
 // takes its regional settings. Asked only when the results or the lab
 // show a number: the browser's first number format is slow to make.
@@ -583,22 +601,22 @@ function reportFailure(error) {
 }
 
 // One request at a time, as the desktop runs one handler at a time: a
-// request that waits for a dialog is finished before the next one starts.
+// request that waits for a dialog is finished before the next one starts,
+// and the first waits for the engine to be made and started (see the end).
 // Each stands on its own: the next runs whether the one before it
-// succeeded or failed.
-let running = Promise.resolve();
-function request(kind) {
-  const run = () => {
+// succeeded or failed. A button the engine wires to no request makes none,
+// and none is wired when the engine could not be made.
+let running;
+function press(windowName, control) {
+  running = running.then(async () => {
+    const wired = wiring.find((button) => button.window === windowName && button.control === control);
+    if (!wired) return;
     unheard = null;
-    return engine.ccall('tarvelo_request', null, ['string'], [kind], { async: true });
-  };
-  running = running.then(run).then(readGameTally).catch(reportFailure);
-  return running;
+    await engine.ccall('tarvelo_request', null, ['string'], [wired.kind], { async: true });
+    readGameTally();
+  }).catch(reportFailure);
 }
 
-// A browser that refuses to run WebAssembly here (too old for the page's
-// security rules, WebAssembly turned off, or a server's stricter rules)
-// gets the line that says so, which the page holds from the start.
 // The engine's WebAssembly, decoded once for every engine the page makes.
 const engineWasm = bytesOf(document.getElementById('engine-wasm').textContent);
 
@@ -615,23 +633,36 @@ function readGameTally() {
 // so that a lab opened by the page's address finds it.
 globalThis.tarveloPage = { engineWasm, decimalSeparator, gameTally: () => gameTally };
 
+// The engine is made once the opening window is painted, in a task of its
+// own after those the painted frame set going (a press on the window
+// among them, which then waits for the engine), since making it holds the
+// browser for some milliseconds. A browser that refuses to run
+// WebAssembly here (too old for the page's security rules, WebAssembly
+// turned off, or a server's stricter rules) loses the window it cannot
+// use and gets the line that says so, which the page holds from the start.
 let engine;
-try {
-  engine = await globalThis.createTarvelo({
-    wasmBinary: engineWasm,
-    page: {
-      buildWindow: addWindow, showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message,
-      holdSession, endProgram, decimalSeparator,
-    },
-  });
+async function startEngine() {
+  try {
+    await waitForPaint();
+    await new Promise((resolve) => setTimeout(resolve));
+    engine = await globalThis.createTarvelo({
+      wasmBinary: engineWasm,
+      page: {
+        buildWindow: addWindow, showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message,
+        holdSession, endProgram, decimalSeparator,
+      },
+    });
+  } catch (error) {
+    for (const win of windows.values()) win.panel.remove();
+    windows.clear();
+    cannotStart.hidden = false;
+    cannotStart.classList.add('now');
+    reportError(error);
+    return;
+  }
+  cannotStart.remove();
   wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
-} catch (error) {
-  document.getElementById('loading').remove();
-  document.getElementById('cannot-start').classList.add('now');
-  throw error;
+  engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);
+  readGameTally();
 }
-
-document.getElementById('loading').remove();
-document.getElementById('cannot-start').remove();
-engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);
-readGameTally();
+running = startEngine();
