@@ -27,10 +27,13 @@ QWidget* DialogParent()
 } // namespace
 
 // The button texts are set here rather than taken from Qt's standard
-// buttons, which follow the desktop's language; none has a shortcut.
+// buttons, which follow the desktop's language; none has a shortcut. Each
+// dialog waits for the key that closed the one before to be let go, and only
+// then looks for the window to open over.
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title)
 {
+    heldKeys_.WaitUntilReleased();
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QString::fromStdString(title));
@@ -44,6 +47,7 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
 
 void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title)
 {
+    heldKeys_.WaitUntilReleased();
     QMessageBox box(DialogParent());
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(QString::fromStdString(title));

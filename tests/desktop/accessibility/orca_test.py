@@ -296,11 +296,13 @@ def hear(desktop, player, window, what, said):
     """Waits until Orca has said something `said` accepts of the window.
 
     Orca can miss a window's opening: when it handles a key between leaving
-    the old window and hearing the new one open (the release of the key
-    whose press opened the next message), it takes the new window for one
-    already presented and says only its focused button. A listener who
-    hears just "OK" asks Orca to read the window; so does the test, once
-    Orca has gone quiet, and the window's own text must then be spoken."""
+    the old window and hearing the new one open, it takes the new window for
+    one already presented and says only its focused button. The program's
+    dialogs wait for the key whose press closed the one before to be let go,
+    so that its release comes before the new window opens; should Orca miss
+    one all the same, a listener who hears just "OK" asks Orca to read the
+    window. So does the test, once Orca has gone quiet, and the window's own
+    text must then be spoken."""
     start = 0
     for attempt in range(4):
         try:

@@ -1,5 +1,6 @@
 // The dialogs: the scripted stand-in the window tests use, and the real
-// Qt dialogs, driven from inside their own event loops.
+// Qt dialogs, driven from inside their own event loops, each opening only
+// once the key that closed the one before is up.
 #include "desktop/widgets/qt_dialogs.h"
 
 #include "tests/desktop/support/keyboard.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace tarvelo::testing {
 namespace {
@@ -62,6 +66,17 @@ void WhenModal(std::function<void(QWidget&)> check)
             ADD_FAILURE() << "the dialog was left open";
             dialog->reject();
         }
+    });
+}
+
+// As WhenModal, however long the dialog waits before it opens.
+void WhenOpened(std::function<void(QWidget&)> check)
+{
+    QTimer::singleShot(0, [check = std::move(check)]() mutable {
+        if (QApplication::activeModalWidget())
+            WhenModal(std::move(check));
+        else
+            WhenOpened(std::move(check));
     });
 }
 
@@ -144,6 +159,134 @@ TEST_F(QtDialogsTest, DialogsOpenOverTheActiveWindow)
         QTest::keyClick(&modal, Qt::Key_Escape);
     });
     dialogs_.ShowMessage("O jogo terminou !!", "Tarvelo");
+}
+
+// The end of a match: its first message closed, then the next dialog. A
+// message box closes on the press of Return, and the flow asks for the next
+// dialog while the key is still down. Each dialog is answered whenever it
+// opens, so a test that fails does not hang.
+class NextDialogTest : public QtDialogsTest {
+protected:
+    NextDialogTest()
+    {
+        QObject::connect(&throwButton_, &QPushButton::clicked, [this] { ++throws_; });
+        board_.show();
+    }
+
+    void CloseEndOfMatchMessage(std::function<void(QWidget&)> close)
+    {
+        WhenModal(std::move(close));
+        dialogs_.ShowMessage("O jogo terminou !!", "Tarvelo");
+    }
+
+    // Whether the winner's message was open by the time the event loop first
+    // turned, with nothing waited for.
+    bool WinnerOpensAtOnce()
+    {
+        bool atOnce = false;
+        QTimer::singleShot(0, [&atOnce] { atOnce = QApplication::activeModalWidget() != nullptr; });
+        WhenOpened(ClickOk);
+        dialogs_.ShowMessage("O vencedor é o 2º jogador", "Tarvelo");
+        return atOnce;
+    }
+
+    static void PressReturn(QWidget& modal) { QTest::keyPress(&modal, Qt::Key_Return); }
+    static void ClickOk(QWidget& modal) { QTest::mouseClick(&Button(modal, "OK"), Qt::LeftButton); }
+
+    // What X sends while a key is kept down: a release and a press, both
+    // marked as repeats.
+    static void RepeatReturn(QWidget& window)
+    {
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(&window, &repeat);
+        }
+    }
+
+    // Where the keyboard's events go once the message has closed.
+    QWidget board_;
+    QPushButton throwButton_{QStringLiteral("Lançar dados"), &board_};
+    int throws_ = 0;
+};
+
+TEST_F(NextDialogTest, OpensOnlyOnceTheKeyThatClosedTheMessageIsReleased)
+{
+    struct Next {
+        const char* what;
+        std::function<std::string(ui::Dialogs&)> open;
+        std::function<void(QWidget&)> answer;
+        std::string answered;
+    };
+    const Next nexts[] = {
+        {"name prompt",
+         [](ui::Dialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
+         [](QWidget& modal) {
+             TypeText(*modal.findChild<QLineEdit*>(), "Ana");
+             ClickOk(modal);
+         },
+         "Ana"},
+        {"winner's message",
+         [](ui::Dialogs& dialogs) {
+             dialogs.ShowMessage("O vencedor é o 1º jogador", "Tarvelo");
+             return std::string();
+         },
+         ClickOk, ""},
+    };
+    for (const Next& next : nexts) {
+        SCOPED_TRACE(next.what);
+        CloseEndOfMatchMessage(PressReturn);
+        bool openWhileHeld = false;
+        bool openOnRelease = false;
+        // Each check runs on the event loop's turn after the key events before
+        // it: the wait ends with the turn in which the key is let go, and the
+        // next turn is the dialog's own.
+        QTimer::singleShot(0, [&] {
+            openWhileHeld = QApplication::activeModalWidget() != nullptr;
+            // Nothing behind the dialog takes a click while it waits, as
+            // nothing would with it open.
+            QTest::mouseClick(&throwButton_, Qt::LeftButton);
+            RepeatReturn(board_);
+            QTimer::singleShot(0, [&] {
+                openWhileHeld = openWhileHeld || QApplication::activeModalWidget() != nullptr;
+                QTest::keyRelease(&board_, Qt::Key_Return);
+                QTimer::singleShot(0, [&openOnRelease] { openOnRelease = QApplication::activeModalWidget() != nullptr; });
+            });
+        });
+        WhenOpened(next.answer);
+        EXPECT_EQ(next.open(dialogs_), next.answered);
+        EXPECT_FALSE(openWhileHeld);
+        EXPECT_TRUE(openOnRelease);
+        EXPECT_EQ(throws_, 0);
+    }
+}
+
+TEST_F(NextDialogTest, OpensAtOnceWhenNoKeyIsDown)
+{
+    const std::pair<const char*, std::function<void(QWidget&)>> closings[] = {
+        {"OK clicked", ClickOk},
+        {"Return pressed and released", [](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Return); }},
+    };
+    for (const auto& [how, close] : closings) {
+        SCOPED_TRACE(how);
+        CloseEndOfMatchMessage(close);
+        EXPECT_TRUE(WinnerOpensAtOnce());
+    }
+}
+
+// The release can happen out of the program's sight, in another program's
+// window: the dialog opens all the same, and the key, forgotten, holds up no
+// later dialog.
+TEST_F(NextDialogTest, OpensAnywayWhenTheReleaseNeverComes)
+{
+    CloseEndOfMatchMessage(PressReturn);
+    bool seen = false;
+    WhenOpened([&seen](QWidget& modal) {
+        seen = true;
+        ClickOk(modal);
+    });
+    dialogs_.ShowMessage("O vencedor é o 2º jogador", "Tarvelo");
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(WinnerOpensAtOnce());
 }
 
 } // namespace
