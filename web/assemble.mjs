@@ -1,7 +1,8 @@
 // Puts tarvelo.html together: the page's template with its style, its
 // script, the game engine's script and its WebAssembly written into it, the
-// table of the window the game opens with, the seven pictures and the
-// game's font as data, and the font's licence kept beside it.
+// table of the window the game opens with and that window's markup, the
+// seven pictures and the game's font as data, and the font's licence kept
+// beside it.
 //
 // node assemble.mjs --page DIR --engine FILE --engine-wasm FILE --layout-dump FILE
 //                   --pictures DIR --fonts DIR --font-licence FILE --out FILE
@@ -9,6 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
+import vm from 'node:vm';
 
 const { values: args } = parseArgs({
   options: Object.fromEntries(
@@ -26,7 +28,7 @@ const PICTURES = {
   face1: 'face1.jpg', face2: 'face2.jpg', face3: 'face3.jpg',
   face4: 'face4.jpg', face5: 'face5.jpg', face6: 'face6.jpg',
 };
-const pictures = Object.fromEntries(
+const allPictures = Object.fromEntries(
   Object.entries(PICTURES).map(([name, file]) => [name, dataUrl(join(args.pictures, file), 'image/jpeg')]));
 
 // Bold for every text, bold italic for the one italic label, as base64
@@ -69,6 +71,18 @@ const layoutDump = JSON.parse(execFileSync(process.execPath, [args['layout-dump'
 const openingWindow = layoutDump.layouts[layoutDump.opening];
 if (!openingWindow) throw new Error(`no table for the opening window ${layoutDump.opening}`);
 
+// The opening window's markup, by the page's own builder: the browser
+// reads it with the page. A picture it shows is in the page once, there.
+const windowMarkupScript = text(join(args.page, 'window_markup.js'));
+const builder = vm.runInNewContext(`${windowMarkupScript}\nwindowMarkup`, {});
+const inMarkup = new Set();
+const openingMarkup = builder(openingWindow, (name) => {
+  if (!(name in allPictures)) throw new Error(`the opening window shows an unknown picture ${name}`);
+  inMarkup.add(name);
+  return allPictures[name];
+});
+const pictures = Object.fromEntries(Object.entries(allPictures).filter(([name]) => !inMarkup.has(name)));
+
 // Nothing written into the page may close the element that holds it.
 function inert(content, where, closer) {
   if (content.toLowerCase().includes(closer)) throw new Error(`${where} contains ${closer}`);
@@ -81,8 +95,10 @@ const fill = {
   STYLE: inert(text(join(args.page, 'tarvelo.css')), 'the style', '</style'),
   PICTURES: inert(JSON.stringify(pictures), 'the pictures', '</script'),
   OPENING_WINDOW: inert(JSON.stringify(openingWindow), 'the opening window', '</script'),
+  OPENING_MARKUP: inert(openingMarkup, 'the opening window\'s markup', '</template'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
+  WINDOW_MARKUP: inert(windowMarkupScript, 'the window builder', '</script'),
   SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
   LAB_SCRIPT: inert(text(join(args.page, 'lab.js')), 'the lab script', '</script'),
 };

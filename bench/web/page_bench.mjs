@@ -102,11 +102,16 @@ function paintedWhen(selector) {
   watch.observe(document, { subtree: true, childList: true, attributes: true });
 }
 
+// The page finishes what it does after that paint (the game's page makes
+// its engine) before it is closed, so that none of its work falls on the
+// clock of the page loaded next.
 async function timeToPaint(browser, url, selector) {
   const { page, close } = await browser.newPage(paintedWhen, selector);
   await page.goto(url);
   await page.waitForFunction(() => globalThis.paintedAt !== undefined);
   const time = await page.evaluate(() => globalThis.paintedAt);
+  await page.waitForFunction(() => document.readyState === 'complete' && !document.getElementById('cannot-start'));
+  await page.evaluate(() => new Promise((resolve) => { requestIdleCallback(resolve); }));
   await close();
   return time;
 }

@@ -21,7 +21,7 @@ const { engineWasm, decimalSeparator, gameTally } = globalThis.tarveloPage;
 // Its own engine: the lab's calls never touch the game in progress.
 let engine = null;
 async function labEngine() {
-  engine ??= await globalThis.createTarvelo({ wasmBinary: engineWasm, page: {} });
+  engine ??= await globalThis.createTarvelo({ wasmBinary: engineWasm(), page: {} });
   return engine;
 }
 
@@ -165,7 +165,7 @@ function simulate() {
     draw('simulate');
   };
   run.worker.postMessage({
-    wasmBinary: engineWasm,
+    wasmBinary: engineWasm(),
     asked: [fields.matches, fields.seed, Number(fields.classMatches), Number(fields.classWins), decimalSeparator()],
   });
   draw('cancel');

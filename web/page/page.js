@@ -35,30 +35,9 @@ let frontmost = 0;
 
 // --- Building the windows from their tables -------------------------------
 
-// A length of a window's table, in twips, as CSS pixels.
-const pixelsOf = (sheet) => (twips) => `${twips / sheet.twipsPerPixel}px`;
-
-function place(element, row, px) {
-  Object.assign(element.style, {
-    left: px(row.left), top: px(row.top), width: px(row.width), height: px(row.height),
-  });
-}
-
-function setFont(element, row) {
-  if (row.fontPoints <= 0) return;
-  element.style.fontSize = `${row.fontPoints}pt`;
-  element.style.fontWeight = row.bold ? '700' : '400';
-  element.style.fontStyle = row.italic ? 'italic' : 'normal';
-  if (row.italic && !italicAdded) {
-    italicAdded = true;
-    addFaces(false);
-  }
-}
-
-function setColours(element, row) {
-  if (row.back) element.style.backgroundColor = row.back;
-  if (row.fore) element.style.color = row.fore;
-}
+// A picture's address, from the page's pictures or, for one the opening
+// window's markup already holds, from that window's image.
+const pictureData = (name) => pictures[name] ?? desktop.querySelector(`img[data-picture="${name}"]`).src;
 
 // A box keeps each picture it has shown, decoded, and shows one or none of
 // them, so a throw's new faces are painted in the very frame that shows
@@ -68,157 +47,27 @@ function setPicture(box, name) {
     const img = document.createElement('img');
     img.alt = '';
     img.dataset.picture = name;
-    img.src = pictures[name];
+    img.src = pictureData(name);
     box.append(img);
   }
   for (const img of box.querySelectorAll('img')) img.hidden = img.dataset.picture !== name;
 }
 
-function makeButton(row) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.textContent = row.caption;
-  return button;
-}
-
-function makeLabel(row) {
-  const label = document.createElement('div');
-  label.className = row.leftAligned ? 'label left' : 'label';
-  label.textContent = row.caption;
-  return label;
-}
-
-function makeTextBox(row) {
-  const field = document.createElement('input');
-  field.type = 'text';
-  field.readOnly = true;
-  field.value = row.caption;
-  return field;
-}
-
-function makePictureBox(row) {
-  const box = document.createElement('div');
-  box.className = 'picture-box';
-  box.setAttribute('role', 'img');
-  setPicture(box, row.picture);
-  return box;
-}
-
-function makeChip() {
-  const chip = document.createElement('div');
-  chip.className = 'chip';
-  return chip;
-}
-
-// Square caps reach half the pen past each end, so frame lines that meet at
-// a corner close it; the box leaves room for them on every side.
-function makeLine(row, twipsPerPixel) {
-  const svgNs = 'http://www.w3.org/2000/svg';
-  const margin = 3;
-  const [x1, y1, x2, y2] = [row.x1, row.y1, row.x2, row.y2].map((t) => t / twipsPerPixel);
-  const left = Math.min(x1, x2) - margin;
-  const top = Math.min(y1, y2) - margin;
-  const svg = document.createElementNS(svgNs, 'svg');
-  svg.classList.add('line');
-  const width = Math.abs(x2 - x1) + 2 * margin;
-  const height = Math.abs(y2 - y1) + 2 * margin;
-  svg.setAttribute('width', width);
-  svg.setAttribute('height', height);
-  Object.assign(svg.style, { left: `${left}px`, top: `${top}px` });
-  const line = document.createElementNS(svgNs, 'line');
-  line.setAttribute('x1', x1 - left);
-  line.setAttribute('y1', y1 - top);
-  line.setAttribute('x2', x2 - left);
-  line.setAttribute('y2', y2 - top);
-  line.setAttribute('stroke', row.fore || 'black');
-  line.setAttribute('stroke-width', '3');
-  line.setAttribute('stroke-linecap', 'square');
-  svg.append(line);
-  svg.setAttribute('aria-hidden', 'true');
-  return svg;
-}
-
-const MAKERS = {
-  Button: makeButton,
-  Label: makeLabel,
-  TextBox: makeTextBox,
-  PictureBox: makePictureBox,
-  Image: makePictureBox,
-  Shape: makeChip,
-  Line: makeLine,
-};
-// A control array's chips are heard as one picture under the array's name.
-function chipGroup(client, controls, row) {
-  let group = controls.get(row.array);
-  if (!group) {
-    group = document.createElement('div');
-    group.className = 'chip-group';
-    group.dataset.name = row.array;
-    group.setAttribute('role', 'img');
-    group.setAttribute('aria-label', row.accessibleName);
-    controls.set(row.array, group);
-    client.append(group);
-  }
-  return group;
-}
-
+// A window from its markup (see windowMarkup), which the page already
+// holds for the opening window; its controls are found by their names.
 function buildWindow(sheet) {
-  const px = pixelsOf(sheet);
-  const panel = document.createElement('section');
-  panel.className = 'window';
-  panel.dataset.name = sheet.name;
-  panel.hidden = true;
-  const captionId = `caption-${sheet.name}`;
-  panel.setAttribute('aria-labelledby', captionId);
-
-  const bar = document.createElement('header');
-  bar.className = 'title-bar';
-  const caption = document.createElement('span');
-  caption.id = captionId;
-  caption.textContent = sheet.caption;
-  bar.append(caption);
-  panel.append(bar);
-  dragByTitleBar(panel, bar);
-
-  const client = document.createElement('div');
-  client.className = 'client';
-  client.style.width = px(sheet.clientWidth);
-  client.style.height = px(sheet.clientHeight);
-  client.style.backgroundColor = sheet.background;
-  panel.append(client);
-
-  const controls = new Map();
-  for (const row of sheet.controls) {
-    const element = MAKERS[row.kind](row, sheet.twipsPerPixel);
-    element.dataset.name = row.name;
-    element.classList.add('control');
-    if (row.kind === 'Line') {
-      client.append(element);
-      controls.set(row.name, element);
-      continue;
-    }
-    place(element, row, px);
-    if (row.border3d) element.classList.add('sunken');
-    setFont(element, row);
-    setColours(element, row);
-    if (row.kind === 'Shape') {
-      element.setAttribute('aria-hidden', 'true');
-      (row.accessibleName ? chipGroup(client, controls, row) : client).append(element);
-    } else {
-      client.append(element);
-      if (row.accessibleName) element.setAttribute('aria-label', row.accessibleName);
-    }
-    if (row.takesFocus) {
-      // Positive tab indices take the focus in the table's order; the page
-      // shows one window with focusable controls at a time.
-      element.tabIndex = row.tabIndex < 0 ? -1 : row.tabIndex + 1;
-    }
-    if ('disabled' in element) element.disabled = !row.enabled;
-    element.hidden = !row.visible;
-    controls.set(row.name, element);
+  let panel = desktop.querySelector(`:scope > section[data-name="${sheet.name}"]`);
+  if (!panel) {
+    desktop.insertAdjacentHTML('beforeend', windowMarkup(sheet, pictureData));
+    panel = desktop.lastElementChild;
   }
-  desktop.append(panel);
-  return { panel, caption: sheet.caption, controls, firstFocus: sheet.firstFocus || null, px };
+  dragByTitleBar(panel, panel.querySelector('.title-bar'));
+  if (!italicAdded && sheet.controls.some((row) => row.italic)) {
+    italicAdded = true;
+    addFaces(false);
+  }
+  const controls = new Map([...panel.querySelectorAll('[data-name]')].map((control) => [control.dataset.name, control]));
+  return { panel, caption: sheet.caption, controls, firstFocus: sheet.firstFocus || null, px: pixelsOf(sheet) };
 }
 
 // The panels can be moved by their title bars, like windows, so that the
@@ -565,13 +414,15 @@ addEventListener('resize', fitDesktop);
 
 // --- Start ----------------------------------------------------------------
 
-// The opening window is shown before anything else runs, with the focus
-// on its first control, and the browser paints it before the engine is
-// made: making the engine takes longer than building the window. The line
+// The opening window, which the browser read with the page, is put on it
+// and shown before anything else runs, with the focus on its first
+// control, and the browser paints it before the engine is made: making
+// the engine takes longer than showing the window. The line
 // that says the game cannot start gives up its room meanwhile, so that the
 // window stays where it is when the engine is there.
 const cannotStart = document.getElementById('cannot-start');
 const openingWindow = JSON.parse(document.getElementById('opening-window').textContent);
+desktop.append(document.getElementById('opening-markup').content);
 addWindow(openingWindow);
 document.getElementById('loading').remove();
 cannotStart.hidden = true;
@@ -617,8 +468,10 @@ function press(windowName, control) {
   }).catch(reportFailure);
 }
 
-// The engine's WebAssembly, decoded once for every engine the page makes.
-const engineWasm = bytesOf(document.getElementById('engine-wasm').textContent);
+// The engine's WebAssembly, decoded once for every engine the page makes,
+// when the first is made: after the opening window is painted.
+let wasmBytes;
+const engineWasm = () => (wasmBytes ??= bytesOf(document.getElementById('engine-wasm').textContent));
 
 // The game's tally (JSON), read from the engine once the start and each
 // request are done, never while a request waits on a dialog: a call into
@@ -640,13 +493,29 @@ globalThis.tarveloPage = { engineWasm, decimalSeparator, gameTally: () => gameTa
 // WebAssembly here (too old for the page's security rules, WebAssembly
 // turned off, or a server's stricter rules) loses the window it cannot
 // use and gets the line that says so, which the page holds from the start.
+// The engine's script and the lab's come after this one in the page as
+// text that the browser does not run: they run here, once the opening
+// window is painted, and no earlier than the page has been read to its end.
+async function runLaterScripts() {
+  if (document.readyState === 'loading') {
+    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+  }
+  for (const [id, type] of [['engine', 'text/javascript'], ['lab-script', 'module']]) {
+    const script = document.createElement('script');
+    script.type = type;
+    script.textContent = document.getElementById(id).textContent;
+    document.body.append(script);
+  }
+}
+
 let engine;
 async function startEngine() {
   try {
     await waitForPaint();
     await new Promise((resolve) => setTimeout(resolve));
+    await runLaterScripts();
     engine = await globalThis.createTarvelo({
-      wasmBinary: engineWasm,
+      wasmBinary: engineWasm(),
       page: {
         buildWindow: addWindow, showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message,
         holdSession, endProgram, decimalSeparator,
