@@ -7,6 +7,7 @@
 #include "ui/json_writer.h"
 #include "ui/lab_view.h"
 #include "web/engine/lab_json.h"
+#include "web/engine/page_text.h"
 #include "web/engine/web_front_end.h"
 #include "ui/board_layout.h"
 #include "ui/game_flow.h"
@@ -93,9 +94,7 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed)
 // class's (web::GameTallyJson); null before the game starts.
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_game_tally()
 {
-    static std::string json;
-    json = game ? web::GameTallyJson(ui::GameTallyOf(game->session)) : "null";
-    return json.c_str();
+    return web::KeptForThePage(game ? web::GameTallyJson(ui::GameTallyOf(game->session)) : "null");
 }
 
 EMSCRIPTEN_KEEPALIVE void tarvelo_request(const char* kind)

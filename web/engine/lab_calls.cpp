@@ -9,6 +9,7 @@
 #include "ui/lab_plot.h"
 #include "ui/lab_view.h"
 #include "web/engine/lab_json.h"
+#include "web/engine/page_text.h"
 
 #include <emscripten.h>
 
@@ -36,13 +37,6 @@ ui::ClassTally Tally(double matches, double player1Wins)
     return {whole(matches), std::min(whole(player1Wins), whole(matches))};
 }
 
-const char* Kept(std::string text)
-{
-    static std::string kept;
-    kept = std::move(text);
-    return kept.c_str();
-}
-
 } // namespace
 
 // The matches played so far, to whoever started the run.
@@ -62,13 +56,13 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_view(double matches, double player1
     std::optional<ui::GameTally> game;
     if (hasGame)
         game = ui::GameTally{Tally(gameMatches, gameWins), player1Name};
-    return Kept(web::LabViewJson(
+    return web::KeptForThePage(web::LabViewJson(
         ui::LabViewOf({Odds(), Tally(matches, player1Wins), std::nullopt, std::move(game)}, decimalSeparator)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_analysis_csv(const char* decimalSeparator)
 {
-    return Kept(ui::AnalysisCsv(Odds(), decimalSeparator));
+    return web::KeptForThePage(ui::AnalysisCsv(Odds(), decimalSeparator));
 }
 
 // {"matches", "seed" (as text: a seed may pass 2^53 in no script), "running",
@@ -88,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_read_run(const char* matches, const
             .Field("finished", ui::kRunFinished)
             .Field("cancelled", ui::kRunCancelled);
     }
-    return Kept(json.EndObject().Text());
+    return web::KeptForThePage(json.EndObject().Text());
 }
 
 // {"view", "svg", "csv", "player1Wins"}: the lab's view with the run, its
@@ -113,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(const char* matches, const
     json.Field("svg", ui::LabPlotSvg(Odds(), simulation, decimalSeparator))
         .Field("csv", ui::SimulationCsv(Odds(), simulation, decimalSeparator))
         .Field("player1Wins", static_cast<double>(simulation.result.tally.player1Wins));
-    return Kept(json.EndObject().Text());
+    return web::KeptForThePage(json.EndObject().Text());
 }
 
 } // extern "C"

@@ -329,24 +329,32 @@ function keepFocusInside(dialog) {
   });
 }
 
-const promptDialog = document.getElementById('prompt');
-const promptInput = document.getElementById('prompt-input');
+// The name prompt is put on the page once the opening window is painted
+// (see tarvelo.html), before the engine that asks with it is made.
+let promptDialog;
+let promptInput;
+function addPrompt() {
+  const held = document.getElementById('prompt-held');
+  held.replaceWith(held.content);
+  promptDialog = document.getElementById('prompt');
+  promptInput = document.getElementById('prompt-input');
+  // Enter in the name field answers OK, as in a desktop prompt.
+  promptInput.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !event.isComposing) {
+      event.preventDefault();
+      promptDialog.close('ok');
+    }
+  });
+  keepFocusInside(promptDialog);
+}
+
 async function ask(text, title) {
   promptInput.value = '';
   const answer = await openDialog(promptDialog, title, text);
   return answer === 'ok' ? promptInput.value : '';
 }
 
-// Enter in the name field answers OK, as in a desktop prompt.
-promptInput.addEventListener('keydown', (event) => {
-  if (event.key === 'Enter' && !event.isComposing) {
-    event.preventDefault();
-    promptDialog.close('ok');
-  }
-});
-
 const messageDialog = document.getElementById('message');
-keepFocusInside(promptDialog);
 keepFocusInside(messageDialog);
 // A message is an alert dialog: a screen reader says its title and text as
 // it opens, and its OK takes the focus from the board, which the modal
@@ -513,6 +521,7 @@ async function startEngine() {
   try {
     await waitForPaint();
     await new Promise((resolve) => setTimeout(resolve));
+    addPrompt();
     await runLaterScripts();
     engine = await globalThis.createTarvelo({
       wasmBinary: engineWasm(),
