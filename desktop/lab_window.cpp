@@ -284,6 +284,8 @@ void LabWindow::BuildControls(QVBoxLayout* column)
     progress_->setTextVisible(true);
     status_ = Sentences();
     status_->setObjectName(QLatin1String(lab_window::kStatus));
+    // A stop for Tab only once there is a status to read (see ShowStatus).
+    status_->setFocusPolicy(Qt::NoFocus);
     runRow->addWidget(run_);
     runRow->addWidget(cancel_);
     runRow->addWidget(progress_, 1);
@@ -330,6 +332,7 @@ void LabWindow::RunSimulation()
 void LabWindow::ShowStatus(const QString& text)
 {
     status_->setText(text);
+    status_->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     // The status line is where the focus is not: a listener hears it as
     // news, as the run starts, ends or is refused.
     Announce(*this, text);

@@ -7,6 +7,7 @@
 #include "lab/simulation.h"
 #include "ui/lab_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -109,6 +110,31 @@ TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
     // Alone, the lab has no game to offer.
     EXPECT_FALSE(Find<QLabel>(window, names::kGameLine).isVisibleTo(&window));
     EXPECT_FALSE(Find<QPushButton>(window, names::kUseGame).isVisibleTo(&window));
+}
+
+// Once round the window by Tab, before and after a run: every stop is a
+// control a screen reader has a name for, none one it passes in silence.
+TEST_F(LabWindowTest, EveryTabStopHasANameToSay)
+{
+    const auto goRound = [] {
+        QWidget* const first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr);
+        int stops = 0;
+        do {
+            QWidget* const stop = QApplication::focusWidget();
+            QAccessibleInterface* const reading = QAccessible::queryAccessibleInterface(stop);
+            ASSERT_NE(reading, nullptr);
+            EXPECT_FALSE(reading->text(QAccessible::Name).isEmpty())
+                << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+            QTest::keyClick(stop, Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && ++stops < 80);
+        EXPECT_LT(stops, 80) << "Tab never came back round";
+    };
+    goRound();
+    TypeInto(Find<QLineEdit>(window, names::kMatches), QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(window, names::kRun).isEnabled(), 60'000);
+    goRound();
 }
 
 TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
