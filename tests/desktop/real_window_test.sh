@@ -5,7 +5,8 @@
 # end-of-match messages, checks on screenshots that the chips and the dice
 # show, then ends with "Acabar Jogo" and "Sair" and expects exit status 0.
 # Then opens the lab with --laboratorio, runs a simulation by keyboard and
-# waits for its plot.
+# waits for its plot; last, plays with the lab beside the game
+# (--com-laboratorio) and ends both with "Sair".
 #
 # Usage: real_window_test.sh PROGRAM [FAILURE_SHOT_DIR]
 # Without a window manager every window opens at 0,0 without a frame, so
@@ -273,3 +274,17 @@ poll 20 "the lab's plot after a run of 100000 matches" plot_seen
 kill -TERM "$app_pid"
 expect_ended_well "the lab"
 echo "PASS: the lab ran 100000 matches and drew its plot, ended with status 0"
+
+# --- the lab beside the game -------------------------------------------------------
+# The game as always, with the lab at the screen's right edge behind its
+# title window, and "Sair" on the title closes both.
+QT_QPA_PLATFORM=xcb "$program" --com-laboratorio >"$work/program.log" 2>&1 &
+app_pid=$!
+wait_window "the lab beside the game" '^O jogo é justo\?$'
+wait_window "the title window beside the lab" '^Tarvelo$'
+title=$found
+title_in_front() { shoot; [[ $(pixel "$title" 500 440) == "$navy" ]]; }
+poll 5 "the title window in front of the lab" title_in_front
+click "$title" 453 328 # "Sair"
+expect_ended_well "the game with the lab beside it"
+echo "PASS: the lab opened beside the game, behind its title; \"Sair\" ended both with status 0"
