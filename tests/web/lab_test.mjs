@@ -273,6 +273,63 @@ describe('the lab\'s simulation', () => {
     await game.close();
   });
 
+  // A node of the lab marked in the page, to be found again after a redraw
+  // only if the lab kept it.
+  const mark = (locator, name) => locator.evaluate((node, as) => { node.markedAs = as; }, name);
+  const focusedMark = (page) => page.evaluate(() => document.activeElement.markedAs);
+
+  test('a run\'s end keeps the lab\'s nodes, and the focus moves from "Cancelar" to the same "Simular"', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    await mark(action(page, 'simulate'), 'simulate');
+    await mark(action(page, 'cancel'), 'cancel');
+    await mark(labField(page, 'seed'), 'seed');
+    await mark(status(page), 'status');
+    await labField(page, 'matches').fill('1000');
+    await labField(page, 'seed').fill('5');
+    await labField(page, 'seed').press('Enter');
+    await lab(page).locator('.lab-plot svg').waitFor();
+    assert.equal(await status(page).textContent(), 'Simulação acabada.');
+    assert.equal(await focusedMark(page), 'simulate');
+    for (const [kept, name] of [[action(page, 'cancel'), 'cancel'], [labField(page, 'seed'), 'seed'],
+      [status(page), 'status']]) {
+      assert.equal(await kept.evaluate((node) => node.markedAs), name, `the same ${name} node`);
+    }
+    // A second run's plot, brought over the first one's, is the engine's
+    // SVG as it saves it.
+    await labField(page, 'seed').fill('6');
+    await labField(page, 'seed').press('Enter');
+    await lab(page).locator('h2', { hasText: 'Simulação de 1000 partidas (semente 6)' }).waitFor();
+    const [download] = await Promise.all([page.waitForEvent('download'),
+      lab(page).getByRole('button', { name: 'Guardar o gráfico (SVG)' }).click()]);
+    const saved = await readFile(await download.path(), 'utf8');
+    assert.equal(await lab(page).locator('.lab-plot').evaluate((plot, svg) => {
+      const fresh = document.createElement('div');
+      fresh.innerHTML = svg;
+      return fresh.firstElementChild.isEqualNode(plot.firstElementChild);
+    }, saved), true);
+    await game.close();
+  });
+
+  test('a field being typed in keeps its node, its text and its caret as the lab is drawn again', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const typed = labField(page, 'classMatches');
+    await mark(typed, 'classMatches');
+    await typed.focus();
+    await page.keyboard.press('End');
+    await page.keyboard.type('12');
+    await typed.evaluate((input) => input.setSelectionRange(1, 1));
+    // A click that takes no focus draws the lab again while the field is
+    // still being typed in.
+    await lab(page).getByRole('button', { name: '100', exact: true }).evaluate((quick) => quick.click());
+    assert.equal(await labField(page, 'matches').inputValue(), '100', 'the lab was drawn again');
+    assert.equal(await focusedMark(page), 'classMatches');
+    assert.deepEqual(await typed.evaluate((input) => [input.value, input.selectionStart, input.selectionEnd]),
+      ['012', 1, 1]);
+    await game.close();
+  });
+
   test('fields outside their range are refused with the lab\'s own sentence', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio?partidas=9&semente=1' });
     const { page } = game;

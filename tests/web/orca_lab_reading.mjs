@@ -39,11 +39,11 @@ async function moveTo(keys, what, found, presses = 15) {
   throw new Error(`${presses} presses of ${keys} and Orca never said ${what}: ${JSON.stringify(said)}`);
 }
 
-// Waits for Orca to say where the focus went. The lab is drawn anew as a
-// run ends, the focused "Cancelar" going with the old drawing, and Orca
-// mostly says nothing of the "Simular" that then takes the focus (and at
-// times reads nothing on from it). A listener who hears nothing moves the
-// focus back and forth to find it again; so does the test.
+// Waits for Orca to say where the focus went. As a run ends the focus moves
+// from "Cancelar" to "Simular", both the same nodes as before, the lab being
+// brought up to date in place, and Orca says the move. Should it ever say
+// nothing, a listener who hears nothing moves the focus back and forth to
+// find it again; so does the test, and says so.
 async function focusHeard(start, focused) {
   const heard = () => spoken().slice(start).some((text) => text.startsWith(focused));
   try {
@@ -128,7 +128,7 @@ async function runSimulation() {
 async function readClassTally() {
   await replaceField('Partidas jogadas', String(CLASS_MATCHES));
   const start = spoken().length;
-  // The lab drawn anew for the tally keeps the focus where Tab took it.
+  // The lab drawn again for the tally keeps the focus where Tab took it.
   const next = await press('Tab');
   assert.ok(next.some((text) => text.includes('Vitórias do 1º jogador')), `one Tab on: ${JSON.stringify(next)}`);
   await press('ctrl+a');

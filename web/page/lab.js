@@ -5,6 +5,8 @@
 // with every figure in a table a screen reader reads, and the numbers and
 // the plot saved through a download. The simulation runs in a worker over
 // the same engine, so the page answers meanwhile; a cancel ends the worker.
+// Each drawing is brought into the panel in place, so the focus and a
+// screen reader's place stay where they were.
 // #laboratorio in the address opens the lab, and
 // #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
 // game's page, it computes no fact of its own.
@@ -59,6 +61,51 @@ function table(view, className, cellStyle) {
 
 const paragraphs = (lines) => lines.map((line) => element('p', line));
 
+// The handlers the lab's controls answer through: properties, not
+// listeners, so that a kept control takes the new drawing's own.
+const handlers = ['onclick', 'onchange', 'onkeydown'];
+
+// The same node stands for the same thing in both drawings when its tag and
+// its key (the action of a button, the field of an input) are the same at
+// the same place among its siblings.
+const sameThing = (kept, drawn) => kept.nodeName === drawn.nodeName
+  && kept.dataset?.action === drawn.dataset?.action && kept.dataset?.field === drawn.dataset?.field;
+
+// Brings a new drawing into the one on the page, keeping every node that
+// stands in both and changing only what differs: the focused control stays
+// the same node, and a reader is told only of what changed.
+function reconcile(kept, drawn) {
+  const drawnChildren = [...drawn.childNodes];
+  drawnChildren.forEach((child, at) => {
+    const old = kept.childNodes[at];
+    if (!old) kept.append(child);
+    else if (sameThing(old, child)) bringOver(old, child);
+    else old.replaceWith(child);
+  });
+  while (kept.childNodes.length > drawnChildren.length) kept.lastChild.remove();
+}
+
+// One node of the page made like the one that stands for it in the new
+// drawing, its children with it.
+function bringOver(kept, drawn) {
+  if (kept.nodeType !== Node.ELEMENT_NODE) {
+    if (kept.nodeValue !== drawn.nodeValue) kept.nodeValue = drawn.nodeValue;
+    return;
+  }
+  for (const { namespaceURI, localName } of [...kept.attributes]) {
+    if (!drawn.hasAttributeNS(namespaceURI, localName)) kept.removeAttributeNS(namespaceURI, localName);
+  }
+  for (const { namespaceURI, name, localName, value } of drawn.attributes) {
+    if (kept.getAttributeNS(namespaceURI, localName) !== value) kept.setAttributeNS(namespaceURI, name, value);
+  }
+  for (const handler of handlers) kept[handler] = drawn[handler];
+  // What is being typed in a field is the user's until the field is left.
+  if (kept instanceof HTMLInputElement && kept !== document.activeElement && kept.value !== drawn.value) {
+    kept.value = drawn.value;
+  }
+  reconcile(kept, drawn);
+}
+
 // What the user typed, kept across redrawing.
 const fields = { matches: '10000', seed: '', classMatches: '0', classWins: '0' };
 
@@ -71,15 +118,16 @@ function field(key, caption, { changed, entered }) {
   input.value = fields[key];
   input.dataset.field = key;
   input.inputMode = 'numeric';
-  input.addEventListener('change', () => { fields[key] = input.value; changed?.(); });
+  // The field on the page, which may be a node of an earlier drawing.
+  input.onchange = (event) => { fields[key] = event.currentTarget.value; changed?.(); };
   // The Enter is this field's alone: a run moves the focus to "Cancelar",
   // which the same key would otherwise press as it goes on.
-  input.addEventListener('keydown', (event) => {
+  input.onkeydown = (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
-    fields[key] = input.value;
+    fields[key] = event.currentTarget.value;
     entered?.();
-  });
+  };
   label.append(input);
   return label;
 }
@@ -88,7 +136,7 @@ function button(caption, onClick, name) {
   const made = element('button', caption);
   made.type = 'button';
   if (name) made.dataset.action = name;
-  made.addEventListener('click', onClick);
+  made.onclick = onClick;
   return made;
 }
 
@@ -123,13 +171,6 @@ onmessage = async ({ data: { wasmBinary, asked } }) => {
 }
 
 const run = { worker: null, asked: null, done: 0, status: '', result: null };
-// One status line for the lab's whole life, its text changed only when the
-// run's status changes: a reader speaks a status as it changes, and a new
-// line each time the lab is drawn would repeat the last one at every
-// keystroke in the class's fields.
-const status = element('p');
-status.setAttribute('role', 'status');
-status.className = 'lab-status';
 
 function simulate() {
   if (run.worker) return;
@@ -210,7 +251,11 @@ function simulationPart() {
   bar.value = run.worker ? run.done : (run.result ? bar.max : 0);
   bar.setAttribute('aria-label', 'Progresso da simulação');
   runRow.append(start, stop, bar);
-  if (status.textContent !== run.status) status.textContent = run.status;
+  // Kept from drawing to drawing, its text changed only when the run's
+  // status changes: a reader speaks a status as it changes.
+  const status = element('p', run.status);
+  status.setAttribute('role', 'status');
+  status.className = 'lab-status';
   part.append(element('h2', 'Simulação'), controls, seedRow, runRow, status);
 
   const simulation = run.result?.view.simulation;
@@ -286,7 +331,6 @@ function draw(focusOn) {
   const view = labView();
   // After a run its own throws per match stand beside the exact ones.
   const throws = run.result?.view.throwsDistribution ?? view.throwsDistribution;
-  const focused = document.activeElement?.dataset?.field;
   const pairs = table(view.pairs, 'pairs', (cell, row, column) => {
     const colours = view.pairCells[row * 6 + column];
     cell.style.background = colours.background;
@@ -301,15 +345,15 @@ function draw(focusOn) {
   verdict.className = 'lab-verdict';
   verdict.tabIndex = -1;
   verdict.append(...paragraphs(view.classLines));
-  body.replaceChildren(
+  const drawing = element('div');
+  drawing.append(
     element('h2', view.pairsHeading), pairs, ...paragraphs(view.pairsLines),
     element('h2', view.oddsHeading), table(view.odds), ...paragraphs(view.oddsLines),
     table(throws), button('Guardar as probabilidades (CSV)', saveCsv),
     simulationPart(),
     element('h2', view.classHeading), gamePart(view), tally, verdict);
-  const target = focusOn ? body.querySelector(`[data-action="${focusOn}"]`)
-    : focused && body.querySelector(`[data-field="${focused}"]`);
-  target?.focus();
+  reconcile(body, drawing);
+  if (focusOn) body.querySelector(`[data-action="${focusOn}"]`).focus();
 }
 
 async function open() {
