@@ -1,8 +1,9 @@
 // The markup of a window from its table: the one builder of the page's
 // windows. The page inserts it when the engine first hands over a table;
 // the page's assembly runs it under Node for the window every game opens
-// with, which then stands in the page as it is read and is painted without
-// waiting for any script. The window is hidden until the page shows it.
+// with, whose markup the browser then reads with the page, so that no
+// script has to build that window before its first paint. A window is
+// hidden until the page shows it.
 //
 // windowMarkup(sheet, pictureData): pictureData(name) gives a picture's
 // address (data:) for a picture box.
