@@ -20,8 +20,9 @@ namespace tarvelo::ui {
 class Dialogs;
 
 // The window every run opens with: ShowTitleOn shows the title. The page
-// builds it from a copy of its table before the engine that runs the flow
-// is made, so that it is on the screen the sooner.
+// carries it, made from its table when the page is put together, and shows
+// it before the engine that runs the flow is made, so that it is on the
+// screen the sooner.
 inline constexpr const char* kOpeningWindow = title::kWindow;
 
 class GameFlow final : public UserRequests {

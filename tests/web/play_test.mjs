@@ -200,8 +200,8 @@ describe('the page keeps the session', () => {
     await game.close();
   });
 
-  // The title window is built from the page's own copy of its table and
-  // shown before the engine is made; a press meanwhile waits for the engine,
+  // The title window comes with the page, as markup made from its table,
+  // and is shown before the engine is made; a press meanwhile waits for the engine,
   // is run once, and the engine does not build the window a second time.
   test('the title is there before the engine, and a press on it then runs once the engine is', async () => {
     const game = await openGame(browser, { heldBack: true });

@@ -1,7 +1,7 @@
 // The page of the browser edition. It builds each window from the layout
 // table the engine hands it when the window first opens (the window the
-// game opens with from the copy of its table the page holds, made by the
-// engine's own code when the page was put together), draws what the
+// game opens with is in the page already, as markup made from its table
+// when the page was put together), draws what the
 // engine hands it and tells the engine what the players ask. Every game
 // fact (dice, counts, chips, texts, the order of the steps) and every fact
 // of the layouts (twips to a pixel, colours, focus, control arrays) comes
@@ -123,7 +123,7 @@ function addCloseButton(win) {
 
 // A window is built when the engine first hands over its table, as the
 // desktop builds a window the first time it is needed; the opening window
-// is already built then, from the page's copy of its table. A press of one
+// is on the page by then, from the markup the page carries. A press of one
 // of its buttons is a request once the engine says which request it makes
 // (see press): the opening window's buttons may be pressed before that.
 function addWindow(sheet) {
@@ -494,13 +494,6 @@ function readGameTally() {
 // so that a lab opened by the page's address finds it.
 globalThis.tarveloPage = { engineWasm, decimalSeparator, gameTally: () => gameTally };
 
-// The engine is made once the opening window is painted, in a task of its
-// own after those the painted frame set going (a press on the window
-// among them, which then waits for the engine), since making it holds the
-// browser for some milliseconds. A browser that refuses to run
-// WebAssembly here (too old for the page's security rules, WebAssembly
-// turned off, or a server's stricter rules) loses the window it cannot
-// use and gets the line that says so, which the page holds from the start.
 // The engine's script and the lab's come after this one in the page as
 // text that the browser does not run: they run here, once the opening
 // window is painted, and no earlier than the page has been read to its end.
@@ -516,6 +509,13 @@ async function runLaterScripts() {
   }
 }
 
+// The engine is made once the opening window is painted, in a task of its
+// own after those the painted frame set going (a press on the window
+// among them, which then waits for the engine), since making it holds the
+// browser for some milliseconds. A browser that refuses to run
+// WebAssembly here (too old for the page's security rules, WebAssembly
+// turned off, or a server's stricter rules) loses the window it cannot
+// use and gets the line that says so, which the page holds from the start.
 let engine;
 async function startEngine() {
   try {
