@@ -24,6 +24,7 @@ constexpr FieldOf kFields[] = {
     {names::kSeed, &LabFields::seed},
     {names::kClassMatches, &LabFields::classMatches},
     {names::kClassWins, &LabFields::classWins},
+    {names::kClassThrows, &LabFields::classThrows},
 };
 
 } // namespace

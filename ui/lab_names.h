@@ -54,6 +54,8 @@ inline constexpr const char* kUseGame = "usar_jogo";
 inline constexpr const char* kClassRow = "linha_turma";
 inline constexpr const char* kClassMatches = "partidas_turma";
 inline constexpr const char* kClassWins = "vitorias_turma";
+inline constexpr const char* kClassThrows = "lancamentos_turma";
 inline constexpr const char* kClassLines = "veredicto_turma";
+inline constexpr const char* kClassThrowsLines = "media_turma";
 
 } // namespace tarvelo::ui::lab_window

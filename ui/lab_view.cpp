@@ -276,6 +276,26 @@ std::vector<std::string> ClassLines(const lab::MatchOdds& odds, const ClassTally
     return lines;
 }
 
+// The class's throws per match beside the exact mean; nothing until both
+// the matches and their throws are in.
+std::vector<std::string> ClassThrowsLines(const lab::MatchOdds& odds, std::uint64_t matches, std::uint64_t throws,
+                                          std::string_view separator)
+{
+    if (matches == 0 || throws == 0)
+        return {};
+    const auto possible = [](const lab::ThrowsOdds& entry) { return entry.probability.numerator != 0; };
+    const auto& lengths = odds.throwsDistribution;
+    const auto shortest = static_cast<std::uint64_t>(std::find_if(lengths.begin(), lengths.end(), possible)->throws);
+    const auto longest = static_cast<std::uint64_t>(std::find_if(lengths.rbegin(), lengths.rend(), possible)->throws);
+    if (throws < shortest * matches || throws > longest * matches)
+        return {"Em " + MatchesText(matches) + " há de " + FormatNumber(shortest * matches) + " a " +
+                FormatNumber(longest * matches) + " lançamentos: nenhuma partida dura menos de " +
+                FormatNumber(shortest) + " nem mais de " + FormatNumber(longest) + " lançamentos."};
+    return {"As partidas da turma duraram em média " +
+                Rounded(static_cast<double>(throws) / static_cast<double>(matches), 2, separator) + " lançamentos.",
+            "O número exato esperado é " + Rounded(odds.expectedThrows.Value(), 4, separator) + " lançamentos."};
+}
+
 // "Neste jogo: 8 partidas, 3 ganhas por Ana (1º jogador)."
 std::string GameLine(const GameTally& game)
 {
@@ -300,8 +320,11 @@ void AddGameAndClass(LabView& view, const LabFacts& facts, std::string_view sepa
     Add(view, names::kClassRow,
         LabControls{{},
                     {Count(names::kClassMatches, "Partidas jogadas", facts.fields.classMatches, kLargestCount),
-                     Count(names::kClassWins, "Vitórias do 1º jogador", facts.fields.classWins, matches)}});
+                     Count(names::kClassWins, "Vitórias do 1º jogador", facts.fields.classWins, matches),
+                     Count(names::kClassThrows, "Lançamentos das partidas", facts.fields.classThrows, kLargestCount)}});
     Add(view, names::kClassLines, LabSentences{ClassLines(facts.odds, facts.classTally, offer, separator)});
+    Add(view, names::kClassThrowsLines,
+        LabSentences{ClassThrowsLines(facts.odds, matches, CountIn(facts.fields.classThrows), separator)});
 }
 
 // Empty sections before any run keep the run's places.

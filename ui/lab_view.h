@@ -149,6 +149,8 @@ struct LabFields {
     std::string seed;
     std::string classMatches = "0";
     std::string classWins = "0";
+    // Every throw of the class's matches, added up.
+    std::string classThrows = "0";
     friend bool operator==(const LabFields&, const LabFields&) = default;
 };
 

@@ -224,6 +224,12 @@ TEST_F(LabFlowTest, TheClasssFieldsAreJudgedAsTypedWinsBeyondTheMatchesAsAllOfTh
         EXPECT_EQ(Control(names::kClassWins).value, row.judged.player1Wins);
         EXPECT_EQ(Control(names::kClassWins).maximum, row.judged.matches);
     }
+    // The class's throws, judged beside its matches.
+    flow.OnEdit(names::kClassMatches, "4");
+    flow.OnEdit(names::kClassThrows, "90");
+    EXPECT_EQ(Control(names::kClassThrows).text, "90");
+    EXPECT_EQ(LinesOf(lab.drawn, names::kClassThrowsLines).front(),
+              "As partidas da turma duraram em média 22,5 lançamentos.");
 }
 
 TEST(LabFlow, TheGamesTallyIsReadWhenTheLabIsLookedAtAgainAndTakenOnRequest)

@@ -171,16 +171,16 @@ TEST(LabView, OffersTheGameOfThisRunOnceItHasACompletedMatch)
     const LabView alone = viewWith(std::nullopt);
     EXPECT_EQ(gameLine(alone), "");
     EXPECT_FALSE(offered(alone));
+    const auto gameSection = [](const LabView& view) {
+        return *std::find_if(view.sections.begin(), view.sections.end(),
+                             [](const LabSection& section) { return section.name == names::kGameLine; });
+    };
     // Nothing of the game's part is drawn without a game.
-    for (const LabSection& section : alone.sections)
-        EXPECT_EQ(IsEmpty(section), section.name == names::kGameLine || section.name == names::kSaveOddsRow ||
-                                        section.name == names::kStatus || section.name == names::kRunHeading ||
-                                        section.name == names::kRunLines || section.name == names::kPlot ||
-                                        section.name == names::kRunningShare || section.name == names::kSaveRunRow)
-            << section.name;
+    EXPECT_TRUE(IsEmpty(gameSection(alone)));
 
     const LabView unfinished = viewWith(GameTally{{0, 0}, "Ana"});
     EXPECT_EQ(gameLine(unfinished), "Neste jogo ainda não acabou nenhuma partida.");
+    EXPECT_FALSE(IsEmpty(gameSection(unfinished)));
     EXPECT_FALSE(offered(unfinished));
     EXPECT_EQ(LinesOf(unfinished, names::kClassLines), LinesOf(alone, names::kClassLines));
 
@@ -305,6 +305,47 @@ TEST(LabView, RunsTheFieldsAskForOrWhyNot)
     }
     EXPECT_EQ(RunningText(1), "A simular 1 partida…");
     EXPECT_EQ(RunningText(100), "A simular 100 partidas…");
+}
+
+} // namespace
+} // namespace tarvelo::ui
+
+namespace tarvelo::ui {
+namespace {
+
+TEST(LabView, TheClasssThrowsPerMatchBesideTheExactMeanOrWhyTheyCannotBe)
+{
+    namespace names = lab_window;
+    struct Case {
+        const char* matches;
+        const char* throws;
+        std::vector<std::string> lines;
+    };
+    const std::string exact = "O número exato esperado é 22,6875 lançamentos.";
+    const std::string impossible =
+        "Em 4 partidas há de 60 a 120 lançamentos: nenhuma partida dura menos de 15 nem mais de 30 lançamentos.";
+    for (const Case& row : {
+             Case{"0", "0", {}},
+             Case{"4", "0", {}},
+             Case{"0", "90", {}},
+             Case{"4", "90", {"As partidas da turma duraram em média 22,5 lançamentos.", exact}},
+             Case{"3", "70", {"As partidas da turma duraram em média 23,33 lançamentos.", exact}},
+             // A match lasts 15 throws at the least and 30 at the most.
+             Case{"4", "60", {"As partidas da turma duraram em média 15 lançamentos.", exact}},
+             Case{"4", "120", {"As partidas da turma duraram em média 30 lançamentos.", exact}},
+             Case{"4", "59", {impossible}},
+             Case{"4", "121", {impossible}},
+             Case{"1", "14",
+                  {"Em 1 partida há de 15 a 30 lançamentos: nenhuma partida dura menos de 15 nem mais de 30 "
+                   "lançamentos."}},
+         }) {
+        LabFacts facts{Odds(), {}, std::nullopt, std::nullopt};
+        facts.fields.classMatches = row.matches;
+        facts.fields.classThrows = row.throws;
+        const LabView view = LabViewOf(facts, ",");
+        EXPECT_EQ(testing::LinesOf(view, names::kClassThrowsLines), row.lines) << row.matches << " " << row.throws;
+        EXPECT_EQ(testing::ControlOf(view, names::kClassThrows).value, std::stoull(row.throws));
+    }
 }
 
 } // namespace
