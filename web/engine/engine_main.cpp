@@ -97,16 +97,29 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_game_tally()
     return web::KeptForThePage(game ? web::GameTallyJson(ui::GameTallyOf(game->session)) : "null");
 }
 
-EMSCRIPTEN_KEEPALIVE void tarvelo_request(const char* kind)
+// Both return whether what the page asked is over: false while a step of
+// the flow waits on the page for a dialog or a paint, whose answer
+// (tarvelo_answer) continues it.
+EMSCRIPTEN_KEEPALIVE bool tarvelo_request(const char* kind)
 {
     if (!game)
-        return;
+        return true;
     for (const Wiring& button : kWiring) {
         if (std::string_view(kind) == button.kind) {
             (game->flow.*button.request)();
-            return;
+            break;
         }
     }
+    return !game->frontEnd.Waiting();
+}
+
+// text: what was typed into a prompt; empty for a message or a paint.
+EMSCRIPTEN_KEEPALIVE bool tarvelo_answer(const char* text)
+{
+    if (!game)
+        return true;
+    game->frontEnd.Answer(text);
+    return !game->frontEnd.Waiting();
 }
 
 } // extern "C"

@@ -9,6 +9,7 @@
 #include "ui/title_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvelo::web {
 
@@ -48,9 +49,10 @@ void WebFrontEnd::DrawBoard(const ui::BoardView& view)
     boardDrawn_ = view;
 }
 
-void WebFrontEnd::PaintBoard()
+void WebFrontEnd::PaintBoard(ui::Answer<> painted)
 {
-    page::WaitForPaint();
+    done_ = painted;
+    page::Paint();
 }
 
 void WebFrontEnd::FocusBoard(ui::BoardFocus focus)
@@ -93,14 +95,25 @@ std::string WebFrontEnd::DecimalSeparator() const
     return page::DecimalSeparator();
 }
 
-std::string WebFrontEnd::AskText(const std::string& prompt, const std::string& title)
+void WebFrontEnd::AskText(const std::string& prompt, const std::string& title, ui::Answer<std::string> typed)
 {
-    return page::Ask(prompt, title);
+    typed_ = typed;
+    page::Ask(prompt, title);
 }
 
-void WebFrontEnd::ShowMessage(const std::string& prompt, const std::string& title)
+void WebFrontEnd::ShowMessage(const std::string& prompt, const std::string& title, ui::Answer<> dismissed)
 {
+    done_ = dismissed;
     page::Message(prompt, title);
+}
+
+void WebFrontEnd::Answer(const std::string& text)
+{
+    // Taken out first: the step it continues may wait on the page again.
+    if (const ui::Answer<std::string> typed = std::exchange(typed_, {}))
+        typed(text);
+    else if (const ui::Answer<> done = std::exchange(done_, {}))
+        done();
 }
 
 } // namespace tarvelo::web

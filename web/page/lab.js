@@ -20,10 +20,10 @@ const opener = document.getElementById('lab-open');
 // engine after each of its requests; the lab uses all three as they are.
 const { engineWasm, decimalSeparator, gameTally } = globalThis.tarveloPage;
 
-// Its own engine: the lab's calls never touch the game in progress.
+// The page's one engine: the lab's calls never touch the game in progress.
 let engine = null;
 async function labEngine() {
-  engine ??= await globalThis.createTarvelo({ wasmBinary: engineWasm(), page: {} });
+  engine ??= await globalThis.tarveloPage.engine();
   return engine;
 }
 
