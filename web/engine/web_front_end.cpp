@@ -45,8 +45,7 @@ void WebFrontEnd::ShowBoard(const ui::BoardView& view)
 void WebFrontEnd::DrawBoard(const ui::BoardView& view)
 {
     Prepare(ui::board::kWindow);
-    page::Draw(ui::board::kWindow, BoardChangesJson(view, boardDrawn_ ? &*boardDrawn_ : nullptr));
-    boardDrawn_ = view;
+    page::Draw(ui::board::kWindow, ChangesJson(board_.ChangesTo(view)));
 }
 
 void WebFrontEnd::PaintBoard(ui::Answer<> painted)
@@ -74,7 +73,7 @@ void WebFrontEnd::HideBoard()
 void WebFrontEnd::ShowResults(const SessionResults& results)
 {
     Prepare(ui::results::kWindow);
-    page::Draw(ui::results::kWindow, ResultsChangesJson(results));
+    page::Draw(ui::results::kWindow, ChangesJson(ui::ResultsChanges(results)));
     page::ShowWindow(ui::results::kWindow, page::Opening::ReadOut);
 }
 

@@ -4,11 +4,10 @@
 // that answer continues the step of the flow that waits on it.
 #pragma once
 
-#include "ui/board_view.h"
 #include "ui/dialogs.h"
 #include "ui/front_end.h"
+#include "ui/view_changes.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +47,7 @@ private:
 
     std::vector<std::string_view> prepared_; // window names, which live as long as the program
     // What the board shows now: only what differs from it is drawn.
-    std::optional<ui::BoardView> boardDrawn_;
+    ui::BoardDrawing board_;
     // What the page's next answer continues: a prompt's, or a message's or
     // a paint's. One thing at a time waits, as one modal dialog is open.
     ui::Answer<std::string> typed_;
