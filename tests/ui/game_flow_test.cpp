@@ -199,32 +199,39 @@ TEST(GameFlow, AStartPressedWhileTheNamesAreAskedIsIgnored)
     EXPECT_EQ(session.player2Name, "Rui");
 }
 
-// The page's prompts answer after the request that opened them has
-// returned: the step waits at each, keeps the first name over the wait, and
-// a start pressed meanwhile is ignored as one pressed with a prompt up.
-TEST(GameFlow, NamesAnsweredLaterOpenTheBoardInTheSameOrder)
-{
+// The start of a session, both names typed, the prompts answered within the
+// call or later, with a second press of "Começar a jogar" as the first is up.
+struct NamesAsked {
+    explicit NamesAsked(bool later)
+    {
+        recorder.answers = {"Ana", "Rui"};
+        recorder.answerLater = later;
+        flow.ShowTitleOn(recorder);
+        flow.OnStart();
+        flow.OnStart();
+    }
+
     Session session;
     ScriptedDice dice;
     Recorder recorder;
-    recorder.answers = {"Ana", "Rui"};
-    recorder.answerLater = true;
-    ui::GameFlow flow(session, dice, recorder);
+    ui::GameFlow flow{session, dice, recorder};
+};
 
-    flow.ShowTitleOn(recorder);
-    flow.OnStart();
-    flow.OnStart();
-    EXPECT_EQ(session.player1Name, "");
+// The page's prompts answer after the request that opened them has
+// returned: the step waits at each, keeps the first name over the wait, and
+// ends as the one answered at once.
+TEST(GameFlow, NamesAnsweredLaterOpenTheBoardAsNamesAnsweredAtOnce)
+{
+    const NamesAsked atOnce(false);
+    NamesAsked later(true);
+    EXPECT_EQ(later.session.player1Name, "");
 
-    EXPECT_THAT(recorder.AnswerWhatIsHeld(), ElementsAre("ask Tarvelo: Insira o nome para o 1º Jogador:",
-                                                         "ask Tarvelo: Insira o nome para o 2º Jogador:"));
-    EXPECT_THAT(recorder.steps, ElementsAre("show title", "ask Tarvelo: Insira o nome para o 1º Jogador:",
-                                            "ask Tarvelo: Insira o nome para o 2º Jogador:", "hide title",
-                                            "show board"));
-    EXPECT_EQ(session.player1Name, "Ana");
-    EXPECT_EQ(session.player2Name, "Rui");
-    ASSERT_EQ(recorder.views.size(), 1U);
-    EXPECT_EQ(recorder.views[0], ui::BoardViewOf(session));
+    EXPECT_THAT(later.recorder.AnswerWhatIsHeld(), ElementsAre("ask Tarvelo: Insira o nome para o 1º Jogador:",
+                                                               "ask Tarvelo: Insira o nome para o 2º Jogador:"));
+    EXPECT_EQ(later.recorder.steps, atOnce.recorder.steps);
+    EXPECT_EQ(later.recorder.views, atOnce.recorder.views);
+    EXPECT_EQ(later.session.player1Name, "Ana");
+    EXPECT_EQ(later.session.player2Name, "Rui");
 }
 
 TEST_F(GameFlowTest, AThrowDuringTheMatchDrawsTheBoardThenSaysItsOutcome)

@@ -4,9 +4,7 @@
 #include "ui/view_changes.h"
 
 #include "core/rules.h"
-#include "core/session.h"
-#include "core/throw_dice.h"
-#include "tests/support/scripted_dice.h"
+#include "tests/support/played_session.h"
 #include "tests/support/scripted_throws.h"
 #include "ui/board_layout.h"
 #include "ui/board_view.h"
@@ -28,14 +26,7 @@ using ui::ControlChanges;
 // The board of a session after these throws.
 ui::BoardView BoardAfter(const std::vector<Faces>& throws)
 {
-    Session session;
-    StartSession(session, "Ana", "Rui");
-    ScriptedDice dice;
-    for (const Faces& faces : throws) {
-        dice.Add(faces.die1, faces.die2);
-        EXPECT_TRUE(ThrowDice(session, dice).has_value());
-    }
-    return ui::BoardViewOf(session);
+    return ui::BoardViewOf(Played(throws));
 }
 
 std::set<std::string> Names(const ControlChanges& changes)
