@@ -58,4 +58,15 @@ void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title)
     box.exec();
 }
 
+void QtDialogs::AskText(const std::string& prompt, const std::string& title, ui::Answer<std::string> typed)
+{
+    typed(AskText(prompt, title));
+}
+
+void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title, ui::Answer<> dismissed)
+{
+    ShowMessage(prompt, title);
+    dismissed();
+}
+
 } // namespace tarvelo::desktop

@@ -40,10 +40,15 @@ const labPage = {
   labCancel: () => cancelRun?.(),
 };
 
-// Its own engine: the lab's calls never touch the game in progress.
+// The page's one engine, which the lab's flow runs in beside the game's
+// and reaches this page through the calls above.
 let engine = null;
 async function labEngine() {
-  engine ??= await globalThis.createTarvelo({ wasmBinary: engineWasm(), page: labPage });
+  if (!engine) {
+    const made = await globalThis.tarveloPage.engine();
+    Object.assign(made.page, labPage);
+    engine = made;
+  }
   return engine;
 }
 

@@ -487,45 +487,69 @@ function reportFailure(error) {
 }
 
 // One request at a time, as the desktop runs one handler at a time: a
-// request that waits for a dialog is finished before the next one starts,
-// and the first waits for the engine to be made and started (see the end).
-// Each stands on its own: the next runs whether the one before it
-// succeeded or failed. A button the engine wires to no request makes none,
-// and none is wired when the engine could not be made.
+// request whose step waits for a dialog or a paint is over only once the
+// page's answers have taken that step to its end (see answerEngine), and
+// the next one starts after it; the first waits for the engine to be made
+// and started (see the end). Each stands on its own: the next runs whether
+// the one before it succeeded or failed. A button the engine wires to no
+// request makes none, and none is wired when the engine could not be made.
 let running;
 function inTurn(request) {
   ++requestsUnfinished;
   running = running.then(request).catch(reportFailure).finally(() => { --requestsUnfinished; });
 }
 
+// The request in progress, settled once the engine says it is over.
+let requestOver;
 function press(windowName, control) {
   inTurn(async () => {
     const wired = wiring.find((button) => button.window === windowName && button.control === control);
     if (!wired) return;
     unheard = null;
-    await engine.ccall('tarvelo_request', null, ['string'], [wired.kind], { async: true });
+    await new Promise((resolve, reject) => {
+      requestOver = { resolve, reject };
+      if (engine.ccall('tarvelo_request', 'boolean', ['string'], [wired.kind])) resolve();
+    });
     readGameTally();
   });
 }
 
-// The engine's WebAssembly, decoded once for every engine the page makes,
-// when the first is made: after the opening window is painted.
+// What a step of the engine waits on (a prompt's text, a message
+// dismissed, a paint done), handed to the engine once the page has it: the
+// engine goes on with the step and says whether the request is over.
+function answerEngine(answered) {
+  answered.then((text = '') => {
+    if (engine.ccall('tarvelo_answer', 'boolean', ['string'], [text])) requestOver.resolve();
+  }).catch((error) => requestOver.reject(error));
+}
+
+// The engine's WebAssembly, decoded once, when the engine is made (after
+// the opening window is painted), for it and for the lab's workers.
 let wasmBytes;
 const engineWasm = () => (wasmBytes ??= bytesOf(document.getElementById('engine-wasm').textContent));
 
 // The game's tally (JSON), read from the engine once the start and each
-// request are done, never while a request waits on a dialog: a call into
-// the engine then would be taken for the waiting one. Null before the start.
+// request are done: only they change it. Null before the start.
 let gameTally = 'null';
 function readGameTally() {
   gameTally = engine.ccall('tarvelo_game_tally', 'string', [], []);
   dispatchEvent(new Event('tarvelo-game-tally'));
 }
 
+// The page's one engine, which the lab calls as well: the engine never
+// waits inside a call, so a call from the lab while a step of the game
+// waits on a dialog is as safe as any other. Resolved once the game has
+// started, refused when the engine could not be made (the page says why).
+let engineStarted;
+const startedEngine = new Promise((resolve, reject) => { engineStarted = { resolve, reject }; });
+startedEngine.catch(() => {});
+
 // What the lab's script takes from this one, set before the engine starts
 // so that a lab opened by the page's address finds it, and whether the
 // page has settled (see settled).
-globalThis.tarveloPage = { engineWasm, decimalSeparator, gameTally: () => gameTally, settled };
+globalThis.tarveloPage = {
+  engine: () => startedEngine, engineWasm, decimalSeparator, gameTally: () => gameTally, settled,
+};
 
 // The engine's script and the lab's come after this one in the page as
 // text that the browser does not run: they run here, once the opening
@@ -559,8 +583,11 @@ async function startEngine() {
     engine = await globalThis.createTarvelo({
       wasmBinary: engineWasm(),
       page: {
-        buildWindow: addWindow, showWindow, hideWindow, draw, focus, waitForPaint, announce, ask, message,
-        holdSession, endProgram, decimalSeparator,
+        buildWindow: addWindow, showWindow, hideWindow, draw, focus, announce, holdSession, endProgram,
+        decimalSeparator,
+        paint: () => answerEngine(waitForPaint()),
+        ask: (text, title) => answerEngine(ask(text, title)),
+        message: (text, title) => answerEngine(message(text, title)),
       },
     });
   } catch (error) {
@@ -569,12 +596,14 @@ async function startEngine() {
     cannotStart.hidden = false;
     cannotStart.classList.add('now');
     reportError(error);
+    engineStarted.reject(error);
     return;
   }
   cannotStart.remove();
   wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
   engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);
   readGameTally();
+  engineStarted.resolve(engine);
 }
 running = Promise.resolve();
 inTurn(startEngine);

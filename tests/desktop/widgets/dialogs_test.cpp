@@ -34,7 +34,7 @@ TEST(ScriptedDialogsTest, AnswersPromptsInOrderAndRecordsEveryDialog)
     ScriptedDialogs dialogs;
     dialogs.Answer(QStringLiteral("Zé Ninguém"));
     dialogs.Answer(std::nullopt);
-    ui::Dialogs& asked = dialogs;
+    ScriptedDialogs& asked = dialogs;
     EXPECT_EQ(asked.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"), "Zé Ninguém");
     EXPECT_EQ(asked.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"), "");
     asked.ShowMessage("O jogo terminou !!", "Tarvelo");
@@ -213,20 +213,20 @@ TEST_F(NextDialogTest, OpensOnlyOnceTheKeyThatClosedTheMessageIsReleased)
 {
     struct Next {
         const char* what;
-        std::function<std::string(ui::Dialogs&)> open;
+        std::function<std::string(desktop::QtDialogs&)> open;
         std::function<void(QWidget&)> answer;
         std::string answered;
     };
     const Next nexts[] = {
         {"name prompt",
-         [](ui::Dialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
+         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
          [](QWidget& modal) {
              TypeText(*modal.findChild<QLineEdit*>(), "Ana");
              ClickOk(modal);
          },
          "Ana"},
         {"winner's message",
-         [](ui::Dialogs& dialogs) {
+         [](desktop::QtDialogs& dialogs) {
              dialogs.ShowMessage("O vencedor é o 1º jogador", "Tarvelo");
              return std::string();
          },
