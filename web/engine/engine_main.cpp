@@ -1,13 +1,12 @@
 // The engine's entry points, which the page calls: which button asks for
-// what, the start, each request, and the game's tally for the lab. The
-// game's own flow runs here, and hands the page each window's table when
+// what, the start and each request. The game's own flow runs here, its
+// tally read by the lab's flow beside it (game_in_page.h), and hands the page each window's table when
 // the window first opens; the page only draws and reports clicks.
 #include "core/dice.h"
 #include "core/session.h"
 #include "ui/json_writer.h"
 #include "ui/lab_view.h"
-#include "web/engine/lab_json.h"
-#include "web/engine/page_text.h"
+#include "web/engine/game_in_page.h"
 #include "web/engine/web_front_end.h"
 #include "ui/button_requests.h"
 #include "ui/game_flow.h"
@@ -37,7 +36,23 @@ struct Game {
 
 std::unique_ptr<Game> game;
 
+// Whether what the page asked is over; once it is, the lab looks again.
+bool Over()
+{
+    if (game->frontEnd.Waiting())
+        return false;
+    web::GameMovedOn();
+    return true;
+}
+
 } // namespace
+
+std::optional<ui::GameTally> web::GameTallyInPage()
+{
+    if (!game)
+        return std::nullopt;
+    return ui::GameTallyOf(game->session);
+}
 
 extern "C" {
 
@@ -68,13 +83,6 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed)
     game->flow.ShowTitleOn(game->frontEnd);
 }
 
-// The tally of the game's completed matches, which the lab offers as the
-// class's (web::GameTallyJson); null before the game starts.
-EMSCRIPTEN_KEEPALIVE const char* tarvelo_game_tally()
-{
-    return web::KeptForThePage(game ? web::GameTallyJson(ui::GameTallyOf(game->session)) : "null");
-}
-
 // Both return whether what the page asked is over: false while a step of
 // the flow waits on the page for a dialog or a paint, whose answer
 // (tarvelo_answer) continues it.
@@ -88,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE bool tarvelo_request(const char* kind)
             break;
         }
     }
-    return !game->frontEnd.Waiting();
+    return Over();
 }
 
 // text: what was typed into a prompt; empty for a message or a paint.
@@ -97,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE bool tarvelo_answer(const char* text)
     if (!game)
         return true;
     game->frontEnd.Answer(text);
-    return !game->frontEnd.Waiting();
+    return Over();
 }
 
 } // extern "C"

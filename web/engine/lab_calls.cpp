@@ -1,12 +1,14 @@
-// What the page's lab calls: the lab's flow, run in the page's lab engine
-// and drawn by the page (WebLab), with each request the page reports, the
-// game's tally the page hands over, and a simulation's reports from the
-// worker it runs in. The worker's own engine answers tarvelo_lab_simulate,
+// What the page's lab calls: the lab's flow, run in the page's one engine
+// beside the game's and drawn by the page (WebLab), with each request the
+// page reports and a simulation's reports from the worker it runs in; it
+// reads the game's tally itself, and looks again whenever the game has
+// moved on. The worker's own engine answers tarvelo_lab_simulate,
 // which runs in order on the calling thread.
 #include "lab/simulation.h"
 #include "ui/lab_flow.h"
 #include "ui/lab_names.h"
 #include "ui/lab_view.h"
+#include "web/engine/game_in_page.h"
 #include "web/engine/lab_json.h"
 #include "web/engine/page_text.h"
 
@@ -68,9 +70,6 @@ public:
     [[nodiscard]] ui::LabRunReports& Reports() const { return *reports_; }
 
     std::string separator = ".";
-    // What the page last handed over of the game it plays; nothing before
-    // its game has started.
-    std::optional<ui::GameTally> game;
 
 private:
     ui::LabRunReports* reports_ = nullptr;
@@ -84,11 +83,16 @@ WebLab& Lab()
 
 ui::LabFlow& Flow()
 {
-    static ui::LabFlow flow(Lab(), [] { return Lab().game.value_or(ui::GameTally{}); });
+    static ui::LabFlow flow(Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); });
     return flow;
 }
 
 } // namespace
+
+void tarvelo::web::GameMovedOn()
+{
+    Flow().OnLookAgain();
+}
 
 extern "C" {
 
@@ -123,19 +127,6 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_asked(const char* matches, const char*
     if (*seed != '\0')
         Flow().OnEdit(names::kSeed, seed);
     Flow().OnPress(names::kRun);
-}
-
-// The game's tally as tarvelo_game_tally gave it (hasGame: once the game
-// has started), looked at again.
-EMSCRIPTEN_KEEPALIVE void tarvelo_lab_game_tally(int hasGame, double matches, double player1Wins,
-                                                 const char* player1Name)
-{
-    if (hasGame)
-        Lab().game = ui::GameTally{{static_cast<std::uint64_t>(matches), static_cast<std::uint64_t>(player1Wins)},
-                                   player1Name};
-    else
-        Lab().game.reset();
-    Flow().OnLookAgain();
 }
 
 EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_progress(double done)

@@ -15,10 +15,10 @@ const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
-// The game's page decodes the engine's WebAssembly, takes the browser
-// language's decimal separator and reads the game's tally from the game's
-// engine after each of its requests; the lab uses all three as they are.
-const { engineWasm, decimalSeparator, gameTally } = globalThis.tarveloPage;
+// The game's page decodes the engine's WebAssembly and takes the browser
+// language's decimal separator; the lab uses both as they are. The game's
+// tally the lab's flow reads in the engine itself.
+const { engineWasm, decimalSeparator } = globalThis.tarveloPage;
 
 // What the lab's flow asks of the page.
 const labPage = {
@@ -294,21 +294,8 @@ function bringOver(kept, drawn) {
 
 // --- The game beside it, the panel and the address -------------------------
 
-// The game's tally as the game's engine last wrote it, handed to the lab's
-// flow, which draws the lab again if it changed.
-function handGameTally() {
-  const game = JSON.parse(gameTally());
-  call('tarvelo_lab_game_tally', game ? 1 : 0, game?.matches ?? 0, game?.player1Wins ?? 0, game?.player1Name ?? '');
-}
-
-// The open lab follows the game played beside it.
-addEventListener('tarvelo-game-tally', () => {
-  if (!panel.hidden && engine) handGameTally();
-});
-
 async function open() {
   await labEngine();
-  handGameTally();
   call('tarvelo_lab_show', decimalSeparator());
   panel.hidden = false;
   opener.setAttribute('aria-expanded', 'true');

@@ -510,7 +510,6 @@ function press(windowName, control) {
       requestOver = { resolve, reject };
       if (engine.ccall('tarvelo_request', 'boolean', ['string'], [wired.kind])) resolve();
     });
-    readGameTally();
   });
 }
 
@@ -528,14 +527,6 @@ function answerEngine(answered) {
 let wasmBytes;
 const engineWasm = () => (wasmBytes ??= bytesOf(document.getElementById('engine-wasm').textContent));
 
-// The game's tally (JSON), read from the engine once the start and each
-// request are done: only they change it. Null before the start.
-let gameTally = 'null';
-function readGameTally() {
-  gameTally = engine.ccall('tarvelo_game_tally', 'string', [], []);
-  dispatchEvent(new Event('tarvelo-game-tally'));
-}
-
 // The page's one engine, which the lab calls as well: the engine never
 // waits inside a call, so a call from the lab while a step of the game
 // waits on a dialog is as safe as any other. Resolved once the game has
@@ -548,7 +539,7 @@ startedEngine.catch(() => {});
 // so that a lab opened by the page's address finds it, and whether the
 // page has settled (see settled).
 globalThis.tarveloPage = {
-  engine: () => startedEngine, engineWasm, decimalSeparator, gameTally: () => gameTally, settled,
+  engine: () => startedEngine, engineWasm, decimalSeparator, settled,
 };
 
 // The engine's script and the lab's come after this one in the page as
@@ -602,7 +593,6 @@ async function startEngine() {
   cannotStart.remove();
   wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
   engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);
-  readGameTally();
   engineStarted.resolve(engine);
 }
 running = Promise.resolve();
