@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,10 +31,18 @@ const lab::MatchOdds& Odds()
     return odds;
 }
 
-// The page's fields may hold anything: wins are clamped to the matches.
+// The page's fields may hold anything: a count is clamped to the most the
+// desktop lab's fields take (a Qt spin box's int), which the lab's figures
+// hold without overflow, checked before it is converted (a double past 2^64
+// has no uint64_t, and converting one is undefined); wins to the matches.
 ui::ClassTally Tally(double matches, double player1Wins)
 {
-    const auto whole = [](double value) { return value > 0 ? static_cast<std::uint64_t>(value) : std::uint64_t{0}; };
+    const auto whole = [](double value) {
+        constexpr auto kLargest = static_cast<double>(std::numeric_limits<int>::max());
+        if (!(value > 0))
+            return std::uint64_t{0};
+        return static_cast<std::uint64_t>(std::min(value, kLargest));
+    };
     return {whole(matches), std::min(whole(player1Wins), whole(matches))};
 }
 

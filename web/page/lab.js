@@ -8,8 +8,9 @@
 // Each drawing is brought into the panel in place, so the focus and a
 // screen reader's place stay where they were.
 // #laboratorio in the address opens the lab, and
-// #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
-// game's page, it computes no fact of its own.
+// #laboratorio?partidas=N&semente=S runs that simulation at once (in a frame
+// of another page, once "Simular" is pressed). Like the game's page, it
+// computes no fact of its own.
 
 const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
@@ -382,7 +383,9 @@ async function openFromAddress() {
   if (asked.has('partidas')) fields.matches = asked.get('partidas');
   if (asked.has('semente')) fields.seed = asked.get('semente');
   await open();
-  if (asked.has('partidas')) simulate();
+  // In another page's frame the link could be made to start a run of a
+  // billion matches unasked: there the run waits for "Simular".
+  if (asked.has('partidas') && window.self === window.top) simulate();
 }
 window.addEventListener('hashchange', openFromAddress);
 openFromAddress();
