@@ -113,14 +113,14 @@ int RunSimulation(const CommandLine& line)
         // cannot have ends it.
         try {
             result = lab::Simulate({
-            .matches = line.matches,
-            .seed = seed,
-            .threads = UsableCores(),
-            // The running share is drawn in the plot and listed in the CSV.
-            .checkpoints = plotting || line.format == ReportFormat::Csv ? ui::LabCheckpoints(line.matches)
-                                                                         : std::vector<std::uint64_t>{},
-            .cancel = &interrupt.raised(),
-            .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
+                .matches = line.matches,
+                .seed = seed,
+                .threads = UsableCores(),
+                // The running share is drawn in the plot and listed in the CSV.
+                .checkpoints = plotting || line.format == ReportFormat::Csv ? ui::LabCheckpoints(line.matches)
+                                                                             : std::vector<std::uint64_t>{},
+                .cancel = &interrupt.raised(),
+                .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
             });
         } catch (const std::bad_alloc&) {
             progress.Clear();

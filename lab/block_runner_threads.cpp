@@ -4,9 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
-#include <new>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -46,12 +45,10 @@ bool RunBlocksOnThreads(const BlockRun& run, const ThreadStart& start)
         }
         try {
             workers.push_back(start(work));
-        } catch (const std::system_error&) {
-            // No more threads to be had: the run goes on with those started.
-            const std::lock_guard lock(mutex);
-            --running;
-            break;
-        } catch (const std::bad_alloc&) {
+        } catch (const std::exception&) {
+            // No thread to be had (std::system_error), or no memory for the
+            // next one's state (std::bad_alloc): the run goes on with those
+            // started.
             const std::lock_guard lock(mutex);
             --running;
             break;

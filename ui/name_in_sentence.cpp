@@ -1,7 +1,5 @@
 #include "ui/name_in_sentence.h"
 
-#include <cstdint>
-
 namespace tarvelo::ui {
 namespace {
 

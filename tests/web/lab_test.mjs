@@ -129,8 +129,9 @@ describe('the lab', () => {
     await throwButton.waitFor();
     const { winner } = await playMatch(page, () => throwButton.click());
     const won = winner === 1 ? '1 ganha' : 'nenhuma ganha';
+    const name = `\u2068\u202E${'a'.repeat(38)}…\u2069`;
     assert.equal(await lab(page).locator('.lab-game').textContent(),
-      `Neste jogo: 1 partida, ${won} por \u2068\u202E${'a'.repeat(38)}…\u2069 (1º jogador). Usar as partidas deste jogo`);
+      `Neste jogo: 1 partida, ${won} por ${name} (1º jogador). Usar as partidas deste jogo`);
     // Nothing in the lab reaches past its panel's width.
     assert.equal(await lab(page).locator('.lab-body').evaluate((body) => body.scrollWidth <= body.clientWidth), true);
     await game.close();

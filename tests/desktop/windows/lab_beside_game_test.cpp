@@ -75,7 +75,8 @@ TEST_F(LabBesideGame, ANameKeepsToItsPlaceInTheLabsSentence)
     program.StartSession(name, QStringLiteral("Rui"));
     program.Throw(kFirstWinsAll);
     Activate(lab());
-    EXPECT_EQ(GameLine(), "Neste jogo: 1 partida, 1 ganha por \u2068\u202E" + std::string(38, 'a') + "…\u2069 (1º jogador).");
+    EXPECT_EQ(GameLine(),
+              "Neste jogo: 1 partida, 1 ganha por \u2068\u202E" + std::string(38, 'a') + "…\u2069 (1º jogador).");
     // Nothing needs the lab's content wider than the window shows it.
     const auto* scroll = lab().findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
