@@ -6,7 +6,7 @@ namespace tarvelo::lab {
 
 using namespace std::chrono_literals;
 
-bool RunBlocks(const BlockRun& run)
+bool RunBlocksInOrder(const BlockRun& run)
 {
     using Clock = std::chrono::steady_clock;
     std::uint64_t matchesDone = 0;

@@ -102,6 +102,41 @@ describe('the lab', () => {
     await game.close();
   });
 
+  test('a count past what the desktop\'s fields hold is taken as the most they hold', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const largest = '2147483647';
+    for (const [matches, wins, sentence] of [
+      ['1e20', '0', `O 1º jogador ganhou 0 de ${largest} partidas: 0%.`],
+      ['Infinity', '1e300', `O 1º jogador ganhou ${largest} de ${largest} partidas: 100%.`],
+    ]) {
+      await labField(page, 'classWins').fill(wins);
+      await labField(page, 'classMatches').fill(matches);
+      await labField(page, 'classMatches').press('Tab');
+      await lab(page).getByText(sentence, { exact: true }).first().waitFor();
+    }
+    await game.close();
+  });
+
+  test('a name that would reorder or stretch the game\'s sentence is isolated and cut short there', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await page.locator('#lab-open').click();
+    await control(page, title.window, title.startButton).click();
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', `\u202E${'a'.repeat(100000)}`);
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    const throwButton = control(page, board.window, board.throwButton);
+    await throwButton.waitFor();
+    const { winner } = await playMatch(page, () => throwButton.click());
+    const won = winner === 1 ? '1 ganha' : 'nenhuma ganha';
+    const name = `\u2068\u202E${'a'.repeat(38)}…\u2069`;
+    assert.equal(await lab(page).locator('.lab-game').textContent(),
+      `Neste jogo: 1 partida, ${won} por ${name} (1º jogador). Usar as partidas deste jogo`);
+    // Nothing in the lab reaches past its panel's width.
+    assert.equal(await lab(page).locator('.lab-body').evaluate((body) => body.scrollWidth <= body.clientWidth), true);
+    await game.close();
+  });
+
   test('the matches played on the board, offered as the class\'s tally', async () => {
     const game = await openGame(browser);
     const { page } = game;
@@ -191,6 +226,36 @@ describe('the lab\'s simulation', () => {
     assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
       ['100000', String(desktop.player1_wins)]);
     await game.close();
+  });
+
+  // Another site could frame the page with a link to a billion matches and
+  // keep the machine busy unasked.
+  test('framed in another page, a shared link runs its matches only once "Simular" is pressed', async () => {
+    const host = 'http://elsewhere.test/aula.html';
+    const framed = 'http://tarvelo.test/tarvelo.html';
+    const text = await readFile(process.env.TARVELO_PAGE, 'utf8');
+    const context = await browser.newContext({ locale: 'pt-PT', viewport: { width: 1400, height: 950 } });
+    await context.route('**/*', (route) => {
+      const url = route.request().url();
+      if (url === host) {
+        return route.fulfill({ contentType: 'text/html; charset=utf-8',
+          body: `<iframe src="${framed}#laboratorio?partidas=1000&semente=5" width="1380" height="930"></iframe>` });
+      }
+      if (url === framed) return route.fulfill({ contentType: 'text/html; charset=utf-8', body: text });
+      return route.abort();
+    });
+    const page = await context.newPage();
+    await page.goto(host);
+    const frame = page.frameLocator('iframe');
+    // Once the lab is shown, a run it would start has started.
+    await frame.locator('#lab').waitFor({ state: 'visible' });
+    assert.equal(await frame.locator('input[data-field=matches]').inputValue(), '1000');
+    assert.equal(await frame.locator('#lab .lab-status').textContent(), '');
+    await frame.locator('#lab button[data-action=simulate]').click();
+    await frame.locator('#lab .lab-plot svg').waitFor();
+    assert.equal(await frame.locator('#lab .lab-status').textContent(), 'Simulação acabada.');
+    assert.equal(await frame.locator('#lab h2', { hasText: 'Simulação de 1000 partidas (semente 5)' }).count(), 1);
+    await context.close();
   });
 
   test('a typed run starts on Enter, not as its field is left, and that Enter does not cancel it', async () => {

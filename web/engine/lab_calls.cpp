@@ -119,14 +119,15 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_lab_enter(const char* field)
 }
 
 // A run a link asks for: its matches, and its seed unless that is empty,
-// put in the fields and run, as if typed and asked for.
-EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_asked(const char* matches, const char* seed)
+// put in the fields as if typed, and run at once when runNow says so.
+EMSCRIPTEN_KEEPALIVE void tarvelo_lab_link(const char* matches, const char* seed, int runNow)
 {
     namespace names = tarvelo::ui::lab_window;
     Flow().OnEdit(names::kMatches, matches);
     if (*seed != '\0')
         Flow().OnEdit(names::kSeed, seed);
-    Flow().OnPress(names::kRun);
+    if (runNow)
+        Flow().OnPress(names::kRun);
 }
 
 EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_progress(double done)

@@ -8,8 +8,9 @@
 // brought into the panel in place, so the focus and a screen reader's place
 // stay where they were.
 // #laboratorio in the address opens the lab, and
-// #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
-// game's page, it computes no fact of its own.
+// #laboratorio?partidas=N&semente=S runs that simulation at once (in a frame
+// of another page, once "Simular" is pressed). Like the game's page, it
+// computes no fact of its own.
 
 const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
@@ -317,7 +318,12 @@ async function openFromAddress() {
   if (place !== '#laboratorio') return;
   const asked = new URLSearchParams(query ?? '');
   await open();
-  if (asked.has('partidas')) call('tarvelo_lab_run_asked', asked.get('partidas'), asked.get('semente') ?? '');
+  // In another page's frame the link could be made to start a run of a
+  // billion matches unasked: there it fills the fields and the run waits
+  // for "Simular".
+  if (asked.has('partidas')) {
+    call('tarvelo_lab_link', asked.get('partidas'), asked.get('semente') ?? '', window.self === window.top ? 1 : 0);
+  }
 }
 window.addEventListener('hashchange', openFromAddress);
 openFromAddress();
