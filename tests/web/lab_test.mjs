@@ -107,12 +107,12 @@ describe('the lab', () => {
     const { page } = game;
     const largest = '2147483647';
     for (const [matches, wins, sentence] of [
-      ['1e20', '0', `O 1º jogador ganhou 0 de ${largest} partidas: 0%.`],
-      ['Infinity', '1e300', `O 1º jogador ganhou ${largest} de ${largest} partidas: 100%.`],
+      ['100000000000000000000', '0', `O 1º jogador ganhou 0 de ${largest} partidas: 0%.`],
+      ['9'.repeat(30), '9'.repeat(300), `O 1º jogador ganhou ${largest} de ${largest} partidas: 100%.`],
     ]) {
-      await labField(page, 'classWins').fill(wins);
-      await labField(page, 'classMatches').fill(matches);
-      await labField(page, 'classMatches').press('Tab');
+      await labField(page, 'vitorias_turma').fill(wins);
+      await labField(page, 'partidas_turma').fill(matches);
+      await labField(page, 'partidas_turma').press('Tab');
       await lab(page).getByText(sentence, { exact: true }).first().waitFor();
     }
     await game.close();
@@ -130,7 +130,7 @@ describe('the lab', () => {
     const { winner } = await playMatch(page, () => throwButton.click());
     const won = winner === 1 ? '1 ganha' : 'nenhuma ganha';
     const name = `\u2068\u202E${'a'.repeat(38)}…\u2069`;
-    assert.equal(await lab(page).locator('.lab-game').textContent(),
+    assert.equal(await lab(page).locator('[data-name=partidas_jogo]').textContent(),
       `Neste jogo: 1 partida, ${won} por ${name} (1º jogador). Usar as partidas deste jogo`);
     // Nothing in the lab reaches past its panel's width.
     assert.equal(await lab(page).locator('.lab-body').evaluate((body) => body.scrollWidth <= body.clientWidth), true);
@@ -249,9 +249,9 @@ describe('the lab\'s simulation', () => {
     const frame = page.frameLocator('iframe');
     // Once the lab is shown, a run it would start has started.
     await frame.locator('#lab').waitFor({ state: 'visible' });
-    assert.equal(await frame.locator('input[data-field=matches]').inputValue(), '1000');
+    assert.equal(await frame.locator('input[data-field=partidas]').inputValue(), '1000');
     assert.equal(await frame.locator('#lab .lab-status').textContent(), '');
-    await frame.locator('#lab button[data-action=simulate]').click();
+    await frame.locator('#lab button[data-action=simular]').click();
     await frame.locator('#lab .lab-plot svg').waitFor();
     assert.equal(await frame.locator('#lab .lab-status').textContent(), 'Simulação acabada.');
     assert.equal(await frame.locator('#lab h2', { hasText: 'Simulação de 1000 partidas (semente 5)' }).count(), 1);

@@ -288,21 +288,21 @@ TEST_F(NextDialogTest, TheSecondClickOfADoubleClickAnswersNoNextDialog)
 {
     struct Pair {
         const char* what;
-        std::function<std::string(ui::Dialogs&)> first;
-        std::function<std::string(ui::Dialogs&)> next;
+        std::function<std::string(desktop::QtDialogs&)> first;
+        std::function<std::string(desktop::QtDialogs&)> next;
         QString typed[2]; // into each prompt; none in a message
     };
     const Pair pairs[] = {
         {"the name prompts",
-         [](ui::Dialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
-         [](ui::Dialogs& dialogs) { return dialogs.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"); },
+         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
+         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"); },
          {QStringLiteral("Ana"), QStringLiteral("Rui")}},
         {"the end of a match",
-         [](ui::Dialogs& dialogs) {
+         [](desktop::QtDialogs& dialogs) {
              dialogs.ShowMessage("O jogo terminou !!", "Tarvelo");
              return std::string();
          },
-         [](ui::Dialogs& dialogs) {
+         [](desktop::QtDialogs& dialogs) {
              dialogs.ShowMessage("O vencedor é o 1º jogador", "Tarvelo");
              return std::string();
          },
