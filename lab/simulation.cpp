@@ -1,8 +1,7 @@
 #include "lab/simulation.h"
 
-#include "core/counted_match.h"
-#include "core/dice.h"
-#include "core/session.h"
+#include "core/xoshiro.h"
+#include "lab/block_play.h"
 #include "lab/block_runner.h"
 
 #include <algorithm>
@@ -11,36 +10,6 @@
 
 namespace tarvelo::lab {
 namespace {
-
-// Plays matches first..end-1 (counted from 0 over the whole run), each from
-// a fresh match, counting only.
-SimulationPart PlayBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t first, std::uint64_t end,
-                         std::span<const std::uint64_t> checkpoints)
-{
-    static constexpr MatchState kFreshMatch{};
-    RandomDice dice(BlockSeed(seed, block));
-    SimulationPart outcome{.blocks = {block, block + 1}, .tally = {}, .checkpointWins = {}};
-    outcome.checkpointWins.reserve(checkpoints.size());
-    auto nextCheckpoint = checkpoints.begin();
-    for (std::uint64_t match = first; match < end; ++match) {
-        const CountedMatch played = CountMatchOut(kFreshMatch, dice);
-
-        SimulationTally& tally = outcome.tally;
-        ++tally.matches;
-        // Added, not chosen: who wins is as random as the faces.
-        const bool firstWon = played.winner == Player::First;
-        tally.player1Wins += firstWon;
-        tally.player2Wins += !firstWon;
-        tally.throws += static_cast<std::uint64_t>(played.throws);
-        tally.reserveHandedOut += played.reserveHandedOut;
-        ++tally.matchesByThrows[static_cast<std::size_t>(played.throws)];
-        if (nextCheckpoint != checkpoints.end() && *nextCheckpoint == match + 1) {
-            outcome.checkpointWins.push_back(tally.player1Wins);
-            ++nextCheckpoint;
-        }
-    }
-    return outcome;
-}
 
 // The checkpoints that fall inside matches first..end-1, that is after
 // first+1 to end matches.
@@ -123,7 +92,8 @@ std::optional<SimulationPart> SimulatePart(const SimulationRequest& request, Blo
         const std::uint64_t block = blocks.first + index;
         const std::uint64_t first = block * kSimulationBlock;
         const std::uint64_t end = std::min(first + kSimulationBlock, request.matches);
-        outcomes[index] = PlayBlock(request.seed, block, first, end, CheckpointsWithin(request.checkpoints, first, end));
+        outcomes[index] =
+            PlayBlock(BlockSeed(request.seed, block), block, first, end, CheckpointsWithin(request.checkpoints, first, end));
         return end - first;
     };
     if (!RunBlocks({.blocks = outcomes.size(), .threads = request.threads, .play = play, .cancelled = cancelled,

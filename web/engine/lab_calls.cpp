@@ -1,8 +1,8 @@
 // What the page's lab calls: its view for a class's tally (and the tally of
 // the game the page is playing), a run's fields read, a simulation with its
 // plot and CSV, and the exact odds as CSV. The odds are worked out once, on
-// the first call. A simulation runs in order
-// on the calling thread: the page calls it from a worker of its own.
+// the first call. A simulation is played in parts, each in order on the
+// calling thread: the page plays them in workers of its own and joins them.
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 #include "ui/lab_csv.h"
@@ -10,6 +10,7 @@
 #include "ui/lab_view.h"
 #include "web/engine/lab_json.h"
 #include "web/engine/page_text.h"
+#include "web/engine/simulation_part_text.h"
 
 #include <emscripten.h>
 
@@ -19,6 +20,12 @@
 #include <string>
 #include <utility>
 #include <variant>
+
+// The matches played so far, to whoever started the run.
+EM_JS(void, lab_progress, (double done), {
+    if (Module.page.labProgress)
+        Module.page.labProgress(done);
+});
 
 namespace {
 
@@ -37,13 +44,21 @@ ui::ClassTally Tally(double matches, double player1Wins)
     return {whole(matches), std::min(whole(player1Wins), whole(matches))};
 }
 
-} // namespace
+// The run the page's fields ask for, as tarvelo_lab_read_run accepted
+// them: its matches played in order on the calling thread (a worker of the
+// page's), the plot's checkpoints among them.
+lab::SimulationRequest RunRequest(const char* matches, const char* seed)
+{
+    const ui::LabRun run = std::get<ui::LabRun>(ui::ReadLabRun(matches, seed));
+    return {.matches = run.matches,
+            .seed = run.seed,
+            .threads = 1,
+            .checkpoints = ui::LabCheckpoints(run.matches),
+            .cancel = nullptr,
+            .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }};
+}
 
-// The matches played so far, to whoever started the run.
-EM_JS(void, lab_progress, (double done), {
-    if (Module.page.labProgress)
-        Module.page.labProgress(done);
-});
+} // namespace
 
 extern "C" {
 
@@ -85,20 +100,27 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_read_run(const char* matches, const
     return web::KeptForThePage(json.EndObject().Text());
 }
 
-// {"view", "svg", "csv", "player1Wins"}: the lab's view with the run, its
-// plot and its numbers for a spreadsheet. The fields as tarvelo_lab_read_run
-// accepted them.
-EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(const char* matches, const char* seed, double classMatches,
-                                                      double classWins, const char* decimalSeparator)
+// One part of `parts` of a run, as tarvelo_lab_simulation_result reads it
+// back: each of the page's workers plays one. The fields as
+// tarvelo_lab_read_run accepted them.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate_part(const char* matches, const char* seed, double part,
+                                                           double parts)
 {
-    const ui::LabRun run = std::get<ui::LabRun>(ui::ReadLabRun(matches, seed));
-    auto result = lab::Simulate({.matches = run.matches,
-                                 .seed = run.seed,
-                                 .threads = 1,
-                                 .checkpoints = ui::LabCheckpoints(run.matches),
-                                 .cancel = nullptr,
-                                 .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }});
-    const ui::SimulationRun simulation{run.seed, std::move(*result)};
+    const lab::SimulationRequest request = RunRequest(matches, seed);
+    const auto played = lab::SimulatePart(
+        request, lab::PartOfRun(request.matches, static_cast<std::uint64_t>(part), static_cast<std::uint64_t>(parts)));
+    return web::KeptForThePage(web::PartText(*played));
+}
+
+// {"view", "svg", "csv", "player1Wins"}: the lab's view with the run, its
+// plot and its numbers for a spreadsheet, from the parts every worker
+// played, their texts one after the other in block order.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulation_result(const char* matches, const char* seed,
+                                                               double classMatches, double classWins,
+                                                               const char* decimalSeparator, const char* parts)
+{
+    const lab::SimulationRequest request = RunRequest(matches, seed);
+    const ui::SimulationRun simulation{request.seed, lab::JoinParts(request, web::PartsFromText(parts))};
     const ui::LabView view =
         ui::LabViewOf({Odds(), Tally(classMatches, classWins), simulation, std::nullopt}, decimalSeparator);
     ui::JsonWriter json;

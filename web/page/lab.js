@@ -3,8 +3,9 @@
 // the exact odds against 50 %, a simulation with its plot, and the class's
 // own tally, typed in or taken from the game being played on the page —
 // with every figure in a table a screen reader reads, and the numbers and
-// the plot saved through a download. The simulation runs in a worker over
-// the same engine, so the page answers meanwhile; a cancel ends the worker.
+// the plot saved through a download. The simulation runs on workers over
+// the same engine (web/page/simulation_workers.js), so the page answers
+// meanwhile; a cancel ends them.
 // Each drawing is brought into the panel in place, so the focus and a
 // screen reader's place stay where they were.
 // #laboratorio in the address opens the lab, and
@@ -155,25 +156,12 @@ function download(name, blob) {
   URL.revokeObjectURL(link.href);
 }
 
-// --- The simulation, in a worker over the same engine ----------------------
+// --- The simulation, on workers over the same engine ----------------------
 
-// The worker is the engine's script with a few lines after it; the page
-// hands it the WebAssembly's bytes with the run it asks for.
-let workerUrl = null;
-function startWorker() {
-  workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
-onmessage = async ({ data: { wasmBinary, asked } }) => {
-  const engine = await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } });
-  postMessage({ result: engine.ccall('tarvelo_lab_simulate', 'string',
-    ['string', 'string', 'number', 'number', 'string'], asked) });
-};`], { type: 'text/javascript' }));
-  return new Worker(workerUrl);
-}
-
-const run = { worker: null, asked: null, done: 0, status: '', result: null };
+const run = { simulation: null, asked: null, done: 0, status: '', result: null };
 
 function simulate() {
-  if (run.worker) return;
+  if (run.simulation) return;
   const asked = JSON.parse(engine.ccall('tarvelo_lab_read_run', 'string', ['string', 'string'],
     [fields.matches, fields.seed]));
   if (asked.refusal) {
@@ -184,38 +172,35 @@ function simulate() {
   run.asked = asked;
   run.done = 0;
   run.status = asked.running;
-  run.worker = startWorker();
-  run.worker.onmessage = ({ data }) => {
-    if ('done' in data) {
-      run.done = data.done;
+  const simulation = globalThis.tarveloSimulation.simulate({
+    fields: [fields.matches, fields.seed, Number(fields.classMatches), Number(fields.classWins), decimalSeparator()],
+    matches: asked.matches,
+    progress: (done) => {
+      run.done = done;
       const bar = body.querySelector('progress');
-      if (bar) bar.value = data.done;
-      return;
-    }
-    run.worker.terminate();
-    run.worker = null;
-    run.result = JSON.parse(data.result);
+      if (bar) bar.value = done;
+    },
+  });
+  run.simulation = simulation;
+  simulation.result.then((result) => {
+    if (result === null) return;
+    run.simulation = null;
+    run.result = JSON.parse(result);
     run.status = asked.finished;
     draw('simulate');
-  };
-  // A run that fails says so and leaves the lab as it was.
-  run.worker.onerror = (event) => {
-    run.worker.terminate();
-    run.worker = null;
-    run.status = event.message;
+  }, (error) => {
+    // A run that fails says so and leaves the lab as it was.
+    run.simulation = null;
+    run.status = error.message;
     draw('simulate');
-  };
-  run.worker.postMessage({
-    wasmBinary: engineWasm(),
-    asked: [fields.matches, fields.seed, Number(fields.classMatches), Number(fields.classWins), decimalSeparator()],
   });
   draw('cancel');
 }
 
 function cancel() {
-  if (!run.worker) return;
-  run.worker.terminate();
-  run.worker = null;
+  if (!run.simulation) return;
+  run.simulation.cancel();
+  run.simulation = null;
   run.status = run.asked.cancelled;
   draw('simulate');
 }
@@ -244,11 +229,11 @@ function simulationPart() {
   const runRow = element('div');
   const start = button('Simular', simulate, 'simulate');
   const stop = button('Cancelar', cancel, 'cancel');
-  start.disabled = Boolean(run.worker);
-  stop.disabled = !run.worker;
+  start.disabled = Boolean(run.simulation);
+  stop.disabled = !run.simulation;
   const bar = element('progress');
   bar.max = run.asked?.matches ?? 1;
-  bar.value = run.worker ? run.done : (run.result ? bar.max : 0);
+  bar.value = run.simulation ? run.done : (run.result ? bar.max : 0);
   bar.setAttribute('aria-label', 'Progresso da simulação');
   runRow.append(start, stop, bar);
   // Kept from drawing to drawing, its text changed only when the run's
