@@ -73,7 +73,7 @@ onmessage = async ({ data: { wasmBinary, play, join } }) => {
             // The first worker stays to join every part; the others are
             // done with theirs.
             if (index > 0) worker.terminate();
-            if (parts.every((part) => part !== null)) started[0].postMessage({ join: [...fields, parts.slice().reverse().join('')] });
+            if (parts.every((part) => part !== null)) started[0].postMessage({ join: [...fields, parts.join('')] });
           } else {
             endAll();
             resolve(data.result);
