@@ -53,9 +53,9 @@ onmessage = async ({ data: { wasmBinary, play, join } }) => {
     const done = started.map(() => 0);
     const parts = started.map(() => null);
     const endAll = () => started.forEach((worker) => worker.terminate());
-    let settle;
+    let answerNothing;
     const result = new Promise((resolve, reject) => {
-      settle = { resolve, reject };
+      answerNothing = () => resolve(null);
       started.forEach((worker, index) => {
         const fail = (message) => {
           endAll();
@@ -86,7 +86,7 @@ onmessage = async ({ data: { wasmBinary, play, join } }) => {
       result,
       cancel() {
         endAll();
-        settle.resolve(null);
+        answerNothing();
       },
     };
   }
