@@ -17,7 +17,8 @@ struct BlockRun {
     // Asked before each block; once true, no further block starts.
     std::function<bool()> cancelled;
     // Called on the calling thread every tenth of a second or so with the
-    // matches played so far; may be empty.
+    // matches played so far (played in order, also once after the last
+    // block); may be empty.
     std::function<void(std::uint64_t matchesDone)> progress;
 };
 

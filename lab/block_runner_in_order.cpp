@@ -20,6 +20,11 @@ bool RunBlocksInOrder(const BlockRun& run)
             lastReport = Clock::now();
         }
     }
+    // The whole count once more at the end: the page adds up the progress
+    // of workers that each play a part, and a part may be over before its
+    // first report is due.
+    if (run.progress)
+        run.progress(matchesDone);
     return true;
 }
 

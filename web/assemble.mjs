@@ -100,6 +100,7 @@ const fill = {
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
   WINDOW_MARKUP: inert(windowMarkupScript, 'the window builder', '</script'),
   SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
+  SIMULATION_WORKERS: inert(text(join(args.page, 'simulation_workers.js')), 'the simulation\'s workers', '</script'),
   LAB_SCRIPT: inert(text(join(args.page, 'lab.js')), 'the lab script', '</script'),
 };
 

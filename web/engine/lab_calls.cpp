@@ -2,8 +2,10 @@
 // beside the game's and drawn by the page (WebLab), with each request the
 // page reports and a simulation's reports from the worker it runs in; it
 // reads the game's tally itself, and looks again whenever the game has
-// moved on. The worker's own engine answers tarvelo_lab_simulate,
-// which runs in order on the calling thread.
+// moved on. A simulation is played in parts, each in a worker of the
+// page's whose own engine plays it in order on its thread
+// (tarvelo_lab_simulate_part); the engine of the first worker joins them
+// in block order (tarvelo_lab_join_parts), so the numbers are one worker's.
 #include "lab/simulation.h"
 #include "ui/lab_flow.h"
 #include "ui/lab_names.h"
@@ -11,6 +13,7 @@
 #include "web/engine/game_in_page.h"
 #include "web/engine/lab_json.h"
 #include "web/engine/page_text.h"
+#include "web/engine/simulation_part_text.h"
 
 #include <emscripten.h>
 
@@ -38,6 +41,19 @@ EM_JS(void, lab_progress, (double done), {
 namespace {
 
 using namespace tarvelo;
+
+// The run the lab asked for, played in order on the calling thread (a
+// worker of the page's), the plot's checkpoints among them.
+lab::SimulationRequest RunRequest(double matches, double seed)
+{
+    const auto count = static_cast<std::uint64_t>(matches);
+    return {.matches = count,
+            .seed = static_cast<std::uint64_t>(seed),
+            .threads = 1,
+            .checkpoints = ui::LabCheckpoints(count),
+            .cancel = nullptr,
+            .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }};
+}
 
 // The page's panel as the lab's flow drives it. A screen reader hears the
 // status line by itself: the page marks it as one.
@@ -142,18 +158,23 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_ended(const char* numbers)
     Lab().Reports().OnRunEnded(web::ReadRunNumbers(numbers));
 }
 
-// In the worker: the run, as RunNumbers writes it.
-EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(double matches, double seed)
+// In a worker: one part of `parts` of the run, as tarvelo_lab_join_parts
+// reads it back.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate_part(double matches, double seed, double part, double parts)
 {
-    const auto count = static_cast<std::uint64_t>(matches);
-    auto result = lab::Simulate({.matches = count,
-                                 .seed = static_cast<std::uint64_t>(seed),
-                                 .threads = 1,
-                                 .checkpoints = ui::LabCheckpoints(count),
-                                 .cancel = nullptr,
-                                 .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }});
-    return tarvelo::web::KeptForThePage(
-        tarvelo::web::RunNumbers({static_cast<std::uint64_t>(seed), std::move(*result)}));
+    const lab::SimulationRequest request = RunRequest(matches, seed);
+    const auto played = lab::SimulatePart(
+        request, lab::PartOfRun(request.matches, static_cast<std::uint64_t>(part), static_cast<std::uint64_t>(parts)));
+    return web::KeptForThePage(web::PartText(*played));
+}
+
+// In a worker: the run, as RunNumbers writes it, from the parts every
+// worker played, their texts one after the other in block order.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_join_parts(double matches, double seed, const char* parts)
+{
+    const lab::SimulationRequest request = RunRequest(matches, seed);
+    return web::KeptForThePage(
+        web::RunNumbers({request.seed, lab::JoinParts(request, web::PartsFromText(parts))}));
 }
 
 } // extern "C"

@@ -3,10 +3,10 @@
 // of faces, the exact odds against 50 %, a simulation with its plot, and
 // the class's own tally, typed in or taken from the game being played on
 // the page — section by section in one loop, and reports what the user
-// does to the flow. The simulation runs in a worker over the same engine,
-// so the page answers meanwhile; a cancel ends the worker. Each drawing is
-// brought into the panel in place, so the focus and a screen reader's place
-// stay where they were.
+// does to the flow. The simulation runs on workers over the same engine
+// (simulation_workers.js), so the page answers meanwhile; a cancel ends
+// them. Each drawing is brought into the panel in place, so the focus and a
+// screen reader's place stay where they were.
 // #laboratorio in the address opens the lab, and
 // #laboratorio?partidas=N&semente=S runs that simulation at once (in a frame
 // of another page, once "Simular" is pressed). Like the game's page, it
@@ -16,10 +16,10 @@ const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
-// The game's page decodes the engine's WebAssembly and takes the browser
-// language's decimal separator; the lab uses both as they are. The game's
-// tally the lab's flow reads in the engine itself.
-const { engineWasm, decimalSeparator } = globalThis.tarveloPage;
+// The game's page takes the browser language's decimal separator, which
+// the lab uses as it is. The game's tally the lab's flow reads in the
+// engine itself.
+const { decimalSeparator } = globalThis.tarveloPage;
 
 // What the lab's flow asks of the page.
 const labPage = {
@@ -35,7 +35,7 @@ const labPage = {
   labStart: (matches, seed) => {
     cancelRun = runSimulation({ matches, seed }, {
       progressed: (done) => call('tarvelo_lab_run_progress', done),
-      ended: (numbers) => { cancelRun = null; call('tarvelo_lab_run_ended', numbers); },
+      ended: (parts) => { cancelRun = null; call('tarvelo_lab_run_ended', parts); },
     });
   },
   labCancel: () => cancelRun?.(),
@@ -84,34 +84,20 @@ function savePng(name, svg) {
   picture.src = `data:image/svg+xml;base64,${btoa(String.fromCharCode(...new TextEncoder().encode(svg)))}`;
 }
 
-// --- The simulation, in a worker over the same engine ----------------------
-
-// The worker is the engine's script with a few lines after it; the page
-// hands it the WebAssembly's bytes with the run it asks for.
-let workerUrl = null;
-function startWorker() {
-  workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
-onmessage = async ({ data: { wasmBinary, matches, seed } }) => {
-  const engine = await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } });
-  postMessage({ numbers: engine.ccall('tarvelo_lab_simulate', 'string', ['number', 'number'], [matches, seed]) });
-};`], { type: 'text/javascript' }));
-  return new Worker(workerUrl);
-}
+// --- The simulation, on workers over the same engine ----------------------
 
 // What cancels the run going on, if one is.
 let cancelRun = null;
 
-// Runs `matches` from `seed` off the page's thread: progressed(done) as it
-// goes, then ended(numbers) with the run as the engine writes it, or
-// ended('') when it fails or is cancelled. Returns what cancels it; a
-// cancel's ended comes once the cancel's own caller has returned.
+// Runs `matches` from `seed` off the page's thread, on as many workers as
+// pay (simulation_workers.js): progressed(done) as it goes, then
+// ended(parts) with every worker's part as the engine writes it, in block
+// order, or ended('') when it fails or is cancelled. Returns what cancels
+// it; a cancel's ended comes once the cancel's own caller has returned.
 function runSimulation({ matches, seed }, { progressed, ended }) {
-  const worker = startWorker();
-  const stop = (numbers) => { worker.terminate(); ended(numbers); };
-  worker.onmessage = ({ data }) => ('done' in data ? progressed(data.done) : stop(data.numbers));
-  worker.onerror = () => stop('');
-  worker.postMessage({ wasmBinary: engineWasm(), matches, seed });
-  return () => { worker.terminate(); queueMicrotask(() => ended('')); };
+  const run = globalThis.tarveloSimulation.simulate({ matches, seed, progress: progressed });
+  run.result.then((parts) => ended(parts ?? ''), () => ended(''));
+  return run.cancel;
 }
 
 // --- Drawing ----------------------------------------------------------------

@@ -549,7 +549,8 @@ async function runLaterScripts() {
   if (document.readyState === 'loading') {
     await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
   }
-  for (const [id, type] of [['engine', 'text/javascript'], ['lab-script', 'module']]) {
+  for (const [id, type] of [['engine', 'text/javascript'], ['simulation-workers', 'text/javascript'],
+    ['lab-script', 'module']]) {
     const script = document.createElement('script');
     script.type = type;
     script.textContent = document.getElementById(id).textContent;
