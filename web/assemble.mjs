@@ -71,9 +71,25 @@ const layoutDump = JSON.parse(execFileSync(process.execPath, [args['layout-dump'
 const openingWindow = layoutDump.layouts[layoutDump.opening];
 if (!openingWindow) throw new Error(`no table for the opening window ${layoutDump.opening}`);
 
+// A script of the page as the page carries it. The JSDoc types are for the
+// checker alone and stay out of the page. The page's own files are written
+// as modules, so that the linter and the checker see what each takes from
+// the others; the page runs them as one plain script (see tarvelo.html),
+// so their imports and exports go, and they share one function's names.
+function pageScript(file, { joined = false } = {}) {
+  let script = text(join(args.page, file)).replace(/^[ \t]*\/\*\*[\s\S]*?\*\/\n|\/\*\*[\s\S]*?\*\/ ?/gm, '');
+  if (joined) {
+    script = script.replace(/^import \{[^}]*\} from '\.\/[\w.]+\.js';\n/gm, '')
+      .replace(/^export (?=(?:async )?function |const |let )/gm, '');
+  }
+  const left = /^(?:import|export)\b.*/m.exec(script);
+  if (left) throw new Error(`${file}: the page cannot run "${left[0]}"`);
+  return script;
+}
+
 // The opening window's markup, by the page's own builder: the browser
 // reads it with the page. A picture it shows is in the page once, there.
-const windowMarkupScript = text(join(args.page, 'window_markup.js'));
+const windowMarkupScript = pageScript('window_markup.js', { joined: true });
 const builder = vm.runInNewContext(`${windowMarkupScript}\nwindowMarkup`, {});
 const inMarkup = new Set();
 const openingMarkup = builder(openingWindow, (name) => {
@@ -99,8 +115,8 @@ const fill = {
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
   WINDOW_MARKUP: inert(windowMarkupScript, 'the window builder', '</script'),
-  SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
-  LAB_SCRIPT: inert(text(join(args.page, 'lab.js')), 'the lab script', '</script'),
+  SCRIPT: inert(pageScript('page.js', { joined: true }), 'the page script', '</script'),
+  LAB_SCRIPT: inert(pageScript('lab.js'), 'the lab script', '</script'),
 };
 
 // Replaced in one pass, so no filled-in text is ever searched for a mark.

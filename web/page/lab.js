@@ -27,7 +27,7 @@ const labPage = {
     const bar = body.querySelector('progress');
     if (bar) Object.assign(bar, { max: matches, value: done });
   },
-  labFocus: (name) => body.querySelector(`[data-name="${name}"], [data-action="${name}"], [data-field="${name}"]`)
+  labFocus: (name) => /** @type {HTMLElement | null} */ (body.querySelector(`[data-name="${name}"], [data-action="${name}"], [data-field="${name}"]`))
     ?.focus(),
   labSave: (file) => (file.png ? savePng(file.name, file.text)
     : download(file.name, new Blob([file.text], { type: file.type }))),
@@ -56,6 +56,11 @@ async function labEngine() {
 const call = (name, ...args) => engine.ccall(name, null,
   args.map((arg) => (typeof arg === 'number' ? 'number' : 'string')), args);
 
+/**
+ * @template {keyof HTMLElementTagNameMap} K
+ * @param {K} tag
+ * @param {string} [text]
+ */
 const element = (tag, text) => {
   const made = document.createElement(tag);
   if (text !== undefined) made.textContent = text;
@@ -155,11 +160,11 @@ function field(control) {
   input.dataset.field = control.name;
   input.inputMode = 'numeric';
   // The field on the page, which may be a node of an earlier drawing.
-  input.onchange = (event) => call('tarvelo_lab_edit', control.name, event.currentTarget.value);
+  input.onchange = (event) => call('tarvelo_lab_edit', control.name, /** @type {HTMLInputElement} */ (event.currentTarget).value);
   input.onkeydown = (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
-    call('tarvelo_lab_edit', control.name, event.currentTarget.value);
+    call('tarvelo_lab_edit', control.name, /** @type {HTMLInputElement} */ (event.currentTarget).value);
     call('tarvelo_lab_enter', control.name);
   };
   label.append(input);
@@ -299,7 +304,7 @@ async function open() {
   call('tarvelo_lab_show', decimalSeparator());
   panel.hidden = false;
   opener.setAttribute('aria-expanded', 'true');
-  panel.querySelector('.close').focus();
+  /** @type {HTMLButtonElement} */ (panel.querySelector('.close')).focus();
 }
 
 function close() {

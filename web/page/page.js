@@ -9,6 +9,8 @@
 // markup builder, as the body of one function (see tarvelo.html), so that
 // the two share their names without making them the page's globals.
 
+import { pixelsOf, windowMarkup } from './window_markup.js';
+
 // Bytes the page carries as base64 text.
 const bytesOf = (text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 
@@ -38,7 +40,8 @@ let frontmost = 0;
 
 // A picture's address, from the page's pictures or, for one the opening
 // window's markup already holds, from that window's image.
-const pictureData = (name) => pictures[name] ?? desktop.querySelector(`img[data-picture="${name}"]`).src;
+const pictureData = (name) => pictures[name]
+  ?? /** @type {HTMLImageElement} */ (desktop.querySelector(`img[data-picture="${name}"]`)).src;
 
 // A box keeps each picture it has shown, decoded, and shows one or none of
 // them, so a throw's new faces are painted in the very frame that shows
@@ -67,7 +70,7 @@ function buildWindow(sheet) {
     italicAdded = true;
     addFaces(false);
   }
-  const controls = new Map([...panel.querySelectorAll('[data-name]')].map((control) => [control.dataset.name, control]));
+  const controls = new Map([.../** @type {NodeListOf<HTMLElement>} */ (panel.querySelectorAll('[data-name]'))].map((control) => [control.dataset.name, control]));
   return { panel, caption: sheet.caption, controls, firstFocus: sheet.firstFocus || null, px: pixelsOf(sheet) };
 }
 
@@ -133,7 +136,7 @@ function addWindow(sheet) {
   windows.set(sheet.name, win);
   if (sheet.closable) addCloseButton(win);
   win.panel.addEventListener('click', (event) => {
-    const button = event.target.closest('button.control');
+    const button = /** @type {HTMLElement | null} */ (/** @type {Element} */ (event.target).closest('button.control'));
     if (button) press(sheet.name, button.dataset.name);
   });
 }
@@ -361,7 +364,7 @@ function keepFocusInside(dialog) {
 let promptDialog;
 let promptInput;
 function addPrompt() {
-  const held = document.getElementById('prompt-held');
+  const held = /** @type {HTMLTemplateElement} */ (document.getElementById('prompt-held'));
   held.replaceWith(held.content);
   promptDialog = document.getElementById('prompt');
   promptInput = document.getElementById('prompt-input');
@@ -457,7 +460,7 @@ addEventListener('resize', fitDesktop);
 // window stays where it is when the engine is there.
 const cannotStart = document.getElementById('cannot-start');
 const openingWindow = JSON.parse(document.getElementById('opening-window').textContent);
-desktop.append(document.getElementById('opening-markup').content);
+desktop.append(/** @type {HTMLTemplateElement} */ (document.getElementById('opening-markup')).content);
 addWindow(openingWindow);
 document.getElementById('loading').remove();
 cannotStart.hidden = true;
