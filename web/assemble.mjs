@@ -87,6 +87,10 @@ function pageScript(file, { joined = false } = {}) {
   return script;
 }
 
+// The files of the page's script, in the order it runs them: what a file
+// runs as it is read comes after the files whose names it uses then.
+const PAGE_SCRIPTS = ['window_markup.js', 'engine_calls.js', 'page.js'];
+
 // The opening window's markup, by the page's own builder: the browser
 // reads it with the page. A picture it shows is in the page once, there.
 const windowMarkupScript = pageScript('window_markup.js', { joined: true });
@@ -114,8 +118,7 @@ const fill = {
   OPENING_MARKUP: inert(openingMarkup, 'the opening window\'s markup', '</template'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
-  WINDOW_MARKUP: inert(windowMarkupScript, 'the window builder', '</script'),
-  SCRIPT: inert(pageScript('page.js', { joined: true }), 'the page script', '</script'),
+  SCRIPT: inert(PAGE_SCRIPTS.map((file) => pageScript(file, { joined: true })).join('\n'), 'the page script', '</script'),
   LAB_SCRIPT: inert(pageScript('lab.js'), 'the lab script', '</script'),
 };
 

@@ -18,7 +18,7 @@ const opener = document.getElementById('lab-open');
 // The game's page decodes the engine's WebAssembly and takes the browser
 // language's decimal separator; the lab uses both as they are. The game's
 // tally the lab's flow reads in the engine itself.
-const { engineWasm, decimalSeparator } = globalThis.tarveloPage;
+const { engineCalls, engineWasm, decimalSeparator } = globalThis.tarveloPage;
 
 // What the lab's flow asks of the page.
 const labPage = {
@@ -33,8 +33,8 @@ const labPage = {
     : download(file.name, new Blob([file.text], { type: file.type }))),
   labStart: (matches, seed) => {
     cancelRun = runSimulation({ matches, seed }, {
-      progressed: (done) => call('tarvelo_lab_run_progress', done),
-      ended: (numbers) => { cancelRun = null; call('tarvelo_lab_run_ended', numbers); },
+      progressed: (done) => engine.labRunProgress({ done }),
+      ended: (numbers) => { cancelRun = null; engine.labRunEnded({ numbers }); },
     });
   },
   labCancel: () => cancelRun?.(),
@@ -42,6 +42,7 @@ const labPage = {
 
 // The page's one engine, which the lab's flow runs in beside the game's
 // and reaches this page through the calls above.
+/** @type {import('./engine_calls.js').EngineCalls | null} */
 let engine = null;
 async function labEngine() {
   if (!engine) {
@@ -51,10 +52,6 @@ async function labEngine() {
   }
   return engine;
 }
-
-// One of the lab's entry points, with its arguments (numbers or texts).
-const call = (name, ...args) => engine.ccall(name, null,
-  args.map((arg) => (typeof arg === 'number' ? 'number' : 'string')), args);
 
 /**
  * @template {keyof HTMLElementTagNameMap} K
@@ -90,14 +87,16 @@ function savePng(name, svg) {
 
 // --- The simulation, in a worker over the same engine ----------------------
 
-// The worker is the engine's script with a few lines after it; the page
-// hands it the WebAssembly's bytes with the run it asks for.
+// The worker is the engine's script and the page's calls into it, with a
+// few lines after them; the page hands it the WebAssembly's bytes with the
+// run it asks for.
 let workerUrl = null;
 function startWorker() {
   workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
+const engineCalls = ${engineCalls};
 onmessage = async ({ data: { wasmBinary, matches, seed } }) => {
-  const engine = await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } });
-  postMessage({ numbers: engine.ccall('tarvelo_lab_simulate', 'string', ['number', 'number'], [matches, seed]) });
+  const engine = engineCalls(await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } }));
+  postMessage({ numbers: engine.labSimulate({ matches, seed }) });
 };`], { type: 'text/javascript' }));
   return new Worker(workerUrl);
 }
@@ -160,12 +159,12 @@ function field(control) {
   input.dataset.field = control.name;
   input.inputMode = 'numeric';
   // The field on the page, which may be a node of an earlier drawing.
-  input.onchange = (event) => call('tarvelo_lab_edit', control.name, /** @type {HTMLInputElement} */ (event.currentTarget).value);
+  input.onchange = (event) => engine.labEdit({ control: control.name, text: /** @type {HTMLInputElement} */ (event.currentTarget).value });
   input.onkeydown = (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
-    call('tarvelo_lab_edit', control.name, /** @type {HTMLInputElement} */ (event.currentTarget).value);
-    call('tarvelo_lab_enter', control.name);
+    engine.labEdit({ control: control.name, text: /** @type {HTMLInputElement} */ (event.currentTarget).value });
+    engine.labEnter({ field: control.name });
   };
   label.append(input);
   return label;
@@ -179,7 +178,7 @@ const drawControl = {
     made.type = 'button';
     made.dataset.action = control.name;
     made.disabled = !control.enabled;
-    made.onclick = () => call('tarvelo_lab_press', control.name);
+    made.onclick = () => engine.labPress({ button: control.name });
     return made;
   },
   progress: (control) => {
@@ -301,7 +300,7 @@ function bringOver(kept, drawn) {
 
 async function open() {
   await labEngine();
-  call('tarvelo_lab_show', decimalSeparator());
+  engine.labShow({ decimalSeparator: decimalSeparator() });
   panel.hidden = false;
   opener.setAttribute('aria-expanded', 'true');
   /** @type {HTMLButtonElement} */ (panel.querySelector('.close')).focus();
@@ -322,7 +321,7 @@ async function openFromAddress() {
   if (place !== '#laboratorio') return;
   const asked = new URLSearchParams(query ?? '');
   await open();
-  if (asked.has('partidas')) call('tarvelo_lab_run_asked', asked.get('partidas'), asked.get('semente') ?? '');
+  if (asked.has('partidas')) engine.labRunAsked({ matches: asked.get('partidas'), seed: asked.get('semente') ?? '' });
 }
 window.addEventListener('hashchange', openFromAddress);
 openFromAddress();

@@ -9,6 +9,7 @@
 // markup builder, as the body of one function (see tarvelo.html), so that
 // the two share their names without making them the page's globals.
 
+import { engineCalls } from './engine_calls.js';
 import { pixelsOf, windowMarkup } from './window_markup.js';
 
 // Bytes the page carries as base64 text.
@@ -511,7 +512,7 @@ function press(windowName, control) {
     unheard = null;
     await new Promise((resolve, reject) => {
       requestOver = { resolve, reject };
-      if (engine.ccall('tarvelo_request', 'boolean', ['string'], [wired.kind])) resolve();
+      if (engine.request({ kind: wired.kind })) resolve();
     });
   });
 }
@@ -521,7 +522,7 @@ function press(windowName, control) {
 // engine goes on with the step and says whether the request is over.
 function answerEngine(answered) {
   answered.then((text = '') => {
-    if (engine.ccall('tarvelo_answer', 'boolean', ['string'], [text])) requestOver.resolve();
+    if (engine.answer({ text })) requestOver.resolve();
   }).catch((error) => requestOver.reject(error));
 }
 
@@ -540,9 +541,10 @@ startedEngine.catch(() => {});
 
 // What the lab's script takes from this one, set before the engine starts
 // so that a lab opened by the page's address finds it, and whether the
-// page has settled (see settled).
+// page has settled (see settled). The engine comes with its named calls
+// (engine_calls.js), which the lab's worker runs as well.
 globalThis.tarveloPage = {
-  engine: () => startedEngine, engineWasm, decimalSeparator, settled,
+  engine: () => startedEngine, engineCalls, engineWasm, decimalSeparator, settled,
 };
 
 // The engine's script and the lab's come after this one in the page as
@@ -567,6 +569,7 @@ async function runLaterScripts() {
 // WebAssembly here (too old for the page's security rules, WebAssembly
 // turned off, or a server's stricter rules) loses the window it cannot
 // use and gets the line that says so, which the page holds from the start.
+/** @type {import('./engine_calls.js').EngineCalls} */
 let engine;
 async function startEngine() {
   try {
@@ -574,7 +577,7 @@ async function startEngine() {
     await new Promise((resolve) => setTimeout(resolve));
     addPrompt();
     await runLaterScripts();
-    engine = await globalThis.createTarvelo({
+    engine = engineCalls(await globalThis.createTarvelo({
       wasmBinary: engineWasm(),
       page: {
         buildWindow: addWindow, showWindow, hideWindow, draw, focus, announce, holdSession, endProgram,
@@ -583,7 +586,7 @@ async function startEngine() {
         ask: (text, title) => answerEngine(ask(text, title)),
         message: (text, title) => answerEngine(message(text, title)),
       },
-    });
+    }));
   } catch (error) {
     for (const win of windows.values()) win.panel.remove();
     windows.clear();
@@ -594,8 +597,8 @@ async function startEngine() {
     return;
   }
   cannotStart.remove();
-  wiring = JSON.parse(engine.ccall('tarvelo_requests', 'string', [], []));
-  engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);
+  wiring = JSON.parse(engine.requests());
+  engine.start({ seed: diceSeed() });
   engineStarted.resolve(engine);
 }
 running = Promise.resolve();
