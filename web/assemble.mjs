@@ -71,13 +71,17 @@ const layoutDump = JSON.parse(execFileSync(process.execPath, [args['layout-dump'
 const openingWindow = layoutDump.layouts[layoutDump.opening];
 if (!openingWindow) throw new Error(`no table for the opening window ${layoutDump.opening}`);
 
-// A script of the page as the page carries it. The JSDoc types are for the
-// checker alone and stay out of the page. The page's own files are written
-// as modules, so that the linter and the checker see what each takes from
-// the others; the page runs them as one plain script (see tarvelo.html),
-// so their imports and exports go, and they share one function's names.
+// A script of the page as the page carries it: its code, without the
+// comments on lines of their own and the JSDoc types, which are for its
+// readers and the checker and would only lengthen the page every browser
+// reads before the game starts. The page's own files are written as
+// modules, so that the linter and the checker see what each takes from the
+// others; the page runs them as one plain script (see tarvelo.html), so
+// their imports and exports go, and they share one function's names.
 function pageScript(file, { joined = false } = {}) {
-  let script = text(join(args.page, file)).replace(/^[ \t]*\/\*\*[\s\S]*?\*\/\n|\/\*\*[\s\S]*?\*\/ ?/gm, '');
+  let script = text(join(args.page, file))
+    .replace(/^[ \t]*\/\*\*[\s\S]*?\*\/\n|\/\*\*[\s\S]*?\*\/ ?/gm, '')
+    .replace(/^[ \t]*\/\/.*\n/gm, '');
   if (joined) {
     script = script.replace(/^import \{[^}]*\} from '\.\/[\w.]+\.js';\n/gm, '')
       .replace(/^export (?=(?:async )?function |const |let )/gm, '');
@@ -89,7 +93,25 @@ function pageScript(file, { joined = false } = {}) {
 
 // The files of the page's script, in the order it runs them: what a file
 // runs as it is read comes after the files whose names it uses then.
-const PAGE_SCRIPTS = ['window_markup.js', 'engine_calls.js', 'page.js'];
+const PAGE_SCRIPTS = [
+  'window_markup.js', 'engine_calls.js', 'fonts.js', 'windows.js', 'placing.js', 'zoom.js', 'dialogs.js',
+  'engine_requests.js', 'start.js',
+];
+
+// The page's files joined into its one script. A name declared at the top
+// of two of them would stop the whole script.
+function joinedScript(files) {
+  const declaredIn = new Map();
+  const scripts = files.map((file) => {
+    const script = pageScript(file, { joined: true });
+    for (const [, name] of script.matchAll(/^(?:async )?(?:function|const|let|class) (\w+)/gm)) {
+      if (declaredIn.has(name)) throw new Error(`${file} and ${declaredIn.get(name)} both declare ${name}`);
+      declaredIn.set(name, file);
+    }
+    return script;
+  });
+  return scripts.join('\n');
+}
 
 // The opening window's markup, by the page's own builder: the browser
 // reads it with the page. A picture it shows is in the page once, there.
@@ -118,7 +140,7 @@ const fill = {
   OPENING_MARKUP: inert(openingMarkup, 'the opening window\'s markup', '</template'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
-  SCRIPT: inert(PAGE_SCRIPTS.map((file) => pageScript(file, { joined: true })).join('\n'), 'the page script', '</script'),
+  SCRIPT: inert(joinedScript(PAGE_SCRIPTS), 'the page script', '</script'),
   LAB_SCRIPT: inert(pageScript('lab.js'), 'the lab script', '</script'),
 };
 
