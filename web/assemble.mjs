@@ -76,16 +76,14 @@ if (!openingWindow) throw new Error(`no table for the opening window ${layoutDum
 // readers and the checker and would only lengthen the page every browser
 // reads before the game starts. The page's own files are written as
 // modules, so that the linter and the checker see what each takes from the
-// others; the page runs them as one plain script (see tarvelo.html), so
-// their imports and exports go, and they share one function's names.
-function pageScript(file, { joined = false } = {}) {
-  let script = text(join(args.page, file))
+// others; the page runs them joined (see joinedScript), so their imports
+// and exports go.
+function pageScript(file) {
+  const script = text(join(args.page, file))
     .replace(/^[ \t]*\/\*\*[\s\S]*?\*\/\n|\/\*\*[\s\S]*?\*\/ ?/gm, '')
-    .replace(/^[ \t]*\/\/.*\n/gm, '');
-  if (joined) {
-    script = script.replace(/^import \{[^}]*\} from '\.\/[\w.]+\.js';\n/gm, '')
-      .replace(/^export (?=(?:async )?function |const |let )/gm, '');
-  }
+    .replace(/^[ \t]*\/\/.*\n/gm, '')
+    .replace(/^import \{[^}]*\} from '\.\/[\w.]+\.js';\n/gm, '')
+    .replace(/^export (?=(?:async )?function |const |let )/gm, '');
   const left = /^(?:import|export)\b.*/m.exec(script);
   if (left) throw new Error(`${file}: the page cannot run "${left[0]}"`);
   return script;
@@ -97,13 +95,17 @@ const PAGE_SCRIPTS = [
   'window_markup.js', 'engine_calls.js', 'fonts.js', 'windows.js', 'placing.js', 'zoom.js', 'dialogs.js',
   'engine_requests.js', 'start.js',
 ];
+// The lab's, joined into the module the page runs once its engine is made.
+const LAB_SCRIPTS = ['lab_saving.js', 'lab_reconcile.js', 'lab.js'];
 
-// The page's files joined into its one script. A name declared at the top
-// of two of them would stop the whole script.
+// Files of the page joined into one script, whose names they share: the
+// page's own, run as a plain script as the page is read (see
+// tarvelo.html), and the lab's module. A name declared at the top of two of
+// them would stop the whole script.
 function joinedScript(files) {
   const declaredIn = new Map();
   const scripts = files.map((file) => {
-    const script = pageScript(file, { joined: true });
+    const script = pageScript(file);
     for (const [, name] of script.matchAll(/^(?:async )?(?:function|const|let|class) (\w+)/gm)) {
       if (declaredIn.has(name)) throw new Error(`${file} and ${declaredIn.get(name)} both declare ${name}`);
       declaredIn.set(name, file);
@@ -115,7 +117,7 @@ function joinedScript(files) {
 
 // The opening window's markup, by the page's own builder: the browser
 // reads it with the page. A picture it shows is in the page once, there.
-const windowMarkupScript = pageScript('window_markup.js', { joined: true });
+const windowMarkupScript = pageScript('window_markup.js');
 const builder = vm.runInNewContext(`${windowMarkupScript}\nwindowMarkup`, {});
 const inMarkup = new Set();
 const openingMarkup = builder(openingWindow, (name) => {
@@ -141,7 +143,7 @@ const fill = {
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
   SCRIPT: inert(joinedScript(PAGE_SCRIPTS), 'the page script', '</script'),
-  LAB_SCRIPT: inert(pageScript('lab.js'), 'the lab script', '</script'),
+  LAB_SCRIPT: inert(joinedScript(LAB_SCRIPTS), 'the lab script', '</script'),
 };
 
 // Replaced in one pass, so no filled-in text is ever searched for a mark.
