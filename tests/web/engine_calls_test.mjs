@@ -23,17 +23,17 @@ test('arguments reach the entry point in its own order, and its answer comes bac
     assert.deepEqual(calls, [['tarvelo_lab_edit', null, ['string', 'string'], ['semente', '2026']]]);
   }
   const { calls, engine } = standIn();
-  engine.labSimulate({ seed: 7, matches: 1000 });
+  engine.labSimulatePart({ parts: 3, seed: 7, part: 1, matches: 1000 });
   engine.requests();
   assert.deepEqual(calls, [
-    ['tarvelo_lab_simulate', 'string', ['number', 'number'], [1000, 7]],
+    ['tarvelo_lab_simulate_part', 'string', ['number', 'number', 'number', 'number'], [1000, 7, 1, 3]],
     ['tarvelo_requests', 'string', [], []],
   ]);
 });
 
 test('a missing or unknown argument is refused before the engine is called', () => {
   const { calls, engine } = standIn();
-  assert.throws(() => engine.labRunAsked({ matches: '100' }), /tarvelo_lab_run_asked needs seed/);
+  assert.throws(() => engine.labLink({ matches: '100', runNow: 1 }), /tarvelo_lab_link needs seed/);
   assert.throws(() => engine.request({ kind: 'lancar', extra: 1 }), /tarvelo_request takes no extra/);
   assert.throws(() => engine.start(), /tarvelo_start needs seed/);
   assert.deepEqual(calls, []);

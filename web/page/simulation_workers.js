@@ -29,14 +29,14 @@ let workerUrl = null;
 function startWorker() {
   workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
 const engineCalls = ${engineCalls};
-let engine;
+let partEngine;
 onmessage = async ({ data: { wasmBinary, play, join } }) => {
   try {
-    engine ??= engineCalls(await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } }));
+    partEngine ??= engineCalls(await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } }));
     if (play) {
-      postMessage({ part: engine.labSimulatePart(play) });
+      postMessage({ part: partEngine.labSimulatePart(play) });
     } else {
-      postMessage({ result: engine.labJoinParts(join) });
+      postMessage({ result: partEngine.labJoinParts(join) });
     }
   } catch (error) {
     // A failure inside an answer is no error of the worker's own: said here.
@@ -46,6 +46,10 @@ onmessage = async ({ data: { wasmBinary, play, join } }) => {
   return new Worker(workerUrl);
 }
 
+/**
+ * @param {{ matches: number, seed: number, workers?: number, progress?: (done: number) => void }} run
+ * @returns {{ result: Promise<string | null>, cancel: () => void }}
+ */
 export function simulate({ matches, seed, workers = payingWorkers(matches), progress }) {
   const wasmBinary = engineWasm();
   const started = Array.from({ length: workers }, startWorker);
