@@ -157,7 +157,9 @@ describe('the lab', () => {
       lab(page).getByRole('button', { name: 'Guardar as probabilidades (CSV)' }).click(),
     ]);
     assert.equal(download.suggestedFilename(), 'tarvelo-probabilidades.csv');
-    const sections = (await readFile(await download.path(), 'utf8')).split('\r\n\r\n');
+    const text = await readFile(await download.path(), 'utf8');
+    assert.ok(text.startsWith('\uFEFF'), 'UTF-8\'s byte-order mark, so that a spreadsheet reads the accents');
+    const sections = text.slice(1).split('\r\n\r\n');
     assert.equal(sections.length, 2);
     const summary = sections[0].split('\r\n').map((line) => line.split(';'));
     assert.deepEqual(summary[0], ['grandeza', 'valor', 'fração exata']);
@@ -257,6 +259,7 @@ describe('the lab\'s simulation', () => {
     };
     const csv = await saved('Guardar a simulação (CSV)');
     assert.equal(csv.name, 'tarvelo-simulacao.csv');
+    assert.equal(csv.bytes.subarray(0, 3).toString('hex'), 'efbbbf');
     const sections = csv.bytes.toString('utf8').split('\r\n\r\n');
     assert.equal(sections.length, 3, 'summary, throws per match and the running share');
     assert.ok(sections[0].includes('\r\nsemente;5;\r\n'));

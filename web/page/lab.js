@@ -144,7 +144,7 @@ function table(view) {
   return made;
 }
 
-// A field or a count, both typed in. A new value reaches the lab as the
+// A field, typed in. A new value reaches the lab as the
 // field is left, or on Enter, which is this field's alone: a run moves the
 // focus to "Cancelar", which the same key would otherwise press as it goes
 // on.
@@ -168,7 +168,6 @@ function field(control) {
 
 const drawControl = {
   field,
-  count: field,
   button: (control) => {
     const made = element('button', control.caption);
     made.type = 'button';
