@@ -4,6 +4,7 @@
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
 #include "desktop/widgets/flow_layout.h"
+#include "ui/lab_names.h"
 #include "ui/lab_plot.h"
 
 #include <QEvent>
@@ -83,13 +84,16 @@ QTableWidget* Table()
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    // Never squeezed below its contents: a window narrower than a table
+    // scrolls sideways rather than cut a column off.
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     table->verticalHeader()->setVisible(false);
     return table;
 }
 
-// The plot as wide as the window lets it be, up to its own size, its height
-// in proportion, so that its axes and legend are never cut off.
+// The plot as wide as the window shows (LabWindow::resizeEvent), up to its
+// own size, its height in proportion, so that its axes and legend are
+// never cut off.
 class PlotPicture final : public QSvgWidget {
 public:
     PlotPicture()
@@ -258,6 +262,7 @@ void LabWindow::Build(const ui::LabView& view)
         drawn_.push_back({section, widget});
         Apply(drawn_.back(), section);
     }
+    FitPlot();
 }
 
 QWidget* LabWindow::Make(const ui::LabSection& section)
@@ -401,6 +406,23 @@ void LabWindow::Announce(const std::string& sentence)
 void LabWindow::Save(const ui::LabFile&)
 {
     // Never asked: the window saves no files (SavesFiles).
+}
+
+void LabWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitPlot();
+}
+
+void LabWindow::FitPlot()
+{
+    // A table wider than the window scrolls the lab sideways; the plot
+    // stays within what shows.
+    if (auto* plot = findChild<QSvgWidget*>(QLatin1String(ui::lab_window::kPlot))) {
+        const QMargins margins = column_->contentsMargins();
+        plot->setMaximumWidth(
+            std::min(ui::kLabPlotWidth, scroll_->viewport()->width() - margins.left() - margins.right()));
+    }
 }
 
 void LabWindow::showEvent(QShowEvent* event)
