@@ -291,6 +291,69 @@ function bringOver(kept, drawn) {
   reconcile(kept, drawn);
 }
 
+// --- The panel, moved and resized like the game's windows ------------------
+
+// Moved by its title bar and resized by its corner, with a mouse or a
+// finger, so that it can sit beside the board; its title bar never leaves
+// the screen. "Ver em grande" gives it the whole screen, for a projector,
+// and gives it back where it was.
+const SMALLEST = { width: 280, height: 160 };
+const clamp = (value, least, most) => Math.max(least, Math.min(value, Math.max(least, most)));
+
+function placePanel({ left, top, width, height }) {
+  const { clientWidth, clientHeight } = document.documentElement;
+  const fitted = { width: clamp(width, SMALLEST.width, clientWidth), height: clamp(height, SMALLEST.height, clientHeight) };
+  Object.assign(panel.style, {
+    left: `${clamp(left, 0, clientWidth - fitted.width)}px`,
+    top: `${clamp(top, 0, clientHeight - fitted.height)}px`,
+    width: `${fitted.width}px`,
+    height: `${fitted.height}px`,
+    right: 'auto',
+    bottom: 'auto',
+    maxHeight: 'none',
+  });
+}
+
+// While a pointer held down on `handle` moves, moved(start, dx, dy) with the
+// panel's box as it was when the pointer went down.
+function followPointer(handle, moved) {
+  handle.addEventListener('pointerdown', (down) => {
+    if (down.button !== 0 || down.target.closest('button') || panel.classList.contains('large')) return;
+    down.preventDefault();
+    const start = panel.getBoundingClientRect();
+    handle.setPointerCapture(down.pointerId);
+    const move = (event) => moved(start, event.clientX - down.clientX, event.clientY - down.clientY);
+    const stop = () => {
+      handle.removeEventListener('pointermove', move);
+      handle.removeEventListener('pointerup', stop);
+      handle.removeEventListener('pointercancel', stop);
+    };
+    handle.addEventListener('pointermove', move);
+    handle.addEventListener('pointerup', stop);
+    handle.addEventListener('pointercancel', stop);
+  });
+}
+
+followPointer(panel.querySelector('.title-bar'), (start, dx, dy) => placePanel({
+  left: start.left + dx, top: start.top + dy, width: start.width, height: start.height,
+}));
+followPointer(panel.querySelector('.lab-corner'), (start, dx, dy) => placePanel({
+  left: start.left, top: start.top, width: start.width + dx, height: start.height + dy,
+}));
+// A panel moved or resized stays on a screen that shrinks or turns.
+addEventListener('resize', () => {
+  if (panel.style.left && !panel.hidden) placePanel(panel.getBoundingClientRect());
+});
+
+const large = panel.querySelector('.large');
+let placeBeforeLarge = '';
+large.addEventListener('click', () => {
+  const on = panel.classList.toggle('large');
+  large.setAttribute('aria-pressed', String(on));
+  if (on) [placeBeforeLarge, panel.style.cssText] = [panel.style.cssText, ''];
+  else panel.style.cssText = placeBeforeLarge;
+});
+
 // --- The game beside it, the panel and the address -------------------------
 
 async function open() {
