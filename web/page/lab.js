@@ -16,9 +16,10 @@ const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
 // The game's page decodes the engine's WebAssembly and takes the browser
-// language's decimal separator; the lab uses both as they are. The game's
-// tally the lab's flow reads in the engine itself.
-const { engineWasm, decimalSeparator } = globalThis.tarveloPage;
+// language's decimal separator; the lab uses both as they are, and moves
+// its panel as the page moves its windows. The game's tally the lab's flow
+// reads in the engine itself.
+const { engineWasm, decimalSeparator, followPointer } = globalThis.tarveloPage;
 
 // What the lab's flow asks of the page.
 const labPage = {
@@ -302,7 +303,10 @@ const clamp = (value, least, most) => Math.max(least, Math.min(value, Math.max(l
 
 function placePanel({ left, top, width, height }) {
   const { clientWidth, clientHeight } = document.documentElement;
-  const fitted = { width: clamp(width, SMALLEST.width, clientWidth), height: clamp(height, SMALLEST.height, clientHeight) };
+  const fitted = {
+    width: clamp(width, SMALLEST.width, clientWidth),
+    height: clamp(height, SMALLEST.height, clientHeight),
+  };
   Object.assign(panel.style, {
     left: `${clamp(left, 0, clientWidth - fitted.width)}px`,
     top: `${clamp(top, 0, clientHeight - fitted.height)}px`,
@@ -314,30 +318,20 @@ function placePanel({ left, top, width, height }) {
   });
 }
 
-// While a pointer held down on `handle` moves, moved(start, dx, dy) with the
-// panel's box as it was when the pointer went down.
-function followPointer(handle, moved) {
-  handle.addEventListener('pointerdown', (down) => {
-    if (down.button !== 0 || down.target.closest('button') || panel.classList.contains('large')) return;
-    down.preventDefault();
+// A pointer on the title bar moves the panel, one on its corner resizes it,
+// each from the panel's box as it was when the pointer went down; never
+// while the panel has the whole screen.
+function followOnPanel(handle, placed) {
+  followPointer(handle, () => {
+    if (panel.classList.contains('large')) return null;
     const start = panel.getBoundingClientRect();
-    handle.setPointerCapture(down.pointerId);
-    const move = (event) => moved(start, event.clientX - down.clientX, event.clientY - down.clientY);
-    const stop = () => {
-      handle.removeEventListener('pointermove', move);
-      handle.removeEventListener('pointerup', stop);
-      handle.removeEventListener('pointercancel', stop);
-    };
-    handle.addEventListener('pointermove', move);
-    handle.addEventListener('pointerup', stop);
-    handle.addEventListener('pointercancel', stop);
+    return (dx, dy) => placePanel(placed(start, dx, dy));
   });
 }
-
-followPointer(panel.querySelector('.title-bar'), (start, dx, dy) => placePanel({
+followOnPanel(panel.querySelector('.title-bar'), (start, dx, dy) => ({
   left: start.left + dx, top: start.top + dy, width: start.width, height: start.height,
 }));
-followPointer(panel.querySelector('.lab-corner'), (start, dx, dy) => placePanel({
+followOnPanel(panel.querySelector('.lab-corner'), (start, dx, dy) => ({
   left: start.left, top: start.top, width: start.width + dx, height: start.height + dy,
 }));
 // A panel moved or resized stays on a screen that shrinks or turns.
@@ -345,11 +339,11 @@ addEventListener('resize', () => {
   if (panel.style.left && !panel.hidden) placePanel(panel.getBoundingClientRect());
 });
 
-const large = panel.querySelector('.large');
+const enlarge = panel.querySelector('.enlarge');
 let placeBeforeLarge = '';
-large.addEventListener('click', () => {
+enlarge.addEventListener('click', () => {
   const on = panel.classList.toggle('large');
-  large.setAttribute('aria-pressed', String(on));
+  enlarge.setAttribute('aria-pressed', String(on));
   if (on) [placeBeforeLarge, panel.style.cssText] = [panel.style.cssText, ''];
   else panel.style.cssText = placeBeforeLarge;
 });
