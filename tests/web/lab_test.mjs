@@ -177,10 +177,12 @@ describe('the lab', () => {
 // whole screen for a projector.
 describe('the lab\'s panel', () => {
   test('moved by its title bar and resized by its corner with a mouse, and seen in large', async () => {
-    const game = await openGame(browser, { fragment: 'laboratorio', device: { viewport: { width: 1280, height: 720 } } });
+    const game = await openGame(browser, {
+      fragment: 'laboratorio?partidas=100&semente=1', device: { viewport: { width: 1280, height: 720 } },
+    });
     const { page } = game;
     const panel = lab(page);
-    await panel.locator('table').first().waitFor();
+    await panel.locator('.lab-plot svg').waitFor();
     const drag = async (handle, by) => {
       const box = await handle.boundingBox();
       await page.mouse.move(box.x + 8, box.y + box.height / 2);
@@ -206,6 +208,10 @@ describe('the lab\'s panel', () => {
     await large.click();
     assert.deepEqual(await panel.boundingBox(), { x: 0, y: 0, width: 1280, height: 720 });
     assert.equal(await large.getAttribute('aria-pressed'), 'true');
+    // The plot is seen whole below the title bar.
+    const plot = await panel.locator('.lab-plot svg').boundingBox();
+    const bar = await panel.locator('.title-bar').boundingBox();
+    assert.ok(plot.height <= 720 - bar.height && plot.width > 1000, JSON.stringify(plot));
     await large.click();
     assert.deepEqual(await panel.boundingBox(), kept, 'back where it was');
     await game.close();
