@@ -3,9 +3,9 @@
 #include "core/results.h"
 #include "ui/chips_text.h"
 #include "ui/lab_names.h"
+#include "ui/count_reading.h"
 #include "ui/lab_plot.h"
 #include "ui/percent_text.h"
-#include "ui/count_reading.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -42,6 +42,7 @@ bool IsPowerOfTen(std::uint64_t n)
     return n == 1;
 }
 
+// An exact chance by the lab's one rule for percentages.
 std::string Percent(const lab::Fraction& fraction, std::string_view separator)
 {
     return PercentText(static_cast<std::uint64_t>(fraction.numerator), static_cast<std::uint64_t>(fraction.denominator),
