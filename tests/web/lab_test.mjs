@@ -230,27 +230,34 @@ describe('the lab\'s simulation', () => {
   const status = (page) => lab(page).locator('.lab-status');
   const action = (page, name) => lab(page).locator(`button[data-action=${name}]`);
 
-  test('a shared link runs its matches with the desktop program\'s numbers', async () => {
-    const program = process.env.TARVELO_DESKTOP_PROGRAM;
-    assert.ok(program, 'TARVELO_DESKTOP_PROGRAM names the desktop program to compare with');
-    const desktop = JSON.parse(execFileSync(program, ['--simular', '100000', '--semente', '2026', '--formato', 'json'],
-      { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
+  // The range starts where the command line's does: a run of fewer than
+  // ten matches too.
+  for (const matches of [100000, 5]) {
+    test(`a shared link runs its ${matches} matches with the desktop program's numbers`, async () => {
+      const program = process.env.TARVELO_DESKTOP_PROGRAM;
+      assert.ok(program, 'TARVELO_DESKTOP_PROGRAM names the desktop program to compare with');
+      const desktop = JSON.parse(execFileSync(program,
+        ['--simular', String(matches), '--semente', '2026', '--formato', 'json'],
+        { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
 
-    const game = await openGame(browser, { fragment: 'laboratorio?partidas=100000&semente=2026' });
-    const { page } = game;
-    await lab(page).locator('.lab-plot svg').waitFor({ timeout: 120_000 });
-    assert.equal(await status(page).textContent(), 'Simulação acabada.');
-    const lines = await lab(page).locator('p').allTextContents();
-    const wins = lines.map((line) => line.match(/^O 1º jogador ganhou (\d+) de 100000 partidas/)).find(Boolean);
-    assert.ok(wins, lines.join('\n'));
-    assert.equal(Number(wins[1]), desktop.player1_wins);
-    assert.equal(await lab(page).locator('h2', { hasText: 'Simulação de 100000 partidas (semente 2026)' }).count(), 1);
-    // The plot's numbers are in a table too: its last row is the whole run.
-    const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
-    assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
-      ['100000', String(desktop.player1_wins)]);
-    await game.close();
-  });
+      const game = await openGame(browser, { fragment: `laboratorio?partidas=${matches}&semente=2026` });
+      const { page } = game;
+      await lab(page).locator('.lab-plot svg').waitFor({ timeout: 120_000 });
+      assert.equal(await status(page).textContent(), 'Simulação acabada.');
+      const lines = await lab(page).locator('p').allTextContents();
+      const wins = lines.map((line) => line.match(new RegExp(`^O 1º jogador ganhou (\\d+) de ${matches} partidas`)))
+        .find(Boolean);
+      assert.ok(wins, lines.join('\n'));
+      assert.equal(Number(wins[1]), desktop.player1_wins);
+      assert.equal(await lab(page).locator('h2', { hasText: `Simulação de ${matches} partidas (semente 2026)` })
+        .count(), 1);
+      // The plot's numbers are in a table too: its last row is the whole run.
+      const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
+      assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
+        [String(matches), String(desktop.player1_wins)]);
+      await game.close();
+    });
+  }
 
   test('a typed run starts on Enter, not as its field is left, and that Enter does not cancel it', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
@@ -396,20 +403,6 @@ describe('the lab\'s simulation', () => {
     await status(game.page).filter({ hasText: 'escreva' }).waitFor();
     assert.equal(await status(page).textContent(), 'Em «Partidas a simular» escreva de 1 a 1000000000.');
     assert.equal(await action(page, 'simular').isDisabled(), false);
-    await game.close();
-  });
-
-  // The range starts where the command line's does, with the same numbers.
-  test('a link for fewer than ten matches runs them, as the command line does', async () => {
-    const desktop = JSON.parse(execFileSync(process.env.TARVELO_DESKTOP_PROGRAM,
-      ['--simular', '5', '--semente', '2026', '--formato', 'json'],
-      { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
-    const game = await openGame(browser, { fragment: 'laboratorio?partidas=5&semente=2026' });
-    const { page } = game;
-    await lab(page).locator('.lab-plot svg').waitFor();
-    const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
-    assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
-      ['5', String(desktop.player1_wins)]);
     await game.close();
   });
 
