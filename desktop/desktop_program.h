@@ -6,15 +6,12 @@
 
 #include "core/session.h"
 #include "desktop/desktop_lab.h"
+#include "desktop/lab_placement.h"
 #include "desktop/qt_windows.h"
 #include "ui/board_view.h"
 #include "ui/game_flow.h"
 #include "ui/lab_view.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,19 +30,17 @@ struct DesktopProgram {
     void Start() { flow.ShowTitleOn(windows); }
 
     // The lab's window, its flow reading this program's session: it offers
-    // the game's tally as the class's. At the screen's right edge, away from
-    // where new windows open, and shown before the title window so that the
-    // game's window is the one in front, where the players begin. "Sair"
-    // closes every window, this one too.
+    // the game's tally as the class's, and reads it again as each match
+    // ends. Beside the game's windows where the screen has room, and shown
+    // before the title window so that the game's window is the one in
+    // front, where the players begin. "Sair" closes every window, this one
+    // too.
     void OpenLab(std::string decimalSeparator)
     {
         lab.emplace(std::move(decimalSeparator), [this] { return ui::GameTallyOf(session); });
-        QWidget& window = lab->window;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            window.move(std::max(area.left(), area.right() + 1 - window.width()), area.top());
-        }
-        window.show();
+        flow.WhenAMatchEnds([this] { lab->flow.OnLookAgain(); });
+        PlaceLab(lab->window, true);
+        lab->window.show();
     }
 
     // The board of a session started with these names, shown as the title

@@ -3,6 +3,8 @@
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
+#include "desktop/widgets/flow_layout.h"
+#include "ui/lab_names.h"
 #include "ui/lab_plot.h"
 
 #include <QEvent>
@@ -14,12 +16,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QSvgWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -32,8 +32,10 @@
 namespace tarvelo::desktop {
 namespace {
 
-// The plot at three quarters of its own size fits a projector's 1024 pixels.
+// The plot at three quarters of its own size fits a projector's 1024
+// pixels; a narrower window draws it smaller, never below this width.
 constexpr double kPlotScale = 0.75;
+constexpr int kNarrowestPlot = 480;
 // A progress bar counts in thousandths: a thousand million matches overflow
 // its int.
 constexpr int kProgressSteps = 1000;
@@ -82,10 +84,38 @@ QTableWidget* Table()
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    // Never squeezed below its contents: a window narrower than a table
+    // scrolls sideways rather than cut a column off.
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     table->verticalHeader()->setVisible(false);
     return table;
 }
+
+// The plot as wide as the window shows (LabWindow::resizeEvent), up to its
+// own size, its height in proportion, so that its axes and legend are
+// never cut off.
+class PlotPicture final : public QSvgWidget {
+public:
+    PlotPicture()
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setMaximumWidth(ui::kLabPlotWidth);
+    }
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override
+    {
+        return width * ui::kLabPlotHeight / ui::kLabPlotWidth;
+    }
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        const int width = static_cast<int>(ui::kLabPlotWidth * kPlotScale);
+        return {width, heightForWidth(width)};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {kNarrowestPlot, heightForWidth(kNarrowestPlot)}; }
+};
 
 QColor Rgb(std::uint32_t rgb)
 {
@@ -133,14 +163,19 @@ void Fill(QTableWidget& table, const ui::LabTable& rows)
     table.resizeRowsToContents();
 }
 
-// The caption before a field or a count, which a click on it focuses.
-void AddCaptioned(QHBoxLayout& row, QWidget& control, const QString& caption)
+// The caption before a field, which a click on it focuses, kept on the
+// field's row as the row wraps.
+void AddCaptioned(QLayout& row, QWidget& control, const QString& caption)
 {
     control.setAccessibleName(caption);
+    auto* pair = new QWidget;
+    auto* line = new QHBoxLayout(pair);
+    line->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(caption + QLatin1Char(':'));
     label->setBuddy(&control);
-    row.addWidget(label);
-    row.addWidget(&control);
+    line->addWidget(label);
+    line->addWidget(&control);
+    row.addWidget(pair);
 }
 
 void ApplyControl(QWidget& widget, const ui::LabControl& control)
@@ -155,13 +190,6 @@ void ApplyControl(QWidget& widget, const ui::LabControl& control)
         auto& edit = static_cast<QLineEdit&>(widget);
         if (edit.text() != Text(control.text))
             edit.setText(Text(control.text));
-        break;
-    }
-    case ui::LabControlKind::Count: {
-        auto& box = static_cast<QSpinBox&>(widget);
-        box.setMaximum(static_cast<int>(control.maximum));
-        if (box.value() != static_cast<int>(control.value))
-            box.setValue(static_cast<int>(control.value));
         break;
     }
     case ui::LabControlKind::Button:
@@ -196,7 +224,6 @@ LabWindow::LabWindow(ui::LabRequests& requests, std::string decimalSeparator, QW
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll_);
-    resize(1100, 900);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { requests_.OnCancel(); });
@@ -235,6 +262,7 @@ void LabWindow::Build(const ui::LabView& view)
         drawn_.push_back({section, widget});
         Apply(drawn_.back(), section);
     }
+    FitPlot();
 }
 
 QWidget* LabWindow::Make(const ui::LabSection& section)
@@ -249,10 +277,7 @@ QWidget* LabWindow::Make(const ui::LabSection& section)
         } else if constexpr (std::is_same_v<Content, ui::LabTable>) {
             widget = Table();
         } else if constexpr (std::is_same_v<Content, ui::LabPlot>) {
-            auto* plot = new QSvgWidget;
-            plot->setFixedSize(static_cast<int>(ui::kLabPlotWidth * kPlotScale),
-                               static_cast<int>(ui::kLabPlotHeight * kPlotScale));
-            widget = plot;
+            widget = new PlotPicture;
         } else {
             return MakeControls(section, content);
         }
@@ -271,7 +296,7 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
     QLabel* sentence = Sentences();
     sentence->setObjectName(Text(section.name));
     lines->addWidget(sentence);
-    auto* controls = new QHBoxLayout;
+    auto* controls = new FlowLayout;
     lines->addLayout(controls);
     for (const ui::LabControl& control : row.controls) {
         const QString name = Text(control.name);
@@ -279,23 +304,16 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
         QWidget* made = nullptr;
         switch (control.kind) {
         case ui::LabControlKind::Field: {
+            // Whatever is typed stays as typed: the lab's flow reads it and
+            // says what is wrong with it, if anything.
             auto* edit = new QLineEdit;
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,20}")), edit));
+            // A drawn seed's 16 digits, whole.
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000000000000000")));
             connect(edit, &QLineEdit::textChanged, this,
                     [this, key](const QString& text) { requests_.OnEdit(key, text.toStdString()); });
             connect(edit, &QLineEdit::returnPressed, this, [this, key] { requests_.OnEnter(key); });
             AddCaptioned(*controls, *edit, Text(control.caption));
             made = edit;
-            break;
-        }
-        case ui::LabControlKind::Count: {
-            auto* box = new QSpinBox;
-            box->setRange(0, static_cast<int>(ui::kLargestCount));
-            connect(box, &QSpinBox::valueChanged, this,
-                    [this, key](int value) { requests_.OnEdit(key, std::to_string(value)); });
-            AddCaptioned(*controls, *box, Text(control.caption));
-            made = box;
             break;
         }
         case ui::LabControlKind::Button: {
@@ -311,16 +329,14 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
             bar->setAccessibleName(Text(control.caption));
             bar->setRange(0, kProgressSteps);
             bar->setTextVisible(true);
-            controls->addWidget(bar, 1);
+            bar->setMinimumWidth(bar->fontMetrics().averageCharWidth() * 24);
+            controls->addWidget(bar);
             made = bar;
             break;
         }
         }
         made->setObjectName(name);
     }
-    if (std::none_of(row.controls.begin(), row.controls.end(),
-                     [](const ui::LabControl& control) { return control.kind == ui::LabControlKind::Progress; }))
-        controls->addStretch();
     return part;
 }
 
@@ -390,6 +406,23 @@ void LabWindow::Announce(const std::string& sentence)
 void LabWindow::Save(const ui::LabFile&)
 {
     // Never asked: the window saves no files (SavesFiles).
+}
+
+void LabWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitPlot();
+}
+
+void LabWindow::FitPlot()
+{
+    // A table wider than the window scrolls the lab sideways; the plot
+    // stays within what shows.
+    if (auto* plot = findChild<QSvgWidget*>(QLatin1String(ui::lab_window::kPlot))) {
+        const QMargins margins = column_->contentsMargins();
+        plot->setMaximumWidth(
+            std::min(ui::kLabPlotWidth, scroll_->viewport()->width() - margins.left() - margins.right()));
+    }
 }
 
 void LabWindow::showEvent(QShowEvent* event)

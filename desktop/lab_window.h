@@ -33,6 +33,7 @@ public:
     [[nodiscard]] std::string DecimalSeparator() const override { return decimalSeparator_; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -49,6 +50,8 @@ private:
     QWidget* Make(const ui::LabSection& section);
     QWidget* MakeControls(const ui::LabSection& section, const ui::LabControls& row);
     void Apply(Drawn& drawn, const ui::LabSection& section);
+    // The plot no wider than the window shows.
+    void FitPlot();
 
     ui::LabRequests& requests_;
     std::string decimalSeparator_;

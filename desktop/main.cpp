@@ -9,6 +9,7 @@
 #include "core/dice.h"
 #include "desktop/desktop_program.h"
 #include "desktop/desktop_lab.h"
+#include "desktop/lab_placement.h"
 #include "cli/decimal_separator.h"
 #include "desktop/widgets/program.h"
 #include "desktop/widgets/qt_dialogs.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     const auto windows = std::get<tarvelo::cli::Windows>(asked);
     if (windows == tarvelo::cli::Windows::Lab) {
         tarvelo::desktop::DesktopLab lab(tarvelo::cli::UserDecimalSeparator());
+        tarvelo::desktop::PlaceLab(lab.window, false);
         lab.window.show();
         return QApplication::exec();
     }

@@ -88,8 +88,11 @@ void GameFlow::OnThrow()
         return;
     frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::NotYet));
     frontEnd_->Announce(ThrowAnnouncement(session_, *result));
-    if (result->matchOver)
-        AnnounceEnd(result->winner);
+    if (!result->matchOver)
+        return;
+    if (matchEnded_)
+        matchEnded_();
+    AnnounceEnd(result->winner);
 }
 
 // The last throw is on screen before the first message, the throw button

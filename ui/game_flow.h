@@ -10,7 +10,9 @@
 #include "ui/title_layout.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarvelo {
 struct Session;
@@ -43,6 +45,11 @@ public:
     void OnEndGame() override;
     void OnInstructions() override;
 
+    // Called as each match ends, once the session counts it and before its
+    // messages: what follows the game's tally (the lab beside the game)
+    // reads it then, without waiting for the messages to be dismissed.
+    void WhenAMatchEnds(std::function<void()> matchEnded) { matchEnded_ = std::move(matchEnded); }
+
 private:
     Step AskNames();
     Step AnnounceEnd(std::optional<Player> winner);
@@ -52,6 +59,7 @@ private:
     Dialogs& dialogs_;
     FrontEnd* frontEnd_ = nullptr;
     bool sessionBegun_ = false;
+    std::function<void()> matchEnded_;
 };
 
 } // namespace tarvelo::ui

@@ -11,8 +11,11 @@ namespace {
 
 class Csv {
 public:
+    // The text opens with UTF-8's byte-order mark: without it a spreadsheet
+    // opening the file with its defaults takes it for the system's old
+    // code page and garbles every accent.
     explicit Csv(std::string_view decimalSeparator)
-        : separator_(CsvFieldSeparator(decimalSeparator)), decimal_(decimalSeparator)
+        : separator_(CsvFieldSeparator(decimalSeparator)), decimal_(decimalSeparator), text_(kUtf8ByteOrderMark)
     {
     }
 

@@ -1,4 +1,5 @@
-// The lab's numbers as CSV for a spreadsheet: a summary, the throws per
+// The lab's numbers as CSV for a spreadsheet, in UTF-8 with its byte-order
+// mark, as spreadsheets expect: a summary, the throws per
 // match with their exact fractions, and (after a simulation) the running
 // share behind the plot. Sections are separated by an empty line, each
 // with its own heading row. Numbers carry the user's decimal separator;
@@ -13,6 +14,8 @@
 #include <string_view>
 
 namespace tarvelo::ui {
+
+inline constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // "," with a decimal point, ";" with a decimal comma.
 [[nodiscard]] char CsvFieldSeparator(std::string_view decimalSeparator);

@@ -82,7 +82,7 @@ void LabFlow::OnEdit(std::string_view control, std::string_view text)
         if (control != field.name || facts_.fields.*field.text == text)
             continue;
         facts_.fields.*field.text = std::string(text);
-        facts_.classTally = ClassTallyOf(facts_.fields);
+        ReadClassFields();
         Draw();
     }
 }
@@ -164,7 +164,7 @@ void LabFlow::UseGame()
         return;
     facts_.fields.classMatches = std::to_string(facts_.game->tally.matches);
     facts_.fields.classWins = std::to_string(facts_.game->tally.player1Wins);
-    facts_.classTally = ClassTallyOf(facts_.fields);
+    ReadClassFields();
     Draw();
     // What the tally says, in sight and read out where the focus lands.
     frontEnd_->Focus(names::kClassLines, LabSight::Kept);
@@ -174,6 +174,14 @@ void LabFlow::Save(LabFile file)
 {
     if (frontEnd_->SavesFiles())
         frontEnd_->Save(file);
+}
+
+void LabFlow::ReadClassFields()
+{
+    // Fields that hold no tally count nothing; the view says why.
+    const auto read = ReadClassTally(facts_.fields);
+    const auto* tally = std::get_if<ClassTally>(&read);
+    facts_.classTally = tally ? *tally : ClassTally{};
 }
 
 bool LabFlow::ReadGame()

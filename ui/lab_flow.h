@@ -40,6 +40,7 @@ private:
     void Run();
     void UseGame();
     void Save(LabFile file);
+    void ReadClassFields();
     // The game's tally read again; whether it changed.
     bool ReadGame();
     void Draw();

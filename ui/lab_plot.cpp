@@ -2,6 +2,7 @@
 
 #include "core/results.h"
 #include "lab/confidence_interval.h"
+#include "ui/percent_text.h"
 
 #include <algorithm>
 #include <array>
@@ -355,8 +356,9 @@ std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std
 {
     const lab::SimulationTally& tally = run.result.tally;
     const double exact = odds.player1Wins.Value();
-    const std::string exactText = FormatFrequency(odds.player1Wins.numerator, odds.player1Wins.denominator,
-                                                  decimalSeparator);
+    const std::string exactText =
+        PercentText(static_cast<std::uint64_t>(odds.player1Wins.numerator),
+                    static_cast<std::uint64_t>(odds.player1Wins.denominator), decimalSeparator);
     const std::string title = "O jogo é justo? Vitórias do 1º jogador em " + MatchesText(tally.matches);
 
     Svg svg;

@@ -3,8 +3,10 @@
 #include "core/results.h"
 #include "ui/chips_text.h"
 #include "ui/lab_names.h"
+#include "ui/count_reading.h"
 #include "ui/lab_plot.h"
 #include "ui/name_in_sentence.h"
+#include "ui/percent_text.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -41,23 +43,11 @@ bool IsPowerOfTen(std::uint64_t n)
     return n == 1;
 }
 
-// A share as a percentage with two decimals, rounded exactly from its
-// fraction.
+// An exact chance by the lab's one rule for percentages.
 std::string Percent(const lab::Fraction& fraction, std::string_view separator)
 {
-    return FormatFrequency(fraction.numerator, fraction.denominator, separator);
-}
-
-std::string Percent(std::uint64_t count, std::uint64_t of, std::string_view separator)
-{
-    return FormatFrequency(static_cast<std::int64_t>(count), static_cast<std::int64_t>(of), separator);
-}
-
-// A share already a double (an interval's bounds), to `decimals` of a percent.
-std::string Percent(double share, std::string_view separator, int decimals = 2)
-{
-    const double scale = std::pow(10.0, decimals);
-    return FormatNumber(std::round(share * 100 * scale) / scale, separator) + "%";
+    return PercentText(static_cast<std::uint64_t>(fraction.numerator), static_cast<std::uint64_t>(fraction.denominator),
+                       separator);
 }
 
 std::string FractionText(const lab::Fraction& fraction)
@@ -173,8 +163,6 @@ void AddThrowsDistribution(LabView& view, const lab::MatchOdds& odds, const Simu
 {
     LabTable table;
     table.caption = "Número de lançamentos de uma partida";
-    // Four decimals: the shortest and longest matches are a few in a million.
-    constexpr int kDecimals = 4;
     table.columns = {"Lançamentos", "Probabilidade exata", "Percentagem exata"};
     if (run)
         table.columns.insert(table.columns.end(), {"Partidas simuladas", "Percentagem simulada"});
@@ -182,12 +170,11 @@ void AddThrowsDistribution(LabView& view, const lab::MatchOdds& odds, const Simu
         if (entry.probability.numerator == 0)
             continue;
         std::vector<std::string> row{FormatNumber(entry.throws), FractionText(entry.probability),
-                                     Percent(entry.probability.Value(), separator, kDecimals)};
+                                     Percent(entry.probability, separator)};
         if (run) {
             const lab::SimulationTally& tally = run->result.tally;
             const std::uint64_t matches = tally.matchesByThrows[static_cast<std::size_t>(entry.throws)];
-            const double share = static_cast<double>(matches) / static_cast<double>(tally.matches);
-            row.insert(row.end(), {FormatNumber(matches), Percent(share, separator, kDecimals)});
+            row.insert(row.end(), {FormatNumber(matches), PercentText(matches, tally.matches, separator)});
         }
         table.rows.push_back(std::move(row));
     }
@@ -204,24 +191,19 @@ LabControl Field(const char* name, std::string caption, std::string text)
     return {.kind = LabControlKind::Field, .name = name, .caption = std::move(caption), .text = std::move(text)};
 }
 
-
-LabControl Count(const char* name, std::string caption, const std::string& text, std::uint64_t maximum)
-{
-    return {.kind = LabControlKind::Count,
-            .name = name,
-            .caption = std::move(caption),
-            .text = text,
-            .value = std::min(CountIn(text), maximum),
-            .maximum = maximum};
-}
+// The class's fields, as their counts are read.
+constexpr CountField kClassMatchesField{"Partidas jogadas", 0, kLargestCount};
+constexpr CountField kClassThrowsField{"Lançamentos das partidas", 0, kLargestCount};
+constexpr std::string_view kClassWinsName = "Vitórias do 1º jogador";
 
 void AddSimulationControls(LabView& view, const LabFacts& facts)
 {
     AddHeading(view, names::kSimulationHeading, "Simulação");
     LabControls matches;
     matches.controls.push_back(Field(names::kMatches,
-                                     "Partidas a simular (de " + FormatNumber(kLabFewestMatches) + " a " +
-                                         FormatNumber(kMostSimulatedMatches) + ")",
+                                     std::string(kSimulatedMatchesField.name) + " (de " +
+                                         FormatNumber(kSimulatedMatchesField.fewest) + " a " +
+                                         FormatNumber(kSimulatedMatchesField.most) + ")",
                                      facts.fields.matches));
     for (const lab_window::QuickMatches& quick : lab_window::kQuickMatches) {
         LabControl button = Button(quick.name, quick.caption);
@@ -251,20 +233,23 @@ std::vector<std::string> VerdictLines(const lab::TallyVerdict& verdict, std::str
 {
     return {
         "O 1º jogador ganhou " + FormatNumber(verdict.player1Wins) + " de " + MatchesText(verdict.matches) + ": " +
-            Percent(verdict.player1Wins, verdict.matches, separator) + ".",
+            PercentText(verdict.player1Wins, verdict.matches, separator) + ".",
         "Intervalo de confiança a 95% da probabilidade de o 1º jogador ganhar: de " +
-            Percent(verdict.interval.low, separator) + " a " + Percent(verdict.interval.high, separator) + ".",
+            PercentText(verdict.interval.low, separator) + " a " + PercentText(verdict.interval.high, separator) + ".",
         verdict.fairInside ? "50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo."
                            : "50% fica fora do intervalo: estas partidas mostram que o jogo não é justo.",
     };
 }
 
-// gameToUse: the game of this run has matches the fields can take.
-std::vector<std::string> ClassLines(const lab::MatchOdds& odds, const ClassTally& tally, bool gameToUse,
-                                    std::string_view separator)
+// gameToUse: the game of this run has matches the fields can take;
+// refusal: why the class's fields hold no tally, if they do not.
+std::vector<std::string> ClassLines(const lab::MatchOdds& odds, const ClassTally& tally, const std::string* refusal,
+                                    bool gameToUse, std::string_view separator)
 {
     std::vector<std::string> lines;
-    if (tally.matches == 0 && gameToUse)
+    if (refusal)
+        lines = {*refusal};
+    else if (tally.matches == 0 && gameToUse)
         lines = {"Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."};
     else if (tally.matches == 0)
         lines = {"Ainda não há partidas acabadas."};
@@ -279,9 +264,16 @@ std::vector<std::string> ClassLines(const lab::MatchOdds& odds, const ClassTally
 
 // The class's throws per match beside the exact mean; nothing until both
 // the matches and their throws are in.
-std::vector<std::string> ClassThrowsLines(const lab::MatchOdds& odds, std::uint64_t matches, std::uint64_t throws,
+std::vector<std::string> ClassThrowsLines(const lab::MatchOdds& odds, const LabFields& fields,
                                           std::string_view separator)
 {
+    const auto matchesRead = ReadCount(fields.classMatches, kClassMatchesField);
+    const auto throwsRead = ReadCount(fields.classThrows, kClassThrowsField);
+    if (const auto* refusal = std::get_if<std::string>(&throwsRead))
+        return {*refusal};
+    const auto* read = std::get_if<std::uint64_t>(&matchesRead);
+    const std::uint64_t matches = read ? *read : 0;
+    const std::uint64_t throws = std::get<std::uint64_t>(throwsRead);
     if (matches == 0 || throws == 0)
         return {};
     const auto possible = [](const lab::ThrowsOdds& entry) { return entry.probability.numerator != 0; };
@@ -316,16 +308,16 @@ void AddGameAndClass(LabView& view, const LabFacts& facts, std::string_view sepa
     Add(view, names::kGameLine,
         LabControls{facts.game ? GameLine(*facts.game) : "",
                     {Button(names::kUseGame, "Usar as partidas deste jogo", offer)}});
-    // Wins beyond the matches are clamped, never refused.
-    const std::uint64_t matches = CountIn(facts.fields.classMatches);
+    const LabFields& fields = facts.fields;
     Add(view, names::kClassRow,
         LabControls{{},
-                    {Count(names::kClassMatches, "Partidas jogadas", facts.fields.classMatches, kLargestCount),
-                     Count(names::kClassWins, "Vitórias do 1º jogador", facts.fields.classWins, matches),
-                     Count(names::kClassThrows, "Lançamentos das partidas", facts.fields.classThrows, kLargestCount)}});
-    Add(view, names::kClassLines, LabSentences{ClassLines(facts.odds, facts.classTally, offer, separator)});
-    Add(view, names::kClassThrowsLines,
-        LabSentences{ClassThrowsLines(facts.odds, matches, CountIn(facts.fields.classThrows), separator)});
+                    {Field(names::kClassMatches, std::string(kClassMatchesField.name), fields.classMatches),
+                     Field(names::kClassWins, std::string(kClassWinsName), fields.classWins),
+                     Field(names::kClassThrows, std::string(kClassThrowsField.name), fields.classThrows)}});
+    const auto read = ReadClassTally(fields);
+    Add(view, names::kClassLines,
+        LabSentences{ClassLines(facts.odds, facts.classTally, std::get_if<std::string>(&read), offer, separator)});
+    Add(view, names::kClassThrowsLines, LabSentences{ClassThrowsLines(facts.odds, fields, separator)});
 }
 
 // Empty sections before any run keep the run's places.
@@ -359,7 +351,7 @@ void AddSimulation(LabView& view, const LabFacts& facts, std::string_view separa
         for (const lab::FrequencyPoint& point : run->result.points) {
             if (IsPowerOfTen(point.matches) || point.matches == tally.matches)
                 runningShare.rows.push_back({FormatNumber(point.matches), FormatNumber(point.player1Wins),
-                                             Percent(point.player1Wins, point.matches, separator)});
+                                             PercentText(point.player1Wins, point.matches, separator)});
         }
         if (facts.savesFiles)
             saves.controls = {Button(names::kSaveRunCsv, "Guardar a simulação (CSV)"),
@@ -375,23 +367,17 @@ void AddSimulation(LabView& view, const LabFacts& facts, std::string_view separa
 
 } // namespace
 
-std::uint64_t CountIn(std::string_view text)
+std::variant<ClassTally, std::string> ReadClassTally(const LabFields& fields)
 {
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c == ' ')
-            continue;
-        if (c < '0' || c > '9')
-            return 0;
-        value = std::min(kLargestCount, value * 10 + static_cast<std::uint64_t>(c - '0'));
-    }
-    return value;
-}
-
-ClassTally ClassTallyOf(const LabFields& fields)
-{
-    const std::uint64_t matches = CountIn(fields.classMatches);
-    return {matches, std::min(CountIn(fields.classWins), matches)};
+    const auto matches = ReadCount(fields.classMatches, kClassMatchesField);
+    if (const auto* refusal = std::get_if<std::string>(&matches))
+        return *refusal;
+    const std::uint64_t played = std::get<std::uint64_t>(matches);
+    // No more wins than matches played.
+    const auto wins = ReadCount(fields.classWins, {kClassWinsName, 0, played});
+    if (const auto* refusal = std::get_if<std::string>(&wins))
+        return *refusal;
+    return ClassTally{played, std::get<std::uint64_t>(wins)};
 }
 
 GameTally GameTallyOf(const Session& session)
@@ -436,28 +422,13 @@ std::uint64_t DrawSeed()
 
 std::variant<LabRun, std::string> ReadLabRun(std::string_view matches, std::string_view seed)
 {
-    // Digits only, as many as fit; spaces may group them.
-    const auto whole = [](std::string_view text) -> std::optional<std::uint64_t> {
-        std::uint64_t value = 0;
-        bool digits = false;
-        for (const char c : text) {
-            if (c == ' ')
-                continue;
-            if (c < '0' || c > '9' || value > (UINT64_MAX - 9) / 10)
-                return std::nullopt;
-            value = value * 10 + static_cast<std::uint64_t>(c - '0');
-            digits = true;
-        }
-        return digits ? std::optional(value) : std::nullopt;
-    };
-    const auto count = whole(matches);
-    if (!count || *count < kLabFewestMatches || *count > kMostSimulatedMatches)
-        return "Escolha de " + FormatNumber(kLabFewestMatches) + " a " + FormatNumber(kMostSimulatedMatches) +
-               " partidas.";
-    const auto drawn = whole(seed);
-    if (!drawn || *drawn > kLargestSeed)
-        return "A semente é um número inteiro de 0 a " + FormatNumber(kLargestSeed) + ".";
-    return LabRun{*count, *drawn};
+    const auto count = ReadCount(matches, kSimulatedMatchesField);
+    if (const auto* refusal = std::get_if<std::string>(&count))
+        return *refusal;
+    const auto drawn = ReadCount(seed, kSeedField);
+    if (const auto* refusal = std::get_if<std::string>(&drawn))
+        return *refusal;
+    return LabRun{std::get<std::uint64_t>(count), std::get<std::uint64_t>(drawn)};
 }
 
 std::string RunningText(std::uint64_t matches)

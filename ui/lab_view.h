@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
+#include "ui/count_reading.h"
 
 #include <array>
 #include <cstdint>
@@ -69,7 +70,6 @@ struct LabPlot {
 
 enum class LabControlKind : std::uint8_t {
     Field,    // a line of text; Enter in it is reported
-    Count,    // a whole number from 0 to `maximum`
     Button,
     Progress, // `value` of `maximum` done
 };
@@ -77,7 +77,7 @@ enum class LabControlKind : std::uint8_t {
 struct LabControl {
     LabControlKind kind = LabControlKind::Button;
     std::string name{};
-    // A button's text, or the label before a field, a count or a bar.
+    // A button's text, or the label before a field or a bar.
     std::string caption{};
     // What a desktop screen reader says for a button whose caption alone is
     // a bare number; the page's buttons are read by their captions.
@@ -154,17 +154,13 @@ struct LabFields {
     friend bool operator==(const LabFields&, const LabFields&) = default;
 };
 
-// The largest count a class's field takes, on every front end (a desktop
-// spin box's).
+// The largest count a class's field takes, on every front end: more
+// matches than any class plays.
 inline constexpr std::uint64_t kLargestCount = 2'147'483'647;
 
-// A count as a field holds it: digits, spaces between them allowed, up to
-// kLargestCount; anything else counts nothing.
-[[nodiscard]] std::uint64_t CountIn(std::string_view text);
-
-// The class's tally the fields ask for: wins beyond the matches are taken
-// as all of them, never refused.
-[[nodiscard]] ClassTally ClassTallyOf(const LabFields& fields);
+// The class's tally the fields hold, or the sentence that says what is
+// wrong with them: a count that is none, or more wins than matches.
+[[nodiscard]] std::variant<ClassTally, std::string> ReadClassTally(const LabFields& fields);
 
 // A run as the flow follows it.
 struct LabRunState {
@@ -191,11 +187,13 @@ struct LabFacts {
 // The longest run the lab offers, on any front end: a thousand million
 // matches take a few minutes on a school computer's cores.
 inline constexpr std::uint64_t kMostSimulatedMatches = 1'000'000'000;
-// The shortest the lab's window offers; the command line takes a single match.
-inline constexpr std::uint64_t kLabFewestMatches = 10;
 // 2^53 - 1: the largest whole number every JSON reader (and the page's
 // script) keeps exactly, so a seed read back from a report repeats the run.
 inline constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
+// The runs the lab's fields take: from a single match, as the command line
+// does, so that the same number and seed give the same numbers everywhere.
+inline constexpr CountField kSimulatedMatchesField{"Partidas a simular", 1, kMostSimulatedMatches};
+inline constexpr CountField kSeedField{"Semente", 0, kLargestSeed};
 
 // A seed for a run nobody gave one for, from the system's entropy.
 [[nodiscard]] std::uint64_t DrawSeed();
@@ -207,8 +205,8 @@ struct LabRun {
     friend bool operator==(const LabRun&, const LabRun&) = default;
 };
 
-// The run two fields ask for (digits, spaces between them allowed), or the
-// sentence that says why there is none.
+// The run two fields ask for, read as every count is, or the sentence that
+// says why there is none.
 [[nodiscard]] std::variant<LabRun, std::string> ReadLabRun(std::string_view matches, std::string_view seed);
 
 // What the lab says while a run goes on and when it ends.

@@ -128,16 +128,17 @@ refused_in_one_line 2 $'--x\ny'
 refused_in_one_line 2 --simular 10 --formato $'json\n'
 refused_in_one_line 1 --simular 10 --grafico "$work/nao"$'\n'"existe/aula.png"
 
-# CSV for a spreadsheet: ";" between fields under a decimal comma, "," under
-# a point, and the same run as the JSON report.
+# CSV for a spreadsheet, after UTF-8's byte-order mark: ";" between fields
+# under a decimal comma, "," under a point, and the same run as the JSON
+# report.
 run env LC_ALL=pt_PT.UTF-8 "$program" --analise --formato csv
-[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'grandeza;valor;fração exata\r' ] &&
+[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'\xef\xbb\xbfgrandeza;valor;fração exata\r' ] &&
   grep -q $'^probabilidade de o 1º jogador ganhar;0,480691790396835;15084617728/31381059609\r$' "$work/out" ||
   fail "--analise --formato csv under Portuguese settings: status $status: $(cat "$work/out" "$work/err")"
 run env LC_ALL=C "$program" --simular 5000 --semente 1 --formato json
 json_wins=$(sed -n 's/.*"player1_wins": \([0-9]*\),.*/\1/p' "$work/out")
 run env LC_ALL=C "$program" --simular 5000 --semente 1 --formato csv
-[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'grandeza,valor,fração exata\r' ] &&
+[ "$status" -eq 0 ] && [ "$(head -1 "$work/out")" = $'\xef\xbb\xbfgrandeza,valor,fração exata\r' ] &&
   grep -q "^vitórias do 1º jogador,$json_wins," "$work/out" ||
   fail "--simular --formato csv: status $status, JSON wins '$json_wins': $(cat "$work/out" "$work/err")"
 

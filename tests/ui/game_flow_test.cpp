@@ -293,6 +293,24 @@ TEST_P(MatchEnd, AnsweredLaterWaitsAtThePaintAndAtEachMessage)
     EXPECT_EQ(recorder.views[2], ui::BoardViewOf(session, ui::EndNotice::WinnerShown));
 }
 
+// What follows the game's tally hears of each match once, as it ends: the
+// session counts it already and its messages are still to come.
+TEST_P(MatchEnd, TellsWhatFollowsTheTallyOnceTheMatchIsCountedBeforeItsMessages)
+{
+    std::vector<std::string> heard;
+    flow.WhenAMatchEnds([&] {
+        heard.push_back(recorder.steps.empty() ? "" : recorder.steps.back());
+        EXPECT_EQ(session.tally.matchesPlayed, 1);
+    });
+    ThrowsFor(GetParam().player, GetParam().throws - 1);
+    EXPECT_TRUE(heard.empty()) << "no match has ended";
+    ThrowsFor(GetParam().player, 1);
+    EXPECT_THAT(heard, ElementsAre("announce"));
+    flow.OnNewMatch();
+    flow.OnEndGame();
+    EXPECT_EQ(heard.size(), 1U) << "a new match and the game's end are no match ending";
+}
+
 INSTANTIATE_TEST_SUITE_P(Winners, MatchEnd,
                          ::testing::Values(Ending{"first", Player::First, 30, "O vencedor é o 1º jogador"},
                                            Ending{"second", Player::Second, 15, "O vencedor é o 2º jogador"}),

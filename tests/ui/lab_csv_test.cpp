@@ -18,10 +18,13 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// RFC 4180: fields split at the separator, quoted fields may hold it and
-// doubled quotes; a section ends at an empty line.
-std::vector<Rows> ParseCsv(const std::string& text, char separator)
+// RFC 4180 after UTF-8's byte-order mark: fields split at the separator,
+// quoted fields may hold it and doubled quotes; a section ends at an empty
+// line.
+std::vector<Rows> ParseCsv(std::string text, char separator)
 {
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF")) << "a spreadsheet reads the accents only after the mark";
+    text.erase(0, 3);
     std::vector<Rows> sections(1);
     std::vector<std::string> row{""};
     bool quoted = false;

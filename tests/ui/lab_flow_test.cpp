@@ -168,9 +168,9 @@ TEST_F(LabFlowTest, RefusesARunOutsideItsRangeAndGoesBackToTheField)
         const char* seed;
         const char* refusal;
     };
-    for (const Case& row : {Case{"9", "1", "Escolha de 10 a 1000000000 partidas."},
-                            Case{"", "1", "Escolha de 10 a 1000000000 partidas."},
-                            Case{"100", "9007199254740992", "A semente é um número inteiro de 0 a 9007199254740991."}}) {
+    for (const Case& row : {Case{"0", "1", "Em «Partidas a simular» escreva de 1 a 1000000000."},
+                            Case{"", "1", "Falta o número em «Partidas a simular»."},
+                            Case{"100", "9007199254740992", "Em «Semente» escreva de 0 a 9007199254740991."}}) {
         lab.focused.clear();
         flow.OnEdit(names::kMatches, row.matches);
         flow.OnEdit(names::kSeed, row.seed);
@@ -204,25 +204,40 @@ TEST_F(LabFlowTest, ButtonsFillTheFieldsAndOnlyTheRunsFieldsRunOnEnter)
     EXPECT_EQ(lab.drawings, drawings);
 }
 
-TEST_F(LabFlowTest, TheClasssFieldsAreJudgedAsTypedWinsBeyondTheMatchesAsAllOfThem)
+TEST_F(LabFlowTest, TheClasssFieldsAreJudgedAsTypedOrRefusedSayingWhy)
 {
     struct Case {
         const char* matches;
         const char* wins;
         ClassTally judged;
+        const char* refusal; // nullptr: judged
     };
-    for (const Case& row : {Case{"12", "7", {12, 7}}, Case{"12", "40", {12, 12}}, Case{"1 000", "400", {1000, 400}},
-                            Case{"12a", "7", {0, 0}}, Case{"", "", {0, 0}}}) {
+    const auto notDigits = [](const char* field, const char* typed) {
+        return "Em «" + std::string(field) + "» só entram algarismos, com um espaço entre os milhares (como em "
+               "10 000): «" + typed + "» não é um número inteiro.";
+    };
+    const std::string wins12a = notDigits("Partidas jogadas", "12a");
+    const std::string wins47 = notDigits("Vitórias do 1º jogador", "47,5");
+    for (const Case& row : {Case{"12", "7", {12, 7}, nullptr}, Case{"1 000", "400", {1000, 400}, nullptr},
+                            Case{" 1 000 ", "0", {1000, 0}, nullptr},
+                            // More wins than matches is a mistake, never taken as all of them.
+                            Case{"10", "11", {}, "Em «Vitórias do 1º jogador» escreva de 0 a 10."},
+                            Case{"12a", "7", {}, wins12a.c_str()}, Case{"12", "47,5", {}, wins47.c_str()},
+                            Case{"", "", {}, "Falta o número em «Partidas jogadas»."},
+                            Case{"10 00", "1", {}, "Em «Partidas jogadas» os espaços separam os milhares, de três em "
+                                                   "três algarismos (como em 10 000): «10 00»."}}) {
         flow.OnEdit(names::kClassMatches, row.matches);
         flow.OnEdit(names::kClassWins, row.wins);
         EXPECT_EQ(flow.Facts().classTally, row.judged) << row.matches << " " << row.wins;
-        EXPECT_EQ(LinesOf(lab.drawn, names::kClassLines),
-                  LinesOf(LabViewOf({lab::AnalyseMatch(), row.judged, std::nullopt, std::nullopt}, ","),
-                          names::kClassLines));
-        // The wins' field holds what was typed, its count no more than the matches.
+        const std::vector<std::string> lines = LinesOf(lab.drawn, names::kClassLines);
+        if (row.refusal)
+            EXPECT_EQ(lines.front(), row.refusal);
+        else
+            EXPECT_EQ(lines, LinesOf(LabViewOf({lab::AnalyseMatch(), row.judged, std::nullopt, std::nullopt}, ","),
+                                     names::kClassLines));
+        // Both fields hold what was typed.
+        EXPECT_EQ(Control(names::kClassMatches).text, row.matches);
         EXPECT_EQ(Control(names::kClassWins).text, row.wins);
-        EXPECT_EQ(Control(names::kClassWins).value, row.judged.player1Wins);
-        EXPECT_EQ(Control(names::kClassWins).maximum, row.judged.matches);
     }
     // The class's throws, judged beside its matches.
     flow.OnEdit(names::kClassMatches, "4");
@@ -230,6 +245,9 @@ TEST_F(LabFlowTest, TheClasssFieldsAreJudgedAsTypedWinsBeyondTheMatchesAsAllOfTh
     EXPECT_EQ(Control(names::kClassThrows).text, "90");
     EXPECT_EQ(LinesOf(lab.drawn, names::kClassThrowsLines).front(),
               "As partidas da turma duraram em média 22,5 lançamentos.");
+    flow.OnEdit(names::kClassThrows, "1e9");
+    EXPECT_EQ(LinesOf(lab.drawn, names::kClassThrowsLines),
+              (std::vector<std::string>{notDigits("Lançamentos das partidas", "1e9")}));
 }
 
 TEST(LabFlow, TheGamesTallyIsReadWhenTheLabIsLookedAtAgainAndTakenOnRequest)
@@ -279,7 +297,7 @@ TEST(LabFlow, AFrontEndThatSavesFilesIsHandedTheOddsTheRunAndItsPlot)
     flow.OnPress(names::kSaveOdds);
     ASSERT_EQ(lab.saved.size(), 1u);
     EXPECT_EQ(lab.saved[0].name, "tarvelo-probabilidades.csv");
-    EXPECT_EQ(lab.saved[0].text.rfind("grandeza;valor;fração exata\r\n", 0), 0u);
+    EXPECT_EQ(lab.saved[0].text.rfind("\xEF\xBB\xBFgrandeza;valor;fração exata\r\n", 0), 0u);
 
     flow.OnEdit(names::kMatches, "100");
     flow.OnPress(names::kRun);

@@ -8,6 +8,7 @@
 #include "lab/confidence_interval.h"
 #include "lab/throw_pairs.h"
 #include "ui/lab_names.h"
+#include "ui/percent_text.h"
 #include "tests/support/lab_sections.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"
@@ -84,7 +85,7 @@ TEST(LabView, TheExactOddsBesideAFairFiftyPercent)
                   (std::vector<std::vector<std::string>>{
                       {"1º jogador", "15084617728/31381059609", "48" + s + "07%"},
                       {"2º jogador", "16296441881/31381059609", "51" + s + "93%"},
-                      {"Num jogo justo, cada um", "1/2", "50%"}}));
+                      {"Num jogo justo, cada um", "1/2", "50" + s + "00%"}}));
         const std::vector<std::string>& lines = LinesOf(view, names::kOddsLines);
         EXPECT_EQ(lines[0], "O 2º jogador ganha mais vezes: 1" + s + "93 pontos percentuais acima de 50%.");
         EXPECT_EQ(lines[1].rfind("Uma partida dura em média 22" + s + "6875 lançamentos (", 0), 0u) << lines[1];
@@ -101,8 +102,10 @@ TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
     ASSERT_EQ(exact.rows.size(), 16u);
     EXPECT_EQ(exact.rows.front()[0], "15");
     EXPECT_EQ(exact.rows.front()[1], "1/14348907");
+    // A match that can happen is never said to happen 0 % of the time.
+    EXPECT_EQ(exact.rows.front()[2], "< 0,01%");
     EXPECT_EQ(exact.rows.back()[0], "30");
-    EXPECT_EQ(exact.rows[8], (std::vector<std::string>{"23", "7218331648/31381059609", "23,0022%"}));
+    EXPECT_EQ(exact.rows[8], (std::vector<std::string>{"23", "7218331648/31381059609", "23,00%"}));
 
     const SimulationRun run = Simulated(20'000, 7);
     const LabView simulated = LabViewOf({Odds(), {}, run, std::nullopt}, ",");
@@ -134,7 +137,7 @@ TEST(LabView, TheClassesMatchesTheirIntervalAndWhetherFiftyPercentIsInside)
                   "Intervalo de confiança a 95% da probabilidade de o 1º jogador ganhar: de 31,95% a 80,67%.",
                   "50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.",
                   needed}));
-    EXPECT_EQ(lines({.matches = 1, .player1Wins = 0})[0], "O 1º jogador ganhou 0 de 1 partida: 0%.");
+    EXPECT_EQ(lines({.matches = 1, .player1Wins = 0})[0], "O 1º jogador ganhou 0 de 1 partida: 0,00%.");
     // A class's pooled tally typed in: 4000 of 10 000 leaves 50 % outside.
     EXPECT_EQ(lines({.matches = 10'000, .player1Wins = 4'000})[2],
               "50% fica fora do intervalo: estas partidas mostram que o jogo não é justo.");
@@ -217,7 +220,7 @@ TEST(LabView, TheGamesTallyOnceUsedIsJudgedAsATypedOne)
     const LabView used = LabViewOf({Odds(), game.tally, std::nullopt, game}, ",");
     const std::vector<std::string>& lines = LinesOf(used, names::kClassLines);
     EXPECT_EQ(lines, LinesOf(LabViewOf({Odds(), {8, 3}, std::nullopt, std::nullopt}, ","), names::kClassLines));
-    EXPECT_EQ(lines[0], "O 1º jogador ganhou 3 de 8 partidas: 37,5%.");
+    EXPECT_EQ(lines[0], "O 1º jogador ganhou 3 de 8 partidas: 37,50%.");
     EXPECT_NE(lines, LinesOf(offered, names::kClassLines));
     // The offer stays, so a tally typed over it can be put back.
     EXPECT_EQ(ControlOf(used, names::kUseGame), ControlOf(offered, names::kUseGame));
@@ -252,8 +255,7 @@ TEST(LabView, ASimulationShowsItsOwnFigures)
         ASSERT_NE(point, run.result.points.end());
         EXPECT_EQ(share.rows[i], (std::vector<std::string>{
                                      FormatNumber(at[i]), FormatNumber(point->player1Wins),
-                                     FormatFrequency(static_cast<std::int64_t>(point->player1Wins),
-                                                     static_cast<std::int64_t>(at[i]), ",")}));
+                                     PercentText(point->player1Wins, at[i], ",")}));
     }
     EXPECT_EQ(SectionOf<LabHeading>(LabViewOf({Odds(), {}, Simulated(1, 3), std::nullopt}, ","), names::kRunHeading).text,
               "Simulação de 1 partida (semente 3)");
@@ -293,8 +295,14 @@ namespace {
 
 TEST(LabView, RunsTheFieldsAskForOrWhyNot)
 {
-    const std::string fewer = "Escolha de 10 a 1000000000 partidas.";
-    const std::string seedRange = "A semente é um número inteiro de 0 a 9007199254740991.";
+    // From a single match, as the command line runs.
+    const std::string range = "Em «Partidas a simular» escreva de 1 a 1000000000.";
+    const std::string none = "Falta o número em «Partidas a simular».";
+    const auto notDigits = [](const std::string& typed, const char* field = "Partidas a simular") {
+        return "Em «" + std::string(field) + "» só entram algarismos, com um espaço entre os milhares (como em "
+               "10 000): «" + typed + "» não é um número inteiro.";
+    };
+    const std::string seedRange = "Em «Semente» escreva de 0 a 9007199254740991.";
     struct Case {
         const char* matches;
         const char* seed;
@@ -302,10 +310,13 @@ TEST(LabView, RunsTheFieldsAskForOrWhyNot)
     };
     for (const Case& row : {Case{"10", "0", LabRun{10, 0}}, Case{"1 000 000", "2026", LabRun{1'000'000, 2026}},
                             Case{"1000000000", "9007199254740991", LabRun{1'000'000'000, 9'007'199'254'740'991}},
-                            Case{"9", "1", fewer}, Case{"1000000001", "1", fewer}, Case{"", "1", fewer},
-                            Case{"  ", "1", fewer}, Case{"1e6", "1", fewer}, Case{"-100", "1", fewer},
-                            Case{"99999999999999999999999", "1", fewer}, Case{"100", "", seedRange},
-                            Case{"100", "9007199254740992", seedRange}, Case{"100", "x", seedRange}}) {
+                            Case{"1", "5", LabRun{1, 5}}, Case{"9", "1", LabRun{9, 1}},
+                            Case{" 1 000 ", "1", LabRun{1'000, 1}}, Case{"0", "1", range},
+                            Case{"1000000001", "1", range}, Case{"", "1", none}, Case{"  ", "1", none},
+                            Case{"1e6", "1", notDigits("1e6")}, Case{"-100", "1", notDigits("-100")},
+                            Case{"1.000", "1", notDigits("1.000")}, Case{"0x64", "1", notDigits("0x64")},
+                            Case{"99999999999999999999999", "1", range}, Case{"100", "", "Falta o número em «Semente»."},
+                            Case{"100", "9007199254740992", seedRange}, Case{"100", "x", notDigits("x", "Semente")}}) {
         EXPECT_EQ(ReadLabRun(row.matches, row.seed), row.read) << row.matches << " / " << row.seed;
     }
     EXPECT_EQ(RunningText(1), "A simular 1 partida…");
@@ -349,7 +360,7 @@ TEST(LabView, TheClasssThrowsPerMatchBesideTheExactMeanOrWhyTheyCannotBe)
         facts.fields.classThrows = row.throws;
         const LabView view = LabViewOf(facts, ",");
         EXPECT_EQ(testing::LinesOf(view, names::kClassThrowsLines), row.lines) << row.matches << " " << row.throws;
-        EXPECT_EQ(testing::ControlOf(view, names::kClassThrows).value, std::stoull(row.throws));
+        EXPECT_EQ(testing::ControlOf(view, names::kClassThrows).text, row.throws);
     }
 }
 

@@ -1,6 +1,7 @@
 // The game on touch screens, from a projector's tablet to a phone held
 // either way: a whole match by taps, every button and dialog on the screen,
-// the page never panned sideways nor left, title bars dragged by a finger.
+// the page never panned sideways nor left, title bars dragged by a finger;
+// and the lab's panel, its targets a finger's size, moved and resized so.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -163,6 +164,49 @@ for (const screen of SCREENS) {
     await notPanned(page);
 
     assert.equal(page.url(), url, 'still on the page');
+    await game.close();
+  });
+}
+
+// The lab on the same screens: nothing in it wider than its panel, every
+// button and field a finger's size, and the panel moved by its title bar
+// and resized by its corner with a finger.
+for (const screen of SCREENS) {
+  test(`the lab by touch on ${screen.name} (${screen.width} × ${screen.height})`, async () => {
+    const game = await openGame(browser, {
+      fragment: 'laboratorio?partidas=1000&semente=3',
+      device: { viewport: { width: screen.width, height: screen.height }, isMobile: true, hasTouch: true },
+    });
+    const { page, context } = game;
+    const panel = page.locator('#lab');
+    await panel.locator('.lab-plot svg').waitFor();
+    const fit = await panel.evaluate((lab) => {
+      const body = lab.querySelector('.lab-body');
+      const targets = [...lab.querySelectorAll('button, input')].filter((target) => target.offsetParent)
+        .map((target) => ({ what: target.textContent || target.dataset.field, height: target.offsetHeight }));
+      return { wide: body.scrollWidth, shown: body.clientWidth, small: targets.filter(({ height }) => height < 40) };
+    });
+    assert.ok(fit.wide <= fit.shown, `the lab is ${fit.wide} px wide in a panel of ${fit.shown}`);
+    assert.deepEqual(fit.small, [], 'every target a finger\'s size');
+    await notPanned(page);
+
+    const cdp = await context.newCDPSession(page);
+    const before = await panel.boundingBox();
+    const bar = await panel.locator('.title-bar span').boundingBox();
+    const from = { x: bar.x + 10, y: bar.y + bar.height / 2 };
+    // Down and to the right by a little, which every screen has room for.
+    await stroke(page, cdp, from, { x: from.x + 5, y: from.y + 40 });
+    const moved = await panel.boundingBox();
+    assert.ok(Math.abs(moved.y - before.y - 40) < 1 && moved.x >= before.x, JSON.stringify({ before, moved }));
+    await onScreen(panel.locator('.title-bar'), 'the lab\'s title bar');
+
+    const corner = await panel.locator('.lab-corner').boundingBox();
+    const grip = { x: corner.x + corner.width / 2, y: corner.y + corner.height / 2 };
+    await stroke(page, cdp, grip, { x: grip.x - 30, y: grip.y - 60 });
+    const resized = await panel.boundingBox();
+    assert.ok(Math.abs(resized.height - (moved.height - 60)) < 1, JSON.stringify({ moved, resized }));
+    assert.ok(resized.width < moved.width, JSON.stringify({ moved, resized }));
+    await notPanned(page);
     await game.close();
   });
 }

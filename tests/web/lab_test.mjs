@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 
 import {
-  answerPrompt, control, frequencyText, launchBrowser, names, openGame, playMatch,
+  answerPrompt, control, launchBrowser, names, openGame, playMatch,
 } from './harness.mjs';
 
 const { title, board, results } = names;
@@ -46,7 +46,7 @@ describe('the lab', () => {
     const odds = lab(page).locator('table').nth(1);
     assert.deepEqual(await rowCells(odds.locator('tbody tr').first()),
       ['1º jogador', '15084617728/31381059609', '48,07%']);
-    assert.deepEqual(await rowCells(odds.locator('tbody tr').last()), ['Num jogo justo, cada um', '1/2', '50%']);
+    assert.deepEqual(await rowCells(odds.locator('tbody tr').last()), ['Num jogo justo, cada um', '1/2', '50,00%']);
     await game.close();
   });
 
@@ -90,15 +90,18 @@ describe('the lab', () => {
     const said = (text) => lab(page).getByText(text, { exact: true }).first().waitFor();
     await labField(page, 'partidas_turma').fill('12');
     await labField(page, 'partidas_turma').press('Tab');
-    await said('O 1º jogador ganhou 0 de 12 partidas: 0%.');
+    await said('O 1º jogador ganhou 0 de 12 partidas: 0,00%.');
     await labField(page, 'vitorias_turma').fill('7');
     await labField(page, 'vitorias_turma').press('Tab');
     await said('O 1º jogador ganhou 7 de 12 partidas: 58,33%.');
     await said('50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.');
-    // More wins than matches are taken as all of them.
+    // More wins than matches is a mistake the lab names, never all of them.
     await labField(page, 'vitorias_turma').fill('40');
     await labField(page, 'vitorias_turma').press('Tab');
-    await said('O 1º jogador ganhou 12 de 12 partidas: 100%.');
+    await said('Em «Vitórias do 1º jogador» escreva de 0 a 12.');
+    await labField(page, 'vitorias_turma').fill('12');
+    await labField(page, 'vitorias_turma').press('Tab');
+    await said('O 1º jogador ganhou 12 de 12 partidas: 100,00%.');
     await game.close();
   });
 
@@ -171,7 +174,8 @@ describe('the lab', () => {
     assert.equal(await labField(page, 'partidas_turma').inputValue(), '2');
     assert.equal(await labField(page, 'vitorias_turma').inputValue(), String(player1Wins));
     const lines = await lab(page).locator('p').allTextContents();
-    const share = frequencyText(player1Wins, 2, ',');
+    // Every percentage of the lab with two decimals.
+    const share = ['0,00%', '50,00%', '100,00%'][player1Wins];
     assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
     // Said where the focus lands, for a screen reader.
     assert.equal(await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.name), 'veredicto_turma');
@@ -192,7 +196,9 @@ describe('the lab', () => {
       lab(page).getByRole('button', { name: 'Guardar as probabilidades (CSV)' }).click(),
     ]);
     assert.equal(download.suggestedFilename(), 'tarvelo-probabilidades.csv');
-    const sections = (await readFile(await download.path(), 'utf8')).split('\r\n\r\n');
+    const text = await readFile(await download.path(), 'utf8');
+    assert.ok(text.startsWith('\uFEFF'), 'UTF-8\'s byte-order mark, so that a spreadsheet reads the accents');
+    const sections = text.slice(1).split('\r\n\r\n');
     assert.equal(sections.length, 2);
     const summary = sections[0].split('\r\n').map((line) => line.split(';'));
     assert.deepEqual(summary[0], ['grandeza', 'valor', 'fração exata']);
@@ -202,31 +208,91 @@ describe('the lab', () => {
   });
 });
 
+// The panel moves and resizes as the game's windows do, and widens to the
+// whole screen for a projector.
+describe('the lab\'s panel', () => {
+  test('moved by its title bar and resized by its corner with a mouse, and seen in large', async () => {
+    const game = await openGame(browser, {
+      fragment: 'laboratorio?partidas=100&semente=1', device: { viewport: { width: 1280, height: 720 } },
+    });
+    const { page } = game;
+    const panel = lab(page);
+    await panel.locator('.lab-plot svg').waitFor();
+    const drag = async (handle, by) => {
+      const box = await handle.boundingBox();
+      await page.mouse.move(box.x + 8, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 8 + by.x, box.y + box.height / 2 + by.y, { steps: 5 });
+      await page.mouse.up();
+    };
+    const before = await panel.boundingBox();
+    await drag(panel.locator('.title-bar span'), { x: -400, y: 30 });
+    const moved = await panel.boundingBox();
+    assert.deepEqual([moved.x - before.x, moved.y - before.y, moved.width, moved.height],
+      [-400, 30, before.width, before.height]);
+    await drag(panel.locator('.lab-corner'), { x: -200, y: -150 });
+    const resized = await panel.boundingBox();
+    assert.deepEqual([resized.x, resized.y, resized.width, resized.height],
+      [moved.x, moved.y, moved.width - 200, moved.height - 150]);
+    // Dragged far past the screen's edge, its title bar stays on the screen.
+    await drag(panel.locator('.title-bar span'), { x: 2000, y: 2000 });
+    const kept = await panel.boundingBox();
+    assert.ok(kept.x + kept.width <= 1280 && kept.y + kept.height <= 720, JSON.stringify(kept));
+
+    const large = panel.getByRole('button', { name: 'Ver em grande' });
+    await large.click();
+    assert.deepEqual(await panel.boundingBox(), { x: 0, y: 0, width: 1280, height: 720 });
+    assert.equal(await large.getAttribute('aria-pressed'), 'true');
+    // The plot is seen whole below the title bar.
+    const plot = await panel.locator('.lab-plot svg').boundingBox();
+    const bar = await panel.locator('.title-bar').boundingBox();
+    assert.ok(plot.height <= 720 - bar.height && plot.width > 1000, JSON.stringify(plot));
+    await large.click();
+    assert.deepEqual(await panel.boundingBox(), kept, 'back where it was');
+    await game.close();
+  });
+
+  test('the seed field shows a drawn seed whole', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const seed = labField(game.page, 'semente');
+    await seed.fill('9007199254740991');
+    assert.ok(await seed.evaluate((input) => input.scrollWidth <= input.clientWidth));
+    await game.close();
+  });
+});
+
 describe('the lab\'s simulation', () => {
   const status = (page) => lab(page).locator('.lab-status');
   const action = (page, name) => lab(page).locator(`button[data-action=${name}]`);
 
-  test('a shared link runs its matches with the desktop program\'s numbers', async () => {
-    const program = process.env.TARVELO_DESKTOP_PROGRAM;
-    assert.ok(program, 'TARVELO_DESKTOP_PROGRAM names the desktop program to compare with');
-    const desktop = JSON.parse(execFileSync(program, ['--simular', '100000', '--semente', '2026', '--formato', 'json'],
-      { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
+  // The range starts where the command line's does: a run of fewer than
+  // ten matches too.
+  for (const matches of [100000, 5]) {
+    test(`a shared link runs its ${matches} matches with the desktop program's numbers`, async () => {
+      const program = process.env.TARVELO_DESKTOP_PROGRAM;
+      assert.ok(program, 'TARVELO_DESKTOP_PROGRAM names the desktop program to compare with');
+      const desktop = JSON.parse(execFileSync(program,
+        ['--simular', String(matches), '--semente', '2026', '--formato', 'json'],
+        { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
 
-    const game = await openGame(browser, { fragment: 'laboratorio?partidas=100000&semente=2026' });
-    const { page } = game;
-    await lab(page).locator('.lab-plot svg').waitFor({ timeout: 120_000 });
-    assert.equal(await status(page).textContent(), 'Simulação acabada.');
-    const lines = await lab(page).locator('p').allTextContents();
-    const wins = lines.map((line) => line.match(/^O 1º jogador ganhou (\d+) de 100000 partidas/)).find(Boolean);
-    assert.ok(wins, lines.join('\n'));
-    assert.equal(Number(wins[1]), desktop.player1_wins);
-    assert.equal(await lab(page).locator('h2', { hasText: 'Simulação de 100000 partidas (semente 2026)' }).count(), 1);
-    // The plot's numbers are in a table too: its last row is the whole run.
-    const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
-    assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
-      ['100000', String(desktop.player1_wins)]);
-    await game.close();
-  });
+      const game = await openGame(browser, { fragment: `laboratorio?partidas=${matches}&semente=2026` });
+      const { page } = game;
+      await lab(page).locator('.lab-plot svg').waitFor({ timeout: 120_000 });
+      assert.equal(await status(page).textContent(), 'Simulação acabada.');
+      const lines = await lab(page).locator('p').allTextContents();
+      const wins = lines.map((line) => line.match(new RegExp(`^O 1º jogador ganhou (\\d+) de ${matches} partidas`)))
+        .find(Boolean);
+      assert.ok(wins, lines.join('\n'));
+      assert.equal(Number(wins[1]), desktop.player1_wins);
+      assert.equal(await lab(page).locator('h2', { hasText: `Simulação de ${matches} partidas (semente 2026)` })
+        .count(), 1);
+      // The plot's numbers are in a table too: its last row is the whole run.
+      const share = lab(page).locator('table', { hasText: 'Frequência relativa das vitórias' });
+      assert.deepEqual((await rowCells(share.locator('tbody tr').last())).slice(0, 2),
+        [String(matches), String(desktop.player1_wins)]);
+      await game.close();
+    });
+  }
 
   // Another site could frame the page with a link to a billion matches and
   // keep the machine busy unasked.
@@ -322,6 +388,7 @@ describe('the lab\'s simulation', () => {
     };
     const csv = await saved('Guardar a simulação (CSV)');
     assert.equal(csv.name, 'tarvelo-simulacao.csv');
+    assert.equal(csv.bytes.subarray(0, 3).toString('hex'), 'efbbbf');
     const sections = csv.bytes.toString('utf8').split('\r\n\r\n');
     assert.equal(sections.length, 3, 'summary, throws per match and the running share');
     assert.ok(sections[0].includes('\r\nsemente;5;\r\n'));
@@ -396,11 +463,38 @@ describe('the lab\'s simulation', () => {
   });
 
   test('fields outside their range are refused with the lab\'s own sentence', async () => {
-    const game = await openGame(browser, { fragment: 'laboratorio?partidas=9&semente=1' });
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=0&semente=1' });
     const { page } = game;
-    await status(game.page).filter({ hasText: 'Escolha' }).waitFor();
-    assert.equal(await status(page).textContent(), 'Escolha de 10 a 1000000000 partidas.');
+    await status(game.page).filter({ hasText: 'escreva' }).waitFor();
+    assert.equal(await status(page).textContent(), 'Em «Partidas a simular» escreva de 1 a 1000000000.');
     assert.equal(await action(page, 'simular').isDisabled(), false);
+    await game.close();
+  });
+
+  // Each field reads a count as the desktop's do, keeping what was typed:
+  // the class's fields say what is wrong rather than guess.
+  test('the class\'s fields read counts as every field does and say what is wrong', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const verdict = lab(page).locator('[data-name=veredicto_turma] p').first();
+    const notDigits = (field, typed) => `Em «${field}» só entram algarismos, com um espaço entre os milhares `
+      + `(como em 10 000): «${typed}» não é um número inteiro.`;
+    for (const [matches, wins, said] of [
+      ['10', '11', 'Em «Vitórias do 1º jogador» escreva de 0 a 10.'],
+      ['abc', '1', notDigits('Partidas jogadas', 'abc')],
+      ['-5', '1', notDigits('Partidas jogadas', '-5')],
+      ['1.000', '1', notDigits('Partidas jogadas', '1.000')],
+      ['0x64', '1', notDigits('Partidas jogadas', '0x64')],
+      ['1e9', '1', notDigits('Partidas jogadas', '1e9')],
+      ['12', '47,5', notDigits('Vitórias do 1º jogador', '47,5')],
+      [' 1 000 ', '480', 'O 1º jogador ganhou 480 de 1000 partidas: 48,00%.'],
+    ]) {
+      await labField(page, 'partidas_turma').fill(matches);
+      await labField(page, 'vitorias_turma').fill(wins);
+      await labField(page, 'vitorias_turma').press('Tab');
+      await verdict.filter({ hasText: said }).waitFor();
+      assert.equal(await labField(page, 'partidas_turma').inputValue(), matches, 'kept as typed');
+    }
     await game.close();
   });
 });

@@ -22,8 +22,9 @@ const ODDS = 'Probabilidade de ganhar uma partida';
 
 const desktop = (...args) => JSON.parse(execFileSync(process.env.TARVELO_DESKTOP_PROGRAM, [...args, '--formato', 'json'],
   { encoding: 'utf8' }));
-// The page is in pt-PT: a decimal comma.
-const percent = (fraction) => `${String(Number((fraction * 100).toFixed(2))).replace('.', ',')}%`;
+// Every percentage of the lab has two decimals; the page is in pt-PT: a
+// decimal comma.
+const percent = (fraction) => `${(fraction * 100).toFixed(2).replace('.', ',')}%`;
 // The game's rule: a difference of at most 2 gives the first player one
 // chip, any other the second player two.
 const cellFor = (first, second) => (Math.abs(first - second) <= 2 ? '1º: 1 ficha' : '2º: 2 fichas');
@@ -100,7 +101,7 @@ async function readOdds(analysis) {
   const rows = [
     ['1º jogador', analysis.player1_win, percent(analysis.player1_win_probability)],
     ['2º jogador', analysis.player2_win, percent(analysis.player2_win_probability)],
-    ['Num jogo justo, cada um', '1/2', '50%'],
+    ['Num jogo justo, cada um', '1/2', percent(0.5)],
   ];
   assert.ok(inOrder(said, rows.flat()), `the odds ${JSON.stringify(rows)} read as ${JSON.stringify(said)}`);
 }
@@ -112,7 +113,7 @@ async function replaceField(caption, text) {
 }
 
 async function runSimulation() {
-  await replaceField('Partidas a simular (de 10 a 1000000000)', String(MATCHES));
+  await replaceField('Partidas a simular (de 1 a 1000000000)', String(MATCHES));
   await replaceField('Semente', String(SEED));
   const start = spoken().length;
   await press('Return');

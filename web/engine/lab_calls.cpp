@@ -26,9 +26,10 @@
 EM_JS(void, lab_draw, (const char* view), { Module.page.labDraw(JSON.parse(UTF8ToString(view))); });
 EM_JS(void, lab_show_progress, (double done, double matches), { Module.page.labShowProgress(done, matches); });
 EM_JS(void, lab_focus, (const char* name, int atTop), { Module.page.labFocus(UTF8ToString(name), atTop !== 0); });
-EM_JS(void, lab_save, (const char* name, const char* type, const char* text, int png), {
-    Module.page.labSave({ name: UTF8ToString(name), type: UTF8ToString(type), text: UTF8ToString(text),
-                          png: png !== 0 });
+// The text decoded whole: UTF8ToString would drop a CSV's byte-order mark.
+EM_JS(void, lab_save, (const char* name, const char* type, const char* text, double size, int png), {
+    const whole = new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size));
+    Module.page.labSave({ name: UTF8ToString(name), type: UTF8ToString(type), text: whole, png: png !== 0 });
 });
 EM_JS(void, lab_start, (double matches, double seed), { Module.page.labStart(matches, seed); });
 EM_JS(void, lab_cancel, (), { Module.page.labCancel(); });
@@ -71,7 +72,8 @@ public:
     void Announce(const std::string&) override {}
     void Save(const ui::LabFile& file) override
     {
-        lab_save(file.name.c_str(), file.mediaType.c_str(), file.text.c_str(), file.drawnAsPng);
+        lab_save(file.name.c_str(), file.mediaType.c_str(), file.text.c_str(), static_cast<double>(file.text.size()),
+                 file.drawnAsPng);
     }
     [[nodiscard]] bool SavesFiles() const override { return true; }
     [[nodiscard]] std::string DecimalSeparator() const override { return separator; }

@@ -32,8 +32,6 @@ const char* KindOf(ui::LabControlKind kind)
     switch (kind) {
     case ui::LabControlKind::Field:
         return "field";
-    case ui::LabControlKind::Count:
-        return "count";
     case ui::LabControlKind::Button:
         return "button";
     case ui::LabControlKind::Progress:

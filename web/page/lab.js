@@ -21,9 +21,9 @@ const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
 // The game's page takes the browser language's decimal separator, which
-// the lab uses as it is. The game's tally the lab's flow reads in the
-// engine itself.
-const { decimalSeparator } = globalThis.tarveloPage;
+// the lab uses as it is, and moves its panel as the page moves its
+// windows. The game's tally the lab's flow reads in the engine itself.
+const { decimalSeparator, followPointer } = globalThis.tarveloPage;
 
 // What the lab's flow asks of the page.
 const labPage = {
@@ -116,7 +116,7 @@ function table(view) {
   return made;
 }
 
-// A field or a count, both typed in. A new value reaches the lab as the
+// A field, typed in. A new value reaches the lab as the
 // field is left, or on Enter, which is this field's alone: a run moves the
 // focus to "Cancelar", which the same key would otherwise press as it goes
 // on.
@@ -140,7 +140,6 @@ function field(control) {
 
 const drawControl = {
   field,
-  count: field,
   button: (control) => {
     const made = element('button', control.caption);
     made.type = 'button';
@@ -207,6 +206,63 @@ function draw(view) {
   }
   reconcile(body, drawing);
 }
+
+// --- The panel, moved and resized like the game's windows ------------------
+
+// Moved by its title bar and resized by its corner, with a mouse or a
+// finger, so that it can sit beside the board; its title bar never leaves
+// the screen. "Ver em grande" gives it the whole screen, for a projector,
+// and gives it back where it was.
+const SMALLEST = { width: 280, height: 160 };
+const clamp = (value, least, most) => Math.max(least, Math.min(value, Math.max(least, most)));
+
+function placePanel({ left, top, width, height }) {
+  const { clientWidth, clientHeight } = document.documentElement;
+  const fitted = {
+    width: clamp(width, SMALLEST.width, clientWidth),
+    height: clamp(height, SMALLEST.height, clientHeight),
+  };
+  Object.assign(panel.style, {
+    left: `${clamp(left, 0, clientWidth - fitted.width)}px`,
+    top: `${clamp(top, 0, clientHeight - fitted.height)}px`,
+    width: `${fitted.width}px`,
+    height: `${fitted.height}px`,
+    right: 'auto',
+    bottom: 'auto',
+    maxHeight: 'none',
+  });
+}
+
+// A pointer on the title bar moves the panel, one on its corner resizes it,
+// each from the panel's box as it was when the pointer went down; never
+// while the panel has the whole screen.
+function followOnPanel(handle, placed) {
+  followPointer(handle, () => {
+    if (panel.classList.contains('large')) return null;
+    const start = panel.getBoundingClientRect();
+    return (dx, dy) => placePanel(placed(start, dx, dy));
+  });
+}
+followOnPanel(panel.querySelector('.title-bar'), (start, dx, dy) => ({
+  left: start.left + dx, top: start.top + dy, width: start.width, height: start.height,
+}));
+followOnPanel(panel.querySelector('.lab-corner'), (start, dx, dy) => ({
+  left: start.left, top: start.top, width: start.width + dx, height: start.height + dy,
+}));
+// A panel moved or resized stays on a screen that shrinks or turns.
+addEventListener('resize', () => {
+  if (panel.style.left && !panel.hidden) placePanel(panel.getBoundingClientRect());
+});
+
+const enlarge = panel.querySelector('.enlarge');
+let placeBeforeLarge = '';
+enlarge.addEventListener('click', () => {
+  const on = panel.classList.toggle('large');
+  enlarge.setAttribute('aria-pressed', String(on));
+  if (on) [placeBeforeLarge, panel.style.cssText] = [panel.style.cssText, ''];
+  else panel.style.cssText = placeBeforeLarge;
+});
+
 
 // --- The game beside it, the panel and the address -------------------------
 

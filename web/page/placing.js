@@ -4,31 +4,48 @@
 import { desktop, windows } from './windows.js';
 import { desktopScale } from './zoom.js';
 
+// While a pointer pressed on `handle` (a mouse's main button or a finger,
+// not on a button inside it) moves: begin() is asked as it goes down and
+// gives what follows it, moved(dx, dy) with how far it has gone, or
+// nothing when it is not to be followed. The lab's panel moves this way
+// too.
+/**
+ * @param {Element} handle
+ * @param {() => ((dx: number, dy: number) => void) | null | undefined} begin
+ */
+export function followPointer(handle, begin) {
+  handle.addEventListener('pointerdown', (/** @type {PointerEvent} */ down) => {
+    if (down.button !== 0 || /** @type {Element} */ (down.target).closest('button')) return;
+    const moved = begin();
+    if (!moved) return;
+    handle.setPointerCapture(down.pointerId);
+    const move = (/** @type {PointerEvent} */ event) => moved(event.clientX - down.clientX, event.clientY - down.clientY);
+    const stop = () => {
+      handle.removeEventListener('pointermove', move);
+      handle.removeEventListener('pointerup', stop);
+      handle.removeEventListener('pointercancel', stop);
+    };
+    handle.addEventListener('pointermove', move);
+    handle.addEventListener('pointerup', stop);
+    handle.addEventListener('pointercancel', stop);
+  });
+}
+
 // The panels can be moved by their title bars, like windows, so that the
 // instructions can be put beside the board. A finger moves them as a mouse
 // does: the bars take no part in the page's own panning (see the style).
 // A window stays within the screen's width, so the page never has to be
 // panned sideways to find it.
 export function dragByTitleBar(panel, bar) {
-  bar.addEventListener('pointerdown', (down) => {
-    if (down.button !== 0 || down.target.closest('button')) return;
+  followPointer(bar, () => {
     const [startLeft, startTop] = [parseFloat(panel.style.left), parseFloat(panel.style.top)];
     const scale = desktopScale();
     const rightmost = Math.max(0, document.documentElement.clientWidth / scale - panel.offsetWidth);
-    bar.setPointerCapture(down.pointerId);
-    const move = (event) => {
-      const left = startLeft + (event.clientX - down.clientX) / scale;
+    return (dx, dy) => {
+      const left = startLeft + dx / scale;
       panel.style.left = `${Math.max(0, Math.min(left, Math.max(rightmost, startLeft)))}px`;
-      panel.style.top = `${Math.max(0, startTop + (event.clientY - down.clientY) / scale)}px`;
+      panel.style.top = `${Math.max(0, startTop + dy / scale)}px`;
     };
-    const stop = () => {
-      bar.removeEventListener('pointermove', move);
-      bar.removeEventListener('pointerup', stop);
-      bar.removeEventListener('pointercancel', stop);
-    };
-    bar.addEventListener('pointermove', move);
-    bar.addEventListener('pointerup', stop);
-    bar.addEventListener('pointercancel', stop);
   });
 }
 

@@ -9,6 +9,7 @@ import { addPrompt, announce, ask, message, waitForPaint } from './dialogs.js';
 import { engineCalls } from './engine_calls.js';
 import { answerEngine, inTurn, settled } from './engine_requests.js';
 import { bytesOf } from './fonts.js';
+import { followPointer } from './placing.js';
 import { addWindow, desktop, draw, focus, hideWindow, showWindow, windows } from './windows.js';
 
 export let wiring = []; // which button makes which request, from the engine once made
@@ -59,7 +60,7 @@ startedEngine.catch(() => {});
 // page has settled (see settled). The engine comes with its named calls
 // (engine_calls.js), which the lab's worker runs as well.
 globalThis.tarveloPage = {
-  engine: () => startedEngine, engineCalls, engineWasm, decimalSeparator, settled,
+  engine: () => startedEngine, engineCalls, engineWasm, decimalSeparator, settled, followPointer,
 };
 
 // The engine's script and the lab's come after this one in the page as

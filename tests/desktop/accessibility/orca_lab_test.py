@@ -42,7 +42,8 @@ def cell_for(first, second):
 
 
 def percent(fraction):
-    return f"{fraction * 100:.2f}".rstrip("0").rstrip(".") + "%"
+    """Every percentage of the lab: two decimals."""
+    return f"{fraction * 100:.2f}%"
 
 
 def wilson(wins, matches, z=1.96):
@@ -122,7 +123,7 @@ def read_odds(reader, analysis):
     expected = {
         "1º jogador": [analysis["player1_win"], percent(analysis["player1_win_probability"])],
         "2º jogador": [analysis["player2_win"], percent(analysis["player2_win_probability"])],
-        "Num jogo justo, cada um": ["1/2", "50%"],
+        "Num jogo justo, cada um": ["1/2", percent(0.5)],
     }
     if rows != expected:
         raise Failure(f"the odds read as {rows}, the analysis gives {expected}")
@@ -132,7 +133,7 @@ def read_odds(reader, analysis):
 
 
 def run_simulation(reader, desktop):
-    reader.move_to("Tab", "the field of matches", lambda t: t == "Partidas a simular (de 10 a 1000000000): text.")
+    reader.move_to("Tab", "the field of matches", lambda t: t == "Partidas a simular (de 1 a 1000000000): text.")
     reader.type(str(MATCHES))
     reader.move_to("Tab", "the seed's field", lambda t: t == "Semente: text.")
     reader.type(str(SEED))
@@ -145,14 +146,14 @@ def run_simulation(reader, desktop):
 
     printed = subprocess.run([str(desktop.program), "--simular", str(MATCHES), "--semente", str(SEED)],
                              capture_output=True, text=True, check=True, env=desktop.env).stdout
-    wins, share = re.search(r"Vitórias do 1º jogador:\s+(\d+) \((\S+)\)", printed).groups()
-    line = f"O 1º jogador ganhou {wins} de {MATCHES} partidas: {share}."
+    wins = re.search(r"Vitórias do 1º jogador:\s+(\d+) \(", printed).group(1)
+    line = f"O 1º jogador ganhou {wins} de {MATCHES} partidas: {percent(int(wins) / MATCHES)}."
     said = reader.move_to("Tab", repr(line), lambda t: t.startswith(line))
     return expect(said, "the run", lambda t: t.startswith(line))
 
 
 def read_class_tally(reader):
-    reader.move_to("Tab", "the class's matches", lambda t: t == "Partidas jogadas: 0 spin button.")
+    reader.move_to("Tab", "the class's matches", lambda t: t.startswith("Partidas jogadas: text"))
     reader.type(str(CLASS_MATCHES))
     reader.move_to("Tab", "the class's wins", lambda t: t.startswith("Vitórias do 1º jogador:"))
     reader.type(str(CLASS_WINS))
@@ -178,7 +179,7 @@ def read_lab(desktop):
     player.focus(window)
     reader = Reader(desktop, player)
     # The lab opens on its first field.
-    reader.heard("the field of matches", lambda t: t == "Partidas a simular (de 10 a 1000000000): text.")
+    reader.heard("the field of matches", lambda t: t == "Partidas a simular (de 1 a 1000000000): text.")
     desktop.wait_caught_up()
 
     first = read_pairs(reader)

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
@@ -178,9 +177,8 @@ TEST_F(LabWindowTest, AnswersWhileALongRunGoesOnAndEscapeCancelsIt)
     EXPECT_EQ(QApplication::focusWidget(), &cancel);
 
     // The window's own thread is free: the class's tally answers at once.
-    auto& matches = Find<QSpinBox>(window, names::kClassMatches);
-    matches.setValue(12);
-    Find<QSpinBox>(window, names::kClassWins).setValue(7);
+    Find<QLineEdit>(window, names::kClassMatches).setText(QStringLiteral("12"));
+    Find<QLineEdit>(window, names::kClassWins).setText(QStringLiteral("7"));
     const std::vector<std::string> classLines = testing::LinesOf(
         ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt, std::nullopt}, ","), names::kClassLines);
     bool found = false;
@@ -203,17 +201,37 @@ TEST_F(LabWindowTest, RefusesRunsOutsideTheirRange)
         const char* seed;
         QString status;
     };
-    for (const Case& row : {Case{"9", "1", QStringLiteral("Escolha de 10 a 1000000000 partidas.")},
-                            Case{"1000000001", "1", QStringLiteral("Escolha de 10 a 1000000000 partidas.")},
-                            Case{"", "1", QStringLiteral("Escolha de 10 a 1000000000 partidas.")},
+    for (const Case& row : {Case{"0", "1", QStringLiteral("Em «Partidas a simular» escreva de 1 a 1000000000.")},
+                            Case{"1000000001", "1", QStringLiteral("Em «Partidas a simular» escreva de 1 a 1000000000.")},
+                            Case{"", "1", QStringLiteral("Falta o número em «Partidas a simular».")},
                             Case{"100", "9007199254740992",
-                                 QStringLiteral("A semente é um número inteiro de 0 a 9007199254740991.")}}) {
+                                 QStringLiteral("Em «Semente» escreva de 0 a 9007199254740991.")}}) {
         Find<QLineEdit>(window, names::kMatches).setText(QString::fromUtf8(row.matches));
         Find<QLineEdit>(window, names::kSeed).setText(QString::fromUtf8(row.seed));
         QTest::mouseClick(&Find<QPushButton>(window, names::kRun), Qt::LeftButton);
         EXPECT_EQ(Status(), row.status) << row.matches << " " << row.seed;
         EXPECT_TRUE(Find<QPushButton>(window, names::kRun).isEnabled());
     }
+}
+
+// Every field keeps what was typed, key by key, and the lab says what is
+// wrong with it: no keystroke is dropped and no text turned into another
+// number.
+TEST_F(LabWindowTest, FieldsKeepWhatIsTypedAndTheRefusalSaysWhy)
+{
+    TypeInto(Find<QLineEdit>(window, names::kMatches), QStringLiteral("1e9"));
+    EXPECT_EQ(Find<QLineEdit>(window, names::kMatches).text(), QStringLiteral("1e9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Status(), QStringLiteral("Em «Partidas a simular» só entram algarismos, com um espaço entre os milhares "
+                                       "(como em 10 000): «1e9» não é um número inteiro."));
+
+    TypeInto(Find<QLineEdit>(window, names::kClassMatches), QStringLiteral("10"));
+    TypeInto(Find<QLineEdit>(window, names::kClassWins), QStringLiteral("30"));
+    EXPECT_EQ(Find<QLineEdit>(window, names::kClassWins).text(), QStringLiteral("30"));
+    EXPECT_TRUE(Find<QLabel>(window, names::kClassLines)
+                    .text()
+                    .startsWith(QStringLiteral("Em «Vitórias do 1º jogador» escreva de 0 a 10.")))
+        << Find<QLabel>(window, names::kClassLines).text().toStdString();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The lab beside the game in one run: it offers the tally of the game's
-// completed matches, read again whenever it is asked, puts it into the
-// class's fields on request, and "Sair" ends it with the game.
+// completed matches, read again as each match ends and whenever it is
+// asked, puts it into the class's fields on request, opens inside the
+// screen, and "Sair" ends it with the game.
 #include "program_under_test.h"
 
+#include "desktop/lab_placement.h"
 #include "desktop/widgets/window_builder.h"
 #include "lab/match_odds.h"
 #include "ui/board_layout.h"
@@ -15,8 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,8 +108,8 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
     program.Throw("12");
     QTest::mouseClick(&use, Qt::LeftButton);
     EXPECT_EQ(GameLine(), "Neste jogo: 3 partidas, 2 ganhas por Ana (1º jogador).");
-    EXPECT_EQ(desktop::Control<QSpinBox>(lab(), names::kClassMatches).value(), 3);
-    EXPECT_EQ(desktop::Control<QSpinBox>(lab(), names::kClassWins).value(), 2);
+    EXPECT_EQ(desktop::Control<QLineEdit>(lab(), names::kClassMatches).text(), QStringLiteral("3"));
+    EXPECT_EQ(desktop::Control<QLineEdit>(lab(), names::kClassWins).text(), QStringLiteral("2"));
     const ui::LabView expected = ui::LabViewOf({lab::AnalyseMatch(), {3, 2}, std::nullopt, std::nullopt}, ",");
     EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')),
               [&] {
@@ -123,6 +125,38 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
     // The results window counts the same matches.
     Click(program.board(), ui::board::kEndButton);
     EXPECT_EQ(desktop::Control<QLineEdit>(program.results(), ui::results::kPlayer1Wins).text(), QStringLiteral("2"));
+}
+
+// Nobody clicks into the lab: it reads each match as it ends, while the
+// match's messages are still to come.
+TEST_F(LabBesideGame, FollowsEachEndedMatchWithoutAClick)
+{
+    program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
+    struct Match {
+        std::string_view throws;
+        const char* line;
+    };
+    bool first = true;
+    for (const Match& match : {Match{kSecondWinsAll, "Neste jogo: 1 partida, nenhuma ganha por Ana (1º jogador)."},
+                               Match{kFirstWinsAll, "Neste jogo: 2 partidas, 1 ganha por Ana (1º jogador)."},
+                               Match{kFirstWinsAll, "Neste jogo: 3 partidas, 2 ganhas por Ana (1º jogador)."}}) {
+        if (!first)
+            Click(program.board(), ui::board::kNewMatchButton);
+        first = false;
+        program.Throw(match.throws);
+        EXPECT_EQ(GameLine(), match.line);
+        EXPECT_TRUE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+    }
+    EXPECT_FALSE(lab().isActiveWindow());
+}
+
+// Inside the screen's available area, frame and all, however small the
+// screen: nothing of the lab is out of reach.
+TEST_F(LabBesideGame, OpensInsideTheScreensAvailableArea)
+{
+    const QRect area = lab().screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(lab().geometry())) << lab().width() << "×" << lab().height();
+    EXPECT_LE(lab().width(), desktop::kWidestLab);
 }
 
 TEST_F(LabBesideGame, SairEndsTheLabWithTheGame)
