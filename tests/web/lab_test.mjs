@@ -174,7 +174,7 @@ describe('the lab', () => {
     const share = frequencyText(player1Wins, 2, ',');
     assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
     // Said where the focus lands, for a screen reader.
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'veredicto_turma');
+    assert.equal(await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.name), 'veredicto_turma');
 
     // The results window counts the same matches.
     await lab(page).locator('.close').click();
@@ -302,7 +302,7 @@ describe('the lab\'s simulation', () => {
     await page.locator(`[data-name="${board.window}"]`).waitFor({ state: 'visible' });
     assert.equal(await status(page).textContent(), 'A simular 1000000000 partidas…', 'the run is still going');
     // And the worker plays on: its progress shows.
-    await page.waitForFunction(() => document.querySelector('#lab progress').value > 0);
+    await page.waitForFunction(() => /** @type {HTMLProgressElement} */ (document.querySelector('#lab progress')).value > 0);
 
     await action(page, 'cancelar').click();
     assert.equal(await status(page).textContent(), 'Simulação cancelada: nada mudou.');
@@ -341,7 +341,7 @@ describe('the lab\'s simulation', () => {
   // A node of the lab marked in the page, to be found again after a redraw
   // only if the lab kept it.
   const mark = (locator, name) => locator.evaluate((node, as) => { node.markedAs = as; }, name);
-  const focusedMark = (page) => page.evaluate(() => document.activeElement.markedAs);
+  const focusedMark = (page) => page.evaluate(() => /** @type {Element & { markedAs?: string }} */ (document.activeElement).markedAs);
 
   test('a run\'s end keeps the lab\'s nodes, and the focus moves from "Cancelar" to the same "Simular"', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });

@@ -21,6 +21,7 @@ async function openCounting() {
     globalThis.workerCounts = counts;
     const Made = globalThis.Worker;
     globalThis.Worker = class extends Made {
+      /** @param {ConstructorParameters<typeof Worker>} args */
       constructor(...args) {
         super(...args);
         counts.made += 1;
@@ -38,7 +39,11 @@ async function openCounting() {
 }
 
 // A run in the page: its answer, its last progress and the workers made and
-// ended for it.
+// ended for it (workers: as many as pay, when not given).
+/**
+ * @param {any} page
+ * @param {{ matches: number, seed: number, workers?: number }} run
+ */
 const runInPage = (page, { matches, seed, workers }) => page.evaluate(async (asked) => {
   globalThis.workerCounts.made = 0;
   globalThis.workerCounts.ended = 0;
