@@ -42,7 +42,8 @@ web:
 
 # The quick loop of daily work: only what changed is built, and the native
 # build's suite runs once, in the C locale, without the sanitizers, the
-# browsers or the package's two builds of its own (tests labelled slow).
+# browsers, the package's two builds of its own or the spreadsheet that
+# opens the CSV (tests labelled slow).
 # make test stays the whole run, as CI makes it.
 check:
 	@$(DEPS) check
