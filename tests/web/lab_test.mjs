@@ -105,22 +105,6 @@ describe('the lab', () => {
     await game.close();
   });
 
-  test('a count past what the desktop\'s fields hold is taken as the most they hold', async () => {
-    const game = await openGame(browser, { fragment: 'laboratorio' });
-    const { page } = game;
-    const largest = '2147483647';
-    for (const [matches, wins, sentence] of [
-      ['100000000000000000000', '0', `O 1º jogador ganhou 0 de ${largest} partidas: 0%.`],
-      ['9'.repeat(30), '9'.repeat(300), `O 1º jogador ganhou ${largest} de ${largest} partidas: 100%.`],
-    ]) {
-      await labField(page, 'vitorias_turma').fill(wins);
-      await labField(page, 'partidas_turma').fill(matches);
-      await labField(page, 'partidas_turma').press('Tab');
-      await lab(page).getByText(sentence, { exact: true }).first().waitFor();
-    }
-    await game.close();
-  });
-
   test('a name that would reorder or stretch the game\'s sentence is isolated and cut short there', async () => {
     const game = await openGame(browser);
     const { page } = game;
@@ -488,6 +472,9 @@ describe('the lab\'s simulation', () => {
       ['1e9', '1', notDigits('Partidas jogadas', '1e9')],
       ['12', '47,5', notDigits('Vitórias do 1º jogador', '47,5')],
       [' 1 000 ', '480', 'O 1º jogador ganhou 480 de 1000 partidas: 48,00%.'],
+      // Far past what a count can hold, read without overflow and refused.
+      ['100000000000000000000', '0', 'Em «Partidas jogadas» escreva de 0 a 2147483647.'],
+      ['12', '9'.repeat(300), 'Em «Vitórias do 1º jogador» escreva de 0 a 12.'],
     ]) {
       await labField(page, 'partidas_turma').fill(matches);
       await labField(page, 'vitorias_turma').fill(wins);
