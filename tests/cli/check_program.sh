@@ -183,13 +183,16 @@ for format in texto json; do
   [ ! -s "$work/err" ] || fail "a plot wrote to the error output: $(cat "$work/err")"
 done
 
-# Waits until the process has its handler for the signal installed (the
-# signal's bit in SigCgt); fails if it ends first.
+# Waits until the process is the program (not yet the shell that forked
+# it, whose own handlers would count) and has its handler for the signal
+# installed (the signal's bit in SigCgt); fails if it ends first.
+program_file=$(readlink -f "$program")
 wait_for_handler() {
   local process=$1 signal=$2 mask
   for _ in $(seq 300); do
     mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$process/status" 2>/dev/null)
-    [ -n "$mask" ] && (( (16#$mask >> (signal - 1)) & 1 )) && return 0
+    [ "$(readlink "/proc/$process/exe" 2>/dev/null)" = "$program_file" ] && [ -n "$mask" ] &&
+      (( (16#$mask >> (signal - 1)) & 1 )) && return 0
     kill -0 "$process" 2>/dev/null || return 1
     sleep 0.1
   done

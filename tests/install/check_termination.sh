@@ -23,9 +23,12 @@ running() { kill -0 "$1" 2>/dev/null; }
 ended() { ! running "$1"; }
 
 # Signal n is bit n-1 of the mask of caught signals; SIGHUP is 1, SIGINT 2,
-# SIGTERM 15.
+# SIGTERM 15. Only once the process is the program: the shell that forked
+# it has handlers of its own until it runs the program.
+program_file=$(readlink -f "$program")
 catches_hup_int_and_term() {
   local mask
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$program_file" ] || return 1
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
   [ -n "$mask" ] && (( (16#$mask >> 0) & 1 && (16#$mask >> 1) & 1 && (16#$mask >> 14) & 1 ))
 }
