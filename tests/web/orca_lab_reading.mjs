@@ -10,8 +10,10 @@
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 
-import { launchBrowser, openGame } from './harness.mjs';
-import { caughtUp, focusBrowserWindow, heardSince, poll, press, spoken, typeText } from './orca_listening.mjs';
+import { openGame } from './harness.mjs';
+import {
+  caughtUp, focusBrowserWindow, heardSince, launchListenedBrowser, poll, press, spoken, typeText,
+} from './orca_listening.mjs';
 
 const MATCHES = 100;
 const SEED = 2026;
@@ -115,12 +117,13 @@ async function runSimulation() {
   await replaceField('Partidas a simular (de 10 a 1000000000)', String(MATCHES));
   await replaceField('Semente', String(SEED));
   const start = spoken().length;
-  await press('Return');
-  // Said as news, wherever the focus is.
-  await heardSince(start, '"Simulação acabada."', (text) => text.includes('Simulação acabada.'));
-  await focusHeard(start, 'Simular push button');
   const run = desktop('--simular', String(MATCHES), '--semente', String(SEED));
   const line = `O 1º jogador ganhou ${run.player1_wins} de ${MATCHES} partidas: ${percent(run.player1_frequency)}.`;
+  await press('Return');
+  // Said as news, wherever the focus is, with what the run found.
+  await heardSince(start, `"Simulação acabada. ${line}"`,
+    (text) => text.includes('Simulação acabada.') && text.includes(line));
+  await focusHeard(start, 'Simular push button');
   await moveTo(['Down'], `"${line}"`, (text) => text.startsWith(line));
   return line;
 }
@@ -151,7 +154,23 @@ async function readClassTally() {
   assert.ok(said.some((text) => text.includes(interval)), `the interval ${interval}: ${JSON.stringify(said)}`);
 }
 
-const browser = await launchBrowser(['--force-renderer-accessibility'], { headless: false });
+// Every stop of the lab's Tab order says which control it is: from where
+// the focus is back to the lab's close button, each Shift+Tab says a
+// control's name and kind. What the stops said, in order.
+const CONTROL = /\S (push button|entry)\b/;
+async function tabStopsBackToClose(presses = 30) {
+  const stops = [];
+  for (let k = 0; k < presses; ++k) {
+    const said = await press('shift+Tab');
+    const named = said.find((text) => CONTROL.test(text));
+    assert.ok(named, `a Tab stop with no name after ${JSON.stringify(stops)}: ${JSON.stringify(said)}`);
+    stops.push(named);
+    if (named.includes('Fechar o laboratório push button')) return stops;
+  }
+  throw new Error(`${presses} presses of Shift+Tab and Orca never said the close button: ${JSON.stringify(stops)}`);
+}
+
+const browser = await launchListenedBrowser();
 try {
   // A teacher's link opens the lab at once.
   const game = await openGame(browser, { fragment: 'laboratorio' });
@@ -162,8 +181,10 @@ try {
   await readOdds(desktop('--analise'));
   const run = await runSimulation();
   await readClassTally();
+  const stops = await tabStopsBackToClose();
   await game.close();
-  console.log(`PASS: the pairs' row ${first}, the exact odds, "${run}" and the class's verdict read`);
+  console.log(`PASS: the pairs' row ${first}, the exact odds, "${run}", the class's verdict read`
+    + ` and ${stops.length} Tab stops named`);
 } finally {
   await browser.close();
 }

@@ -195,7 +195,9 @@ function simulate() {
     run.worker.terminate();
     run.worker = null;
     run.result = JSON.parse(data.result);
-    run.status = asked.finished;
+    // The status line, which a screen reader says as it changes, says what
+    // the run found as well: its first sentence, the first player's share.
+    run.status = `${asked.finished} ${run.result.view.simulation.lines[0]}`;
     draw('simulate');
   };
   // A run that fails says so and leaves the lab as it was.
