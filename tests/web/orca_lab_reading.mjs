@@ -120,9 +120,9 @@ async function runSimulation() {
   const run = desktop('--simular', String(MATCHES), '--semente', String(SEED));
   const line = `O 1º jogador ganhou ${run.player1_wins} de ${MATCHES} partidas: ${percent(run.player1_frequency)}.`;
   await press('Return');
-  // Said as news, wherever the focus is, with what the run found.
-  await heardSince(start, `"Simulação acabada. ${line}"`,
-    (text) => text.includes('Simulação acabada.') && text.includes(line));
+  // Said as news, wherever the focus is, and what the run found with it.
+  await heardSince(start, '"Simulação acabada."', (text) => text.includes('Simulação acabada.'));
+  await heardSince(start, `"${line}" as news`, (text) => text.includes(line));
   await focusHeard(start, 'Simular push button');
   await moveTo(['Down'], `"${line}"`, (text) => text.startsWith(line));
   return line;

@@ -170,7 +170,9 @@ onmessage = async ({ data: { wasmBinary, asked } }) => {
   return new Worker(workerUrl);
 }
 
-const run = { worker: null, asked: null, done: 0, status: '', result: null };
+// found: what the last run found, in one sentence, empty from the start of
+// the next run.
+const run = { worker: null, asked: null, done: 0, status: '', result: null, found: '' };
 
 function simulate() {
   if (run.worker) return;
@@ -184,6 +186,7 @@ function simulate() {
   run.asked = asked;
   run.done = 0;
   run.status = asked.running;
+  run.found = '';
   run.worker = startWorker();
   run.worker.onmessage = ({ data }) => {
     if ('done' in data) {
@@ -195,9 +198,8 @@ function simulate() {
     run.worker.terminate();
     run.worker = null;
     run.result = JSON.parse(data.result);
-    // The status line, which a screen reader says as it changes, says what
-    // the run found as well: its first sentence, the first player's share.
-    run.status = `${asked.finished} ${run.result.view.simulation.lines[0]}`;
+    run.status = asked.finished;
+    run.found = run.result.view.simulation.lines[0];
     draw('simulate');
   };
   // A run that fails says so and leaves the lab as it was.
@@ -258,7 +260,12 @@ function simulationPart() {
   const status = element('p', run.status);
   status.setAttribute('role', 'status');
   status.className = 'lab-status';
-  part.append(element('h2', 'Simulação'), controls, seedRow, runRow, status);
+  // What the run found, said as news after its status as the run ends: the
+  // lines below say it too, but only to a reader who goes down to them.
+  const found = element('p', run.found);
+  found.setAttribute('role', 'status');
+  found.className = 'offscreen';
+  part.append(element('h2', 'Simulação'), controls, seedRow, runRow, status, found);
 
   const simulation = run.result?.view.simulation;
   if (simulation) {
