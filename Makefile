@@ -20,7 +20,7 @@ SANITIZER_ENV := LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt
 	UBSAN_OPTIONS=print_stacktrace=1
 PORTUGUESE_ENV := LANG=pt_PT.UTF-8 LC_ALL=pt_PT.UTF-8
 
-.PHONY: all run web test bench package clean
+.PHONY: all run web check test bench package clean
 
 all: run
 
@@ -39,6 +39,16 @@ web:
 	$(EMCMAKE) -B $(WEB_BUILD) -DBUILD_TESTING=OFF
 	cmake --build $(WEB_BUILD)
 	@echo "Built $(WEB_BUILD)/tarvelo.html"
+
+# The quick loop of daily work: only what changed is built, and the native
+# build's suite runs once, in the C locale, without the sanitizers, the
+# browsers or the package's two builds of its own (tests labelled slow).
+# make test stays the whole run, as CI makes it.
+check:
+	@$(DEPS) check
+	$(CMAKE) -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON
+	cmake --build $(TEST_BUILD)
+	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS) -LE slow
 
 # The page is built first, so that the package the tests check holds it;
 # its lab's tests compare it with the desktop program built next.

@@ -53,5 +53,5 @@ function(tarvelo_add_hardening_test)
     add_test(NAME hardened_programs
         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/check_hardening.sh ${list_file}
             $<${fortified}:${PROJECT_BINARY_DIR}/compile_commands.json>)
-    set_tests_properties(hardened_programs PROPERTIES TIMEOUT 120)
+    set_tests_properties(hardened_programs PROPERTIES TIMEOUT 120 LABELS install)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <cstdio>
@@ -17,7 +18,9 @@ namespace {
 // because no display answered, one clear line says so instead; if it did
 // not for another reason (a plugin that is missing or cannot load), that
 // line would send the user looking in the wrong place, so Qt's own
-// messages are printed after ours.
+// messages are printed after ours. Whoever asks Qt for its platform
+// plugins' debug output (QT_DEBUG_PLUGINS, or a logging rule such as
+// qt.qpa.xcb.debug=true) gets Qt's messages after the one line as well.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -42,6 +45,19 @@ bool SaysNoDisplayAnswered(const QString& text)
            text.startsWith(QLatin1String("Failed to create wl_display"));
 }
 
+bool PlatformDebugAsked()
+{
+    return qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") != 0 ||
+           QLoggingCategory("qt.qpa.xcb").isDebugEnabled() || QLoggingCategory("qt.qpa.wayland").isDebugEnabled();
+}
+
+void PrintHeld(const QString& last)
+{
+    for (const HeldMessage& message : std::as_const(held))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(last));
+}
+
 void WhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     noDisplayAnswered = noDisplayAnswered || SaysNoDisplayAnswered(text);
@@ -50,11 +66,11 @@ void WhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, cons
         if (noDisplayAnswered) {
             std::fputs("tarvelo: não foi possível abrir nenhum ecrã gráfico (veja DISPLAY ou WAYLAND_DISPLAY)\n",
                        stderr);
+            if (PlatformDebugAsked())
+                PrintHeld(text);
         } else {
             std::fputs("tarvelo: o Qt não conseguiu abrir o ecrã gráfico:\n", stderr);
-            for (const HeldMessage& message : std::as_const(held))
-                std::fprintf(stderr, "%s\n", qUtf8Printable(message.text));
-            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+            PrintHeld(text);
         }
         std::_Exit(kExitNoDisplay);
     }

@@ -208,6 +208,14 @@ for window in "" --laboratorio --com-laboratorio; do
   done
 done
 
+# Asked for the platform plugin's debug output, Qt's own messages follow
+# the one line, so that a display that could not be opened can be told why.
+run env DISPLAY=":$free_display" QT_LOGGING_RULES='qt.qpa.xcb.debug=true' "$program"
+[ "$status" -eq 1 ] || fail "no display, with Qt's debug output asked for: status $status, expected 1"
+head -n 1 "$work/err" | grep -q 'não foi possível abrir nenhum ecrã gráfico' &&
+  grep -q "could not connect to display :$free_display" "$work/err" ||
+  fail "no display, with Qt's debug output asked for: expected the line, then Qt's, got: $(cat "$work/err")"
+
 # A display Qt cannot open for another reason (here a platform plugin that
 # does not exist) is not reported as a missing display: Qt's reason follows.
 run env DISPLAY=":$free_display" QT_QPA_PLATFORM=no-such-plugin "$program"

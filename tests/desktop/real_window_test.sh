@@ -61,11 +61,17 @@ poll() {
 }
 
 # --- an X server of our own, on a display it picks itself ------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# It never resets: by default an X server starts over each time its last
+# client leaves (the check below, each xdotool call), and a program that
+# connects in the middle of that is refused, which a busy machine makes
+# likely.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 poll 15 "Xvfb to start" test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"
 poll 10 "the X server to answer" xdpyinfo >/dev/null 2>&1
+# Should the program still not open the display, its log says Qt's reason.
+export QT_LOGGING_RULES='qt.qpa.xcb.debug=true'
 
 # --- finding windows, clicking and looking -----------------------------------
 # No xdotool call may hang the test.
@@ -178,11 +184,25 @@ more_than "$(dark_share "$board" 280 264 129 41)" 0.01 || fail "the second name 
 
 # --- one whole match ---------------------------------------------------------
 message_box() { window_appears '^Tarvelo$' "$board"; }
+# Pixels of the pile's blue chips in the last shot: each throw takes one or
+# two of them away.
+pile_blue() {
+    geometry "$board"
+    convert "$work/shot.png" -crop "120x160+$((X + 478))+$((Y + 272))" +repage \
+        -fill black +opaque "$blue" -fill white -opaque "$blue" \
+        -colorspace Gray -format '%[fx:int(mean*w*h)]' info:
+}
+# A throw either leaves the board showing a smaller pile, waiting for the
+# next click, or opens the end-of-match message.
+throw_drawn() { message_box || { shoot; (($(pile_blue) < blue_before)); }; }
 throws=0
 until message_box; do
     ((throws < 40)) || fail "no end-of-match message after $throws throws"
+    shoot
+    blue_before=$(pile_blue)
     click "$board" 72 40 # "Lançar dados"
     throws=$((throws + 1))
+    poll 10 "throw $throws to be drawn" throw_drawn
     if ((throws == 1)); then
         first_throw_seen() {
             shoot
@@ -195,9 +215,6 @@ until message_box; do
             $(pixel "$board" "${grid2_first[@]}") == "$blue" ]] ||
             fail "the first throw's chip did not appear in a grid"
     fi
-    # A throw either leaves the board waiting for the next click or opens
-    # the end-of-match message at once.
-    for _ in 1 2 3; do message_box && break; sleep 0.1; done
 done
 end_message=$found
 echo "match over after $throws throws"

@@ -4,7 +4,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { control, launchBrowser, names, openDialog, openGame, playMatch } from './harness.mjs';
+import { control, launchBrowser, names, openDialog, openGame, playMatch, settled } from './harness.mjs';
 
 const { title, board, instructions: instructionsWindow } = names;
 
@@ -52,6 +52,7 @@ async function notPanned(page) {
 
 async function tapThrough(page, window, name) {
   await control(page, window, name).tap();
+  await settled(page);
   await notPanned(page);
 }
 
@@ -65,6 +66,7 @@ async function tapDialog(page, button, name) {
     const open = document.getElementById(id);
     return !open.open || open.querySelector('label, p').textContent !== text;
   }, [dialog.id, dialog.text]);
+  await settled(page);
   await notPanned(page);
   return dialog.text;
 }
@@ -72,7 +74,8 @@ async function tapDialog(page, button, name) {
 // A finger's straight stroke, in steps, through the browser's touch input.
 // The finger rests at the end before it lifts: lifted while still moving it
 // would fling, and the browser takes the next tap as the one that stops a
-// fling, not as a press.
+// fling, not as a press. (The rest is part of the gesture, as a finger's
+// is; what follows waits until the page has taken the lift.)
 async function stroke(page, cdp, from, to) {
   const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
@@ -83,8 +86,11 @@ async function stroke(page, cdp, from, to) {
     await new Promise((resolve) => { setTimeout(resolve, 50); });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(1) });
   }
+  await page.evaluate(() => {
+    globalThis.lifted = new Promise((resolve) => { addEventListener('touchend', resolve, { once: true, capture: true }); });
+  });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+  await page.evaluate(() => globalThis.lifted.then(() => true));
 }
 
 for (const screen of SCREENS) {

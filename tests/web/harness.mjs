@@ -125,6 +125,13 @@ export async function openGame(browser, {
 
 export const control = (page, window, name) => page.locator(`[data-name="${window}"] [data-name="${name}"]`);
 
+// Waits until the page has settled after the last step: every request run,
+// or the one running waiting on an open dialog, and every change drawn.
+// Every read of the game's windows follows this wait.
+export function settled(page) {
+  return page.waitForFunction(() => globalThis.tarveloPage?.settled() === true);
+}
+
 // Waits until the board's throw counter reads `shown`.
 export async function waitForThrows(page, shown) {
   await page.waitForFunction(([selector, text]) => document.querySelector(selector).value === text,
@@ -135,6 +142,7 @@ export async function waitForThrows(page, shown) {
 export async function openDialog(page) {
   const dialog = page.locator('dialog[open]');
   await dialog.waitFor();
+  await settled(page);
   return dialog.evaluate((d) => ({
     id: d.id,
     title: d.querySelector('.title-bar span').textContent,
@@ -177,6 +185,7 @@ export async function dismissMessage(page) {
 // stored face picture it shows), the box sizes, the chips that can be seen
 // with their colours, the buttons' states and what a screen reader hears.
 export async function readBoard(page) {
+  await settled(page);
   return page.locator(`[data-name="${board.window}"]`).evaluate((panel, controls) => {
     const named = (name) => panel.querySelector(`[data-name="${name}"]`);
     const text = (name) => {

@@ -5,7 +5,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  answerPrompt, checkFreshBoard, control, openDialog, launchBrowser, names, openGame, playMatch, readBoard, waitForThrows,
+  answerPrompt, checkFreshBoard, control, openDialog, launchBrowser, names, openGame, playMatch, readBoard, settled,
+  waitForThrows,
 } from './harness.mjs';
 
 const { title, board, instructions: instructionsWindow } = names;
@@ -14,8 +15,12 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-const focused = (page) => page.evaluate(() => document.activeElement?.dataset.name
-  ?? document.activeElement?.closest('dialog')?.id ?? document.activeElement?.tagName);
+// Where the focus is once the page has settled after the last key.
+async function focused(page) {
+  await settled(page);
+  return page.evaluate(() => document.activeElement?.dataset.name
+    ?? document.activeElement?.closest('dialog')?.id ?? document.activeElement?.tagName);
+}
 
 async function tabs(page, count) {
   const visited = [];
@@ -115,8 +120,11 @@ for (const [width, height] of [[1400, 950], [1024, 768]]) {
     await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
 
     const instructions = page.locator(`section[data-name="${instructionsWindow.window}"]`);
-    const inFocus = () => page.evaluate(() => document.activeElement.dataset.name
-      ?? document.activeElement.getAttribute('aria-label'));
+    const inFocus = async () => {
+      await settled(page);
+      return page.evaluate(() => document.activeElement.dataset.name
+        ?? document.activeElement.getAttribute('aria-label'));
+    };
     const open = async () => {
       await control(page, board.window, board.instructionsButton).focus();
       await page.keyboard.press('Enter');
@@ -131,6 +139,7 @@ for (const [width, height] of [[1400, 950], [1024, 768]]) {
     await open();
     // Their texts are the ×'s description, so a screen reader reads them
     // as they open.
+    await settled(page);
     const described = await page.evaluate(() => document.activeElement.getAttribute('aria-describedby')
       .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
     assert.match(described.trim(),

@@ -4,7 +4,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { answerPrompt, control, launchBrowser, layouts, names, openGame } from './harness.mjs';
+import { answerPrompt, control, launchBrowser, layouts, names, openGame, settled } from './harness.mjs';
 
 const { title, board, results, instructions } = names;
 
@@ -19,8 +19,10 @@ after(async () => {
   await browser?.close();
 });
 
-// Each control as drawn, in CSS pixels from its window's client area.
-function drawnControls(page, window) {
+// Each control as drawn, in CSS pixels from its window's client area, once
+// the page has settled after the step that showed it.
+async function drawnControls(page, window) {
+  await settled(page);
   return page.locator(`section[data-name="${window}"]`).evaluate((panel) => {
     const client = panel.querySelector('.client').getBoundingClientRect();
     const drawn = {};

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 
 import {
   answerPrompt, checkFreshBoard, control, dismissMessage, frequencyText, launchBrowser, names, openGame, playMatch,
-  readBoard, waitForThrows,
+  readBoard, settled, waitForThrows,
 } from './harness.mjs';
 
 const { title, board, results, instructions } = names;
@@ -26,13 +26,17 @@ async function startSession(page, name1, name2) {
   await control(page, board.window, board.throwButton).waitFor();
 }
 
-const visibleWindows = (page) => page.locator('section.window:not([hidden])')
-  .evaluateAll((panels) => panels.map((panel) => panel.dataset.name).sort());
+async function visibleWindows(page) {
+  await settled(page);
+  return page.locator('section.window:not([hidden])')
+    .evaluateAll((panels) => panels.map((panel) => panel.dataset.name).sort());
+}
 
 // The results window's texts, by the names of the constants of their controls.
 async function readResults(page) {
   const shown = ['player1Name', 'player2Name', 'player1Wins', 'player1Frequency', 'player2Wins',
     'player2Frequency', 'matchesPlayed'].map((key) => [key, results[key]]);
+  await settled(page);
   return page.locator(`[data-name="${results.window}"]`).evaluate((panel, controls) => Object.fromEntries(
     controls.map(([key, name]) => {
       const element = panel.querySelector(`[data-name="${name}"]`);
@@ -144,6 +148,7 @@ describe('a whole game in Portuguese', () => {
     const game = await openGame(browser);
     const { page } = game;
     await control(page, title.window, title.quitButton).click();
+    await settled(page);
     assert.equal(await page.locator('section.window').count(), 0);
     assert.equal(await page.locator('dialog[open]').count(), 0);
     assert.equal(await page.locator('#ended').isVisible(), true);
@@ -194,6 +199,7 @@ describe('the page keeps the session', () => {
     await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
     await throwButton(page)();
     await waitForThrows(page, 1);
+    await settled(page);
     assert.equal(await page.locator('dialog[open]').count(), 0, 'no third prompt');
     const drawn = await readBoard(page);
     assert.deepEqual([drawn.name1, drawn.name2], ['Ana', 'Rui']);
@@ -207,14 +213,19 @@ describe('the page keeps the session', () => {
     const game = await openGame(browser, { heldBack: true });
     const { page } = game;
     assert.equal(await page.evaluate(() => document.activeElement.dataset.name), title.startButton);
+    // The press has been taken once its click has gone through the page.
+    await page.evaluate(() => {
+      globalThis.clicked = new Promise((resolve) => { addEventListener('click', resolve, { once: true }); });
+    });
     await page.keyboard.press('Enter');
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    await page.evaluate(() => globalThis.clicked.then(() => true));
     assert.equal(await page.locator('dialog[open]').count(), 0, 'no prompt before the engine is made');
     await page.evaluate(() => globalThis.releaseEngine());
     await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
     await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
     await throwButton(page)();
     await waitForThrows(page, 1);
+    await settled(page);
     assert.equal(await page.locator('dialog[open]').count(), 0, 'no third prompt');
     assert.equal(await page.locator(`section[data-name="${title.window}"]`).count(), 1, 'one title window');
     assert.deepEqual(await visibleWindows(page), [board.window]);
@@ -233,12 +244,14 @@ describe('the page keeps the session', () => {
 
     await startSession(page, 'Ana', 'Rui');
     await throwButton(page)();
+    await settled(page);
     await page.reload({ timeout: 2000 }).catch(() => {});
     assert.deepEqual(asked, ['beforeunload']);
     assert.equal(await readBoard(page).then((drawn) => drawn.throws), '1', 'kept when the player stays');
 
     await control(page, board.window, board.endButton).click();
     await control(page, results.window, results.quitButton).click();
+    await settled(page);
     await page.reload();
     await page.locator(`[data-name="${title.window}"]`).waitFor();
     assert.deepEqual(asked, ['beforeunload'], 'the game was over');
@@ -252,6 +265,7 @@ describe('the page keeps the session', () => {
     const game = await openGame(browser);
     const { page } = game;
     await startSession(page, 'Ana', 'Rui');
+    await settled(page);
     const size = await page.evaluate(() => {
       const root = document.documentElement;
       return [root.scrollWidth, root.scrollHeight, root.clientWidth, root.clientHeight];

@@ -5,8 +5,9 @@
 // engine hands it and tells the engine what the players ask. Every game
 // fact (dice, counts, chips, texts, the order of the steps) and every fact
 // of the layouts (twips to a pixel, colours, focus, control arrays) comes
-// from the engine; nothing here computes one. The page runs it as the body
-// of an async function (see tarvelo.html), so it may wait at its top level.
+// from the engine; nothing here computes one. The page runs it, after the
+// markup builder, as the body of one function (see tarvelo.html), so that
+// the two share their names without making them the page's globals.
 
 // Bytes the page carries as base64 text.
 const bytesOf = (text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
@@ -263,6 +264,28 @@ function focus(windowName, name) {
   controlNamed(windowName, name).focus();
 }
 
+// --- Settling ---------------------------------------------------------------
+
+// Whether the page has settled after the players' last step: every request
+// made so far has run, or the one running waits on a dialog that is open,
+// and every change the engine asked for is on the page. A step's outcome is
+// whole only then (after a message closes, the engine draws the board and
+// opens the next message a frame later), so whatever reads the page after
+// a step, the browser tests among them, waits for this first.
+let requestsUnfinished = 0;
+let framesPending = 0;
+let waitedOn = null; // the dialog the running request waits on
+const settled = () => framesPending === 0 && (requestsUnfinished === 0 || Boolean(waitedOn?.open));
+
+// A change made in the next frame, counted until it is made.
+function inNextFrame(change) {
+  ++framesPending;
+  requestAnimationFrame(() => {
+    --framesPending;
+    change();
+  });
+}
+
 // The sentence said last, until a message takes it over (see message).
 const announcer = document.getElementById('announcer');
 let unheard = null;
@@ -271,7 +294,7 @@ function announce(text) {
   // a row must be heard twice, so the old one goes first.
   announcer.textContent = '';
   unheard = text;
-  requestAnimationFrame(() => { announcer.textContent = text; });
+  inNextFrame(() => { announcer.textContent = text; });
 }
 
 // Resolves once the browser has painted what was drawn: the next frame's
@@ -318,10 +341,14 @@ async function openDialog(dialog, title, text, opening = () => {}) {
   dialog.querySelector('label, p').textContent = text;
   opening();
   return new Promise((resolve) => {
-    dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true });
+    dialog.addEventListener('close', () => {
+      waitedOn = null;
+      resolve(dialog.returnValue);
+    }, { once: true });
     dialog.returnValue = '';
     dialog.show();
     centreOverFrontWindow(dialog);
+    waitedOn = dialog;
   });
 }
 
@@ -480,14 +507,19 @@ function reportFailure(error) {
 // succeeded or failed. A button the engine wires to no request makes none,
 // and none is wired when the engine could not be made.
 let running;
+function inTurn(request) {
+  ++requestsUnfinished;
+  running = running.then(request).catch(reportFailure).finally(() => { --requestsUnfinished; });
+}
+
 function press(windowName, control) {
-  running = running.then(async () => {
+  inTurn(async () => {
     const wired = wiring.find((button) => button.window === windowName && button.control === control);
     if (!wired) return;
     unheard = null;
     await engine.ccall('tarvelo_request', null, ['string'], [wired.kind], { async: true });
     readGameTally();
-  }).catch(reportFailure);
+  });
 }
 
 // The engine's WebAssembly, decoded once for every engine the page makes,
@@ -505,8 +537,9 @@ function readGameTally() {
 }
 
 // What the lab's script takes from this one, set before the engine starts
-// so that a lab opened by the page's address finds it.
-globalThis.tarveloPage = { engineWasm, decimalSeparator, gameTally: () => gameTally };
+// so that a lab opened by the page's address finds it, and whether the
+// page has settled (see settled).
+globalThis.tarveloPage = { engineWasm, decimalSeparator, gameTally: () => gameTally, settled };
 
 // The engine's script and the lab's come after this one in the page as
 // text that the browser does not run: they run here, once the opening
@@ -557,4 +590,5 @@ async function startEngine() {
   engine.ccall('tarvelo_start', null, ['number'], [diceSeed()]);
   readGameTally();
 }
-running = startEngine();
+running = Promise.resolve();
+inTurn(startEngine);

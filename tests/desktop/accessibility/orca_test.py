@@ -161,8 +161,10 @@ class Desktop:
 
     def start_x(self):
         read_end, write_end = os.pipe()
+        # Never reset: an X server starts over whenever its last client
+        # leaves (the check below does), and refuses whoever connects then.
         self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp"], pass_fds=(write_end,))
+                            "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         self.env["DISPLAY"] = ":" + read_line(read_end, 15, "Xvfb to start")
         poll(10, "the X server to answer", lambda: self.run(["xdpyinfo"]).returncode == 0)
