@@ -1,12 +1,13 @@
-// The page's lab read with Orca listening (orca_page_test.py sets up the
-// display, the buses, the speech server and Orca), by keyboard alone as a
-// pupil who cannot see the screen uses it: Orca's browse mode line by line,
-// its table navigation cell by cell, Tab to the fields. Orca must say the
+// The page's lab read with Orca listening, in Chromium or Firefox
+// (TARVELO_BROWSER; orca_page_test.py sets up the display, the buses, the
+// speech server and Orca), by keyboard alone as a pupil who cannot see the
+// screen uses it: Orca's browse mode line by line, its table navigation
+// cell by cell, Tab to the fields. Orca must say the
 // pairs' table with a cell's row and column headings, the exact odds
 // against a fair 50 % as `tarvelo --analise` gives them, "Simulação
-// acabada." as a run ends, the run's first-player wins and share as
-// `tarvelo --simular N --semente S` gives them, and a typed class tally's
-// interval and verdict.
+// acabada." as a run ends and, as news with it, the run's first-player
+// wins and share as `tarvelo --simular N --semente S` gives them, a typed
+// class tally's interval and verdict, and a name at every Tab stop.
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 

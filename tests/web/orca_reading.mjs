@@ -1,8 +1,11 @@
-// The page played from the keyboard in a Chromium window while Orca
-// listens (orca_page_test.py sets up the display, the buses, the speech
-// server and Orca): every throw's outcome must be spoken once, as the board
-// then shows it and as the rules give it; both messages that end the match
-// as they open; and the results as their window opens.
+// The page played from the keyboard in a Chromium window, or a Firefox one
+// (TARVELO_BROWSER), while Orca listens (orca_page_test.py sets up the
+// display, the buses, the speech server and Orca): each name prompt must be
+// spoken as it opens, with Orca in focus mode so that the name typed goes
+// into its field; every throw's outcome spoken once, as the board then
+// shows it and as the rules give it; both messages that end the match as
+// they open; and the results as their window opens. Every key goes through
+// the X server, as a listener presses it, so Orca hears it first.
 import assert from 'node:assert/strict';
 
 import { control, names, openDialog, openGame, readBoard } from './harness.mjs';
@@ -67,8 +70,8 @@ try {
       ?.startsWith('Focus'));
     await caughtUp();
     await typeText(name);
-    assert.equal(await page.evaluate(() => document.getElementById('prompt-input').value), name,
-      `the ${number} name as typed`);
+    await poll(`the ${number} name in its field as typed`,
+      async () => await page.evaluate(() => document.getElementById('prompt-input').value) === name);
     since = spoken().length;
     await press('Return');
   }
