@@ -7,7 +7,7 @@
 #include "cli/plot_file.h"
 #include "cli/progress_line.h"
 #include "cli/usable_cores.h"
-#include "desktop/widgets/decimal_separator.h"
+#include "cli/decimal_separator.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 #include "ui/lab_csv.h"
@@ -79,11 +79,11 @@ int RunAnalysis(const CommandLine& line)
     case ReportFormat::Json:
         return PrintOrFail(AnalysisJson(odds));
     case ReportFormat::Csv:
-        return PrintOrFail(ui::AnalysisCsv(odds, desktop::UserDecimalSeparator()));
+        return PrintOrFail(ui::AnalysisCsv(odds, UserDecimalSeparator()));
     case ReportFormat::Text:
         break;
     }
-    return PrintOrFail(AnalysisText(odds, desktop::UserDecimalSeparator()));
+    return PrintOrFail(AnalysisText(odds, UserDecimalSeparator()));
 }
 
 int RunSimulation(const CommandLine& line)
@@ -124,7 +124,7 @@ int RunSimulation(const CommandLine& line)
         return InterruptedStatus(stoppedBy);
     }
 
-    const std::string separator = desktop::UserDecimalSeparator();
+    const std::string separator = UserDecimalSeparator();
     const lab::MatchOdds odds = lab::AnalyseMatch();
     const ui::SimulationRun run{seed, std::move(*result)};
     const SimulationReport report{.seed = seed, .tally = run.result.tally, .player1Exact = odds.player1Wins};

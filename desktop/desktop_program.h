@@ -5,10 +5,11 @@
 #pragma once
 
 #include "core/session.h"
-#include "desktop/lab_window.h"
+#include "desktop/desktop_lab.h"
 #include "desktop/qt_windows.h"
 #include "ui/board_view.h"
 #include "ui/game_flow.h"
+#include "ui/lab_view.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,19 +32,20 @@ struct DesktopProgram {
     // Shows the title window, as the program does at start.
     void Start() { flow.ShowTitleOn(windows); }
 
-    // The lab's window, reading this program's session: it offers the
-    // game's tally as the class's. At the screen's right edge, away from
+    // The lab's window, its flow reading this program's session: it offers
+    // the game's tally as the class's. At the screen's right edge, away from
     // where new windows open, and shown before the title window so that the
     // game's window is the one in front, where the players begin. "Sair"
     // closes every window, this one too.
     void OpenLab(std::string decimalSeparator)
     {
-        lab.emplace(std::move(decimalSeparator), &session);
+        lab.emplace(std::move(decimalSeparator), [this] { return ui::GameTallyOf(session); });
+        QWidget& window = lab->window;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            lab->move(std::max(area.left(), area.right() + 1 - lab->width()), area.top());
+            window.move(std::max(area.left(), area.right() + 1 - window.width()), area.top());
         }
-        lab->show();
+        window.show();
     }
 
     // The board of a session started with these names, shown as the title
@@ -63,7 +65,7 @@ struct DesktopProgram {
     ui::GameFlow flow{session, dice, dialogs};
     QtWindows windows{flow};
     // Declared after the session, so it goes before the session it reads.
-    std::optional<LabWindow> lab;
+    std::optional<DesktopLab> lab;
 };
 
 } // namespace tarvelo::desktop

@@ -10,48 +10,38 @@
 
 namespace tarvelo::desktop {
 
-LabSimulation::LabSimulation(Callbacks callbacks, QObject* parent)
-    : QObject(parent), callbacks_(std::move(callbacks))
-{
-}
-
 LabSimulation::~LabSimulation()
 {
     cancel_ = true;
     Join();
 }
 
-void LabSimulation::Start(std::uint64_t matches, std::uint64_t seed)
+void LabSimulation::Start(const ui::LabRun& run, ui::LabRunReports& reports)
 {
-    if (running_)
-        return;
     Join();
-    running_ = true;
     cancel_ = false;
-    worker_ = QThread::create([this, matches, seed] {
+    worker_ = QThread::create([this, run, &reports] {
         auto result = lab::Simulate({
-            .matches = matches,
-            .seed = seed,
+            .matches = run.matches,
+            .seed = run.seed,
             .threads = 0,
-            .checkpoints = ui::LabCheckpoints(matches),
+            .checkpoints = ui::LabCheckpoints(run.matches),
             .cancel = &cancel_,
             .progress =
-                [this, matches](std::uint64_t done) {
+                [this, &reports](std::uint64_t done) {
                     QMetaObject::invokeMethod(
-                        this, [this, done, matches] { callbacks_.progressed(done, matches); }, Qt::QueuedConnection);
+                        this, [&reports, done] { reports.OnRunProgress(done); }, Qt::QueuedConnection);
                 },
         });
         // The result travels with the call back to this object's thread.
         QMetaObject::invokeMethod(
             this,
-            [this, seed, outcome = std::move(result)]() mutable {
-                running_ = false;
+            [&reports, seed = run.seed, outcome = std::move(result)]() mutable {
                 if (!outcome) {
-                    callbacks_.cancelled();
+                    reports.OnRunEnded(std::nullopt);
                     return;
                 }
-                run_ = {seed, std::move(*outcome)};
-                callbacks_.finished();
+                reports.OnRunEnded(ui::SimulationRun{seed, std::move(*outcome)});
             },
             Qt::QueuedConnection);
     });

@@ -1,51 +1,37 @@
-// A simulation for the lab window, run off the window's thread so the
+// A simulation for the lab's window, run off the window's thread so the
 // window keeps answering: it reports its progress, can be cancelled, and
 // hands its result back on the window's thread.
 #pragma once
 
-#include "ui/lab_view.h"
+#include "ui/lab_front_end.h"
 
 #include <QObject>
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 
 class QThread;
 
 namespace tarvelo::desktop {
 
-// A plain QObject, so the calls back are made through its own thread's
-// event loop; what to call is given rather than signalled.
-class LabSimulation final : public QObject {
+// A plain QObject, so the reports are made through its own thread's event
+// loop.
+class LabSimulation final : public QObject, public ui::LabRunner {
 public:
-    struct Callbacks {
-        std::function<void(std::uint64_t done, std::uint64_t matches)> progressed;
-        std::function<void()> finished; // Run() holds the run
-        std::function<void()> cancelled;
-    };
-
-    LabSimulation(Callbacks callbacks, QObject* parent = nullptr);
+    LabSimulation() = default;
     // Cancels a run still going and waits for it.
     ~LabSimulation() override;
 
-    // Starts a run unless one is going. Every callback comes on the thread
-    // that owns this object.
-    void Start(std::uint64_t matches, std::uint64_t seed);
-    void Cancel();
-    [[nodiscard]] bool Running() const { return running_; }
-    // The last run that finished.
-    [[nodiscard]] const ui::SimulationRun& Run() const { return run_; }
+    // Every report comes on the thread that owns this object.
+    void Start(const ui::LabRun& run, ui::LabRunReports& reports) override;
+    void Cancel() override;
 
 private:
     // Waits for the worker's thread to end and lets it go.
     void Join();
 
-    Callbacks callbacks_;
     QThread* worker_ = nullptr;
-    bool running_ = false;
     std::atomic<bool> cancel_{false};
-    ui::SimulationRun run_;
 };
 
 } // namespace tarvelo::desktop

@@ -1,10 +1,8 @@
 #include "desktop/lab_window.h"
 
-#include "desktop/lab_simulation.h"
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
-#include "lab/match_odds.h"
 #include "ui/lab_plot.h"
 
 #include <QEvent>
@@ -20,14 +18,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSvgWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <limits>
-#include <optional>
+#include <algorithm>
+#include <type_traits>
 #include <variant>
 
 namespace tarvelo::desktop {
@@ -35,6 +34,9 @@ namespace {
 
 // The plot at three quarters of its own size fits a projector's 1024 pixels.
 constexpr double kPlotScale = 0.75;
+// A progress bar counts in thousandths: a thousand million matches overflow
+// its int.
+constexpr int kProgressSteps = 1000;
 
 QString Text(const std::string& utf8)
 {
@@ -49,9 +51,9 @@ QString Joined(const std::vector<std::string>& lines)
     return texts.join(QLatin1Char('\n'));
 }
 
-QLabel* Heading(const std::string& text, int points = 14)
+QLabel* Heading(int points)
 {
-    auto* heading = new QLabel(Text(text));
+    auto* heading = new QLabel;
     QFont font = heading->font();
     font.setPointSize(points);
     font.setBold(true);
@@ -71,10 +73,9 @@ QLabel* Sentences()
     return label;
 }
 
-QTableWidget* Table(const char* name)
+QTableWidget* Table()
 {
     auto* table = new QTableWidget;
-    table->setObjectName(QLatin1String(name));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false); // Tab leaves the table, the arrows move in it
@@ -82,16 +83,20 @@ QTableWidget* Table(const char* name)
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    table->verticalHeader()->setVisible(false);
     return table;
+}
+
+QColor Rgb(std::uint32_t rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
 // Every table keeps its first column as cells, the pairs' table too: a
 // screen reader reading a row reads its cells and never its header, and the
-// first die's face is what makes the row's pairs mean anything. The pairs'
-// first column is painted as a heading.
-enum class FirstColumn { Heading, Cells };
-
-void Fill(QTableWidget& table, const ui::LabTable& rows, FirstColumn first)
+// first die's face is what makes the row's pairs mean anything. A first
+// column that heads its rows is painted as a heading.
+void Fill(QTableWidget& table, const ui::LabTable& rows)
 {
     table.setAccessibleName(Text(rows.caption));
     table.setColumnCount(static_cast<int>(rows.columns.size()));
@@ -100,13 +105,21 @@ void Fill(QTableWidget& table, const ui::LabTable& rows, FirstColumn first)
     for (const std::string& column : rows.columns)
         columns << Text(column);
     table.setHorizontalHeaderLabels(columns);
+    std::size_t coloured = 0;
     for (std::size_t row = 0; row < rows.rows.size(); ++row) {
         const auto& cells = rows.rows[row];
-        for (std::size_t column = 0; column < cells.size(); ++column)
-            table.setItem(static_cast<int>(row), static_cast<int>(column), new QTableWidgetItem(Text(cells[column])));
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(Text(cells[column]));
+            if (column > 0 && coloured < rows.colours.size()) {
+                item->setBackground(Rgb(rows.colours[coloured].background));
+                item->setForeground(Rgb(rows.colours[coloured].foreground));
+                item->setTextAlignment(Qt::AlignCenter);
+                ++coloured;
+            }
+            table.setItem(static_cast<int>(row), static_cast<int>(column), item);
+        }
     }
-    table.verticalHeader()->setVisible(false);
-    if (first == FirstColumn::Heading) {
+    if (rows.firstColumnHeads) {
         const QPalette& colours = table.horizontalHeader()->palette();
         for (int row = 0; row < table.rowCount(); ++row) {
             QTableWidgetItem* head = table.item(row, 0);
@@ -120,50 +133,62 @@ void Fill(QTableWidget& table, const ui::LabTable& rows, FirstColumn first)
     table.resizeRowsToContents();
 }
 
-QColor Rgb(std::uint32_t rgb)
+// The caption before a field or a count, which a click on it focuses.
+void AddCaptioned(QHBoxLayout& row, QWidget& control, const QString& caption)
 {
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
+    control.setAccessibleName(caption);
+    auto* label = new QLabel(caption + QLatin1Char(':'));
+    label->setBuddy(&control);
+    row.addWidget(label);
+    row.addWidget(&control);
+}
+
+void ApplyControl(QWidget& widget, const ui::LabControl& control)
+{
+    // The flow holds what the controls show: putting it back tells the flow
+    // nothing new.
+    const QSignalBlocker quiet(widget);
+    widget.setEnabled(control.enabled);
+    widget.setVisible(control.shown);
+    switch (control.kind) {
+    case ui::LabControlKind::Field: {
+        auto& edit = static_cast<QLineEdit&>(widget);
+        if (edit.text() != Text(control.text))
+            edit.setText(Text(control.text));
+        break;
+    }
+    case ui::LabControlKind::Count: {
+        auto& box = static_cast<QSpinBox&>(widget);
+        box.setMaximum(static_cast<int>(control.maximum));
+        if (box.value() != static_cast<int>(control.value))
+            box.setValue(static_cast<int>(control.value));
+        break;
+    }
+    case ui::LabControlKind::Button:
+        static_cast<QPushButton&>(widget).setText(Text(control.caption));
+        if (!control.accessibleName.empty())
+            widget.setAccessibleName(Text(control.accessibleName));
+        break;
+    case ui::LabControlKind::Progress:
+        static_cast<QProgressBar&>(widget).setValue(
+            static_cast<int>(control.value * kProgressSteps / std::max<std::uint64_t>(control.maximum, 1)));
+        break;
+    }
 }
 
 } // namespace
 
-LabWindow::LabWindow(std::string decimalSeparator, const Session* game, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)), game_(game),
-      facts_{lab::AnalyseMatch(), {}, std::nullopt, game ? std::optional(ui::GameTallyOf(*game)) : std::nullopt},
-      simulation_(new LabSimulation({.progressed = [this](std::uint64_t done,
-                                                          std::uint64_t matches) { ShowProgress(done, matches); },
-                                     .finished = [this] { SimulationEnded(true); },
-                                     .cancelled = [this] { SimulationEnded(false); }},
-                                    this))
+LabWindow::LabWindow(ui::LabRequests& requests, std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent), requests_(requests), decimalSeparator_(std::move(decimalSeparator))
 {
     // The window's status is announced, which a reader hears only through
     // the program's own accessible interfaces.
     InstallAccessibility();
-    setWindowTitle(QStringLiteral("O jogo é justo?"));
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-
-    // Headings do not change; the rest is drawn by Draw().
-    const ui::LabView first = ui::LabViewOf(facts_, decimalSeparator_);
-    column->addWidget(Heading(first.title, 18));
-    column->addWidget(Heading(first.pairsHeading));
-    pairs_ = Table(lab_window::kPairs);
-    column->addWidget(pairs_);
-    pairsLines_ = Sentences();
-    column->addWidget(pairsLines_);
-
-    column->addWidget(Heading(first.oddsHeading));
-    odds_ = Table(lab_window::kOdds);
-    column->addWidget(odds_);
-    oddsLines_ = Sentences();
-    column->addWidget(oddsLines_);
-    throws_ = Table(lab_window::kThrows);
-    column->addWidget(throws_);
-
-    BuildControls(column);
-
-    BuildClassTally(column, first.classHeading);
-    column->addStretch();
+    column_ = new QVBoxLayout(page);
+    title_ = Heading(18);
+    column_->addWidget(title_);
+    column_->addStretch();
 
     scroll_ = new QScrollArea;
     scroll_->setWidget(page);
@@ -174,269 +199,210 @@ LabWindow::LabWindow(std::string decimalSeparator, const Session* game, QWidget*
     resize(1100, 900);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { simulation_->Cancel(); });
-    Draw();
-    // The first thing a user changes; given when the window shows.
-    matches_->setFocus();
-    setFocusProxy(matches_);
+    connect(escape, &QShortcut::activated, this, [this] { requests_.OnCancel(); });
 }
 
 LabWindow::~LabWindow() = default;
 
-void LabWindow::BuildClassTally(QVBoxLayout* column, const std::string& heading)
+void LabWindow::Draw(const ui::LabView& view)
 {
-    column->addWidget(Heading(heading));
-    gameLine_ = Sentences();
-    gameLine_->setObjectName(QLatin1String(lab_window::kGameLine));
-    column->addWidget(gameLine_);
-    useGame_ = new QPushButton;
-    useGame_->setObjectName(QLatin1String(lab_window::kUseGame));
-    PressWithEnterToo(*useGame_);
-    connect(useGame_, &QPushButton::clicked, this, &LabWindow::UseGame);
-    auto* gameRow = new QHBoxLayout;
-    gameRow->addWidget(useGame_);
-    gameRow->addStretch();
-    column->addLayout(gameRow);
-    auto* tallyRow = new QHBoxLayout;
-    const auto spin = [&](const char* name, const QString& label) {
-        auto* box = new QSpinBox;
-        box->setObjectName(QLatin1String(name));
-        box->setRange(0, std::numeric_limits<int>::max());
-        box->setAccessibleName(label);
-        auto* caption = new QLabel(label + QLatin1Char(':'));
-        caption->setBuddy(box);
-        tallyRow->addWidget(caption);
-        tallyRow->addWidget(box);
-        connect(box, &QSpinBox::valueChanged, this, [this] {
-            // Wins beyond the matches are clamped, never refused.
-            classWins_->setMaximum(classMatches_->value());
-            facts_.classTally = {static_cast<std::uint64_t>(classMatches_->value()),
-                                 static_cast<std::uint64_t>(classWins_->value())};
-            Draw();
-        });
-        return box;
-    };
-    classMatches_ = spin(lab_window::kClassMatches, QStringLiteral("Partidas jogadas"));
-    classWins_ = spin(lab_window::kClassWins, QStringLiteral("Vitórias do 1º jogador"));
-    classWins_->setMaximum(0);
-    tallyRow->addStretch();
-    column->addLayout(tallyRow);
-    classLines_ = Sentences();
-    classLines_->setObjectName(QLatin1String(lab_window::kClassLines));
-    column->addWidget(classLines_);
-}
-
-void LabWindow::BuildControls(QVBoxLayout* column)
-{
-    column->addWidget(Heading("Simulação"));
-    const auto button = [](const QString& caption, const char* name = nullptr) {
-        auto* pressed = new QPushButton(caption);
-        if (name)
-            pressed->setObjectName(QLatin1String(name));
-        PressWithEnterToo(*pressed);
-        return pressed;
-    };
-    const auto field = [this](const char* name, const QString& caption, QHBoxLayout* row) {
-        auto* edit = new QLineEdit;
-        edit->setObjectName(QLatin1String(name));
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,20}")), edit));
-        edit->setAccessibleName(caption);
-        auto* label = new QLabel(caption + QLatin1Char(':'));
-        label->setBuddy(edit);
-        row->addWidget(label);
-        row->addWidget(edit);
-        connect(edit, &QLineEdit::returnPressed, this, &LabWindow::RunSimulation);
-        return edit;
-    };
-
-    auto* matchesRow = new QHBoxLayout;
-    matches_ = field(lab_window::kMatches, QStringLiteral("Partidas a simular (de 10 a 1000000000)"), matchesRow);
-    matches_->setText(QStringLiteral("10000"));
-    for (const auto& [caption, value] : {std::pair{"100", "100"}, {"10 000", "10000"}, {"1 000 000", "1000000"}}) {
-        QPushButton* quick = button(QString::fromUtf8(caption));
-        quick->setAccessibleName(QStringLiteral("%1 partidas").arg(QString::fromUtf8(caption)));
-        connect(quick, &QPushButton::clicked, this, [this, text = QString::fromUtf8(value)] { matches_->setText(text); });
-        matchesRow->addWidget(quick);
+    const bool same = std::equal(drawn_.begin(), drawn_.end(), view.sections.begin(), view.sections.end(),
+                                 [](const Drawn& drawn, const ui::LabSection& section) {
+                                     return drawn.section.name == section.name &&
+                                            drawn.section.content.index() == section.content.index();
+                                 });
+    if (!same)
+        Build(view);
+    setWindowTitle(Text(view.title));
+    title_->setText(Text(view.title));
+    // Only what changed is drawn again: a table filled anew would lose a
+    // reader's place in it.
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        if (!(drawn_[i].section == view.sections[i]))
+            Apply(drawn_[i], view.sections[i]);
     }
-    matchesRow->addStretch();
-    column->addLayout(matchesRow);
-
-    auto* seedRow = new QHBoxLayout;
-    seed_ = field(lab_window::kSeed, QStringLiteral("Semente"), seedRow);
-    seed_->setText(QString::number(ui::DrawSeed()));
-    QPushButton* draw = button(QStringLiteral("Sortear semente"), lab_window::kDrawSeed);
-    connect(draw, &QPushButton::clicked, this, [this] { seed_->setText(QString::number(ui::DrawSeed())); });
-    seedRow->addWidget(draw);
-    seedRow->addStretch();
-    column->addLayout(seedRow);
-
-    auto* runRow = new QHBoxLayout;
-    run_ = button(QStringLiteral("Simular"), lab_window::kRun);
-    cancel_ = button(QStringLiteral("Cancelar"), lab_window::kCancel);
-    cancel_->setEnabled(false);
-    connect(run_, &QPushButton::clicked, this, &LabWindow::RunSimulation);
-    connect(cancel_, &QPushButton::clicked, this, [this] { simulation_->Cancel(); });
-    progress_ = new QProgressBar;
-    progress_->setObjectName(QLatin1String(lab_window::kProgress));
-    progress_->setAccessibleName(QStringLiteral("Progresso da simulação"));
-    progress_->setRange(0, 1000);
-    progress_->setValue(0);
-    progress_->setTextVisible(true);
-    status_ = Sentences();
-    status_->setObjectName(QLatin1String(lab_window::kStatus));
-    // A stop for Tab only once there is a status to read (see ShowStatus).
-    status_->setFocusPolicy(Qt::NoFocus);
-    runRow->addWidget(run_);
-    runRow->addWidget(cancel_);
-    runRow->addWidget(progress_, 1);
-    column->addLayout(runRow);
-    column->addWidget(status_);
-
-    simulationPart_ = new QWidget;
-    auto* part = new QVBoxLayout(simulationPart_);
-    part->setContentsMargins(0, 0, 0, 0);
-    simulationHeading_ = Heading("", 12);
-    simulationLines_ = Sentences();
-    plot_ = new QSvgWidget;
-    plot_->setObjectName(QLatin1String(lab_window::kPlot));
-    plot_->setFixedSize(static_cast<int>(ui::kLabPlotWidth * kPlotScale),
-                        static_cast<int>(ui::kLabPlotHeight * kPlotScale));
-    runningShare_ = Table(lab_window::kRunningShare);
-    part->addWidget(simulationHeading_);
-    part->addWidget(simulationLines_);
-    part->addWidget(plot_);
-    part->addWidget(runningShare_);
-    simulationPart_->hide();
-    column->addWidget(simulationPart_);
 }
 
-void LabWindow::RunSimulation()
+void LabWindow::Build(const ui::LabView& view)
 {
-    if (simulation_->Running())
-        return;
-    const auto asked = ui::ReadLabRun(matches_->text().toStdString(), seed_->text().toStdString());
-    if (const auto* refusal = std::get_if<std::string>(&asked)) {
-        ShowStatus(Text(*refusal));
-        matches_->setFocus();
-        return;
+    for (Drawn& drawn : drawn_)
+        delete drawn.widget;
+    drawn_.clear();
+    // Made in the view's order, which is the order Tab follows.
+    for (const ui::LabSection& section : view.sections) {
+        QWidget* widget = Make(section);
+        column_->insertWidget(column_->count() - 1, widget);
+        drawn_.push_back({section, widget});
+        Apply(drawn_.back(), section);
     }
-    const ui::LabRun run = std::get<ui::LabRun>(asked);
-    run_->setEnabled(false);
-    cancel_->setEnabled(true);
-    cancel_->setFocus();
-    progress_->setValue(0);
-    ShowStatus(Text(ui::RunningText(run.matches)));
-    simulation_->Start(run.matches, run.seed);
 }
 
-void LabWindow::ShowStatus(const QString& text)
+QWidget* LabWindow::Make(const ui::LabSection& section)
 {
-    status_->setText(text);
-    status_->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
-    // The status line is where the focus is not: a listener hears it as
-    // news, as the run starts, ends or is refused.
-    Announce(*this, text);
+    const auto make = [&](const auto& content) -> QWidget* {
+        using Content = std::decay_t<decltype(content)>;
+        QWidget* widget = nullptr;
+        if constexpr (std::is_same_v<Content, ui::LabHeading>) {
+            widget = Heading(content.minor ? 12 : 14);
+        } else if constexpr (std::is_same_v<Content, ui::LabSentences>) {
+            widget = Sentences();
+        } else if constexpr (std::is_same_v<Content, ui::LabTable>) {
+            widget = Table();
+        } else if constexpr (std::is_same_v<Content, ui::LabPlot>) {
+            auto* plot = new QSvgWidget;
+            plot->setFixedSize(static_cast<int>(ui::kLabPlotWidth * kPlotScale),
+                               static_cast<int>(ui::kLabPlotHeight * kPlotScale));
+            widget = plot;
+        } else {
+            return MakeControls(section, content);
+        }
+        widget->setObjectName(Text(section.name));
+        return widget;
+    };
+    return std::visit(make, section.content);
+}
+
+QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabControls& row)
+{
+    auto* part = new QWidget;
+    auto* lines = new QVBoxLayout(part);
+    lines->setContentsMargins(0, 0, 0, 0);
+    // The sentence the row answers, above it, named as the row.
+    QLabel* sentence = Sentences();
+    sentence->setObjectName(Text(section.name));
+    lines->addWidget(sentence);
+    auto* controls = new QHBoxLayout;
+    lines->addLayout(controls);
+    for (const ui::LabControl& control : row.controls) {
+        const QString name = Text(control.name);
+        const std::string key = control.name;
+        QWidget* made = nullptr;
+        switch (control.kind) {
+        case ui::LabControlKind::Field: {
+            auto* edit = new QLineEdit;
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,20}")), edit));
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, key](const QString& text) { requests_.OnEdit(key, text.toStdString()); });
+            connect(edit, &QLineEdit::returnPressed, this, [this, key] { requests_.OnEnter(key); });
+            AddCaptioned(*controls, *edit, Text(control.caption));
+            made = edit;
+            break;
+        }
+        case ui::LabControlKind::Count: {
+            auto* box = new QSpinBox;
+            box->setRange(0, static_cast<int>(ui::kLargestCount));
+            connect(box, &QSpinBox::valueChanged, this,
+                    [this, key](int value) { requests_.OnEdit(key, std::to_string(value)); });
+            AddCaptioned(*controls, *box, Text(control.caption));
+            made = box;
+            break;
+        }
+        case ui::LabControlKind::Button: {
+            auto* button = new QPushButton;
+            PressWithEnterToo(*button);
+            connect(button, &QPushButton::clicked, this, [this, key] { requests_.OnPress(key); });
+            controls->addWidget(button);
+            made = button;
+            break;
+        }
+        case ui::LabControlKind::Progress: {
+            auto* bar = new QProgressBar;
+            bar->setAccessibleName(Text(control.caption));
+            bar->setRange(0, kProgressSteps);
+            bar->setTextVisible(true);
+            controls->addWidget(bar, 1);
+            made = bar;
+            break;
+        }
+        }
+        made->setObjectName(name);
+    }
+    if (std::none_of(row.controls.begin(), row.controls.end(),
+                     [](const ui::LabControl& control) { return control.kind == ui::LabControlKind::Progress; }))
+        controls->addStretch();
+    return part;
+}
+
+void LabWindow::Apply(Drawn& drawn, const ui::LabSection& section)
+{
+    drawn.section = section;
+    QWidget& widget = *drawn.widget;
+    widget.setVisible(!ui::IsEmpty(section));
+    const auto apply = [&](const auto& content) {
+        using Content = std::decay_t<decltype(content)>;
+        if constexpr (std::is_same_v<Content, ui::LabHeading>) {
+            static_cast<QLabel&>(widget).setText(Text(content.text));
+        } else if constexpr (std::is_same_v<Content, ui::LabSentences>) {
+            static_cast<QLabel&>(widget).setText(Joined(content.lines));
+        } else if constexpr (std::is_same_v<Content, ui::LabTable>) {
+            Fill(static_cast<QTableWidget&>(widget), content);
+        } else if constexpr (std::is_same_v<Content, ui::LabPlot>) {
+            auto& plot = static_cast<QSvgWidget&>(widget);
+            if (!content.svg.empty())
+                plot.load(QByteArray::fromStdString(content.svg));
+            plot.setAccessibleName(Text(content.name));
+            plot.setAccessibleDescription(Text(content.description));
+        } else {
+            auto* sentence = widget.findChild<QLabel*>(Text(section.name));
+            sentence->setText(Text(content.sentence));
+            sentence->setVisible(!content.sentence.empty());
+            for (const ui::LabControl& control : content.controls)
+                ApplyControl(*widget.findChild<QWidget*>(Text(control.name)), control);
+        }
+    };
+    std::visit(apply, section.content);
 }
 
 void LabWindow::ShowProgress(std::uint64_t done, std::uint64_t matches)
 {
-    progress_->setValue(static_cast<int>(done * 1000 / std::max<std::uint64_t>(matches, 1)));
+    if (auto* bar = findChild<QProgressBar*>())
+        bar->setValue(static_cast<int>(done * kProgressSteps / std::max<std::uint64_t>(matches, 1)));
 }
 
-void LabWindow::SimulationEnded(bool finished)
+void LabWindow::Focus(std::string_view name, ui::LabSight sight)
 {
-    run_->setEnabled(true);
-    cancel_->setEnabled(false);
-    if (finished) {
-        facts_.simulation = simulation_->Run();
-        progress_->setValue(progress_->maximum());
-        ShowStatus(QString::fromUtf8(ui::kRunFinished));
-        Draw();
-        // What the run found, in sight below its buttons, once the scroll
-        // area has taken the page's new height.
-        QTimer::singleShot(0, this, [this] {
-            constexpr int kMargin = 8;
-            scroll_->verticalScrollBar()->setValue(run_->mapTo(scroll_->widget(), QPoint(0, 0)).y() - kMargin);
-        });
-    } else {
-        progress_->setValue(0);
-        ShowStatus(QString::fromUtf8(ui::kRunCancelled));
+    auto* control = findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (!control)
+        return;
+    control->setFocus();
+    // The control a window still to be shown gives its focus to.
+    if (!isVisible())
+        setFocusProxy(control);
+    if (sight == ui::LabSight::Kept) {
+        scroll_->ensureWidgetVisible(control);
+        return;
     }
-    run_->setFocus();
+    // Once the scroll area has taken the page's new height.
+    QTimer::singleShot(0, this, [this, control] {
+        constexpr int kMargin = 8;
+        scroll_->verticalScrollBar()->setValue(control->mapTo(scroll_->widget(), QPoint(0, 0)).y() - kMargin);
+    });
+}
+
+void LabWindow::Announce(const std::string& sentence)
+{
+    // The status line is where the focus is not: a listener hears it as
+    // news, as the run starts, ends or is refused.
+    desktop::Announce(*this, Text(sentence));
+}
+
+void LabWindow::Save(const ui::LabFile&)
+{
+    // Never asked: the window saves no files (SavesFiles).
 }
 
 void LabWindow::showEvent(QShowEvent* event)
 {
-    ReadGame();
+    requests_.OnLookAgain();
     QWidget::showEvent(event);
 }
 
 void LabWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ReadGame();
+        requests_.OnLookAgain();
     QWidget::changeEvent(event);
-}
-
-void LabWindow::ReadGame()
-{
-    if (!game_)
-        return;
-    // Drawn again only when a match has ended since the last look.
-    const ui::GameTally read = ui::GameTallyOf(*game_);
-    if (read == facts_.game)
-        return;
-    facts_.game = read;
-    Draw();
-}
-
-void LabWindow::UseGame()
-{
-    ReadGame();
-    const ui::LabView view = ui::LabViewOf(facts_, decimalSeparator_);
-    if (!view.gameOffer)
-        return;
-    // The matches first: they bound the wins.
-    classMatches_->setValue(static_cast<int>(view.gameOffer->tally.matches));
-    classWins_->setValue(static_cast<int>(view.gameOffer->tally.player1Wins));
-    // What the tally says, in sight and read out where the focus lands.
-    scroll_->ensureWidgetVisible(classLines_);
-    classLines_->setFocus();
-}
-
-void LabWindow::Draw()
-{
-    const ui::LabView view = ui::LabViewOf(facts_, decimalSeparator_);
-    Fill(*pairs_, view.pairs, FirstColumn::Heading);
-    for (std::size_t i = 0; i < view.pairCells.size(); ++i) {
-        QTableWidgetItem* item = pairs_->item(static_cast<int>(i / 6), static_cast<int>(i % 6) + 1);
-        item->setBackground(Rgb(view.pairCells[i].background));
-        item->setForeground(Rgb(view.pairCells[i].foreground));
-        item->setTextAlignment(Qt::AlignCenter);
-    }
-    pairsLines_->setText(Joined(view.pairsLines));
-    Fill(*odds_, view.odds, FirstColumn::Cells);
-    oddsLines_->setText(Joined(view.oddsLines));
-    Fill(*throws_, view.throwsDistribution, FirstColumn::Cells);
-    classLines_->setText(Joined(view.classLines));
-    gameLine_->setText(Text(view.gameLine));
-    gameLine_->setVisible(!view.gameLine.empty());
-    useGame_->setVisible(view.gameOffer.has_value());
-    if (view.gameOffer)
-        useGame_->setText(Text(view.gameOffer->button));
-
-    simulationPart_->setVisible(view.simulation.has_value());
-    if (view.simulation) {
-        simulationHeading_->setText(Text(view.simulation->heading));
-        simulationLines_->setText(Joined(view.simulation->lines));
-        const std::string svg = ui::LabPlotSvg(facts_.odds, *facts_.simulation, decimalSeparator_);
-        plot_->load(QByteArray::fromStdString(svg));
-        plot_->setAccessibleName(Text(view.simulation->heading));
-        plot_->setAccessibleDescription(
-            QStringLiteral("Gráfico da frequência das vitórias do 1º jogador e dos lançamentos por partida; "
-                           "os números estão nas tabelas."));
-        Fill(*runningShare_, view.simulation->runningShare, FirstColumn::Cells);
-    }
 }
 
 } // namespace tarvelo::desktop

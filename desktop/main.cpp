@@ -8,8 +8,8 @@
 #include "desktop/termination_signals.h"
 #include "core/dice.h"
 #include "desktop/desktop_program.h"
-#include "desktop/lab_window.h"
-#include "desktop/widgets/decimal_separator.h"
+#include "desktop/desktop_lab.h"
+#include "cli/decimal_separator.h"
 #include "desktop/widgets/program.h"
 #include "desktop/widgets/qt_dialogs.h"
 
@@ -35,13 +35,13 @@ int main(int argc, char** argv)
 
     const auto windows = std::get<tarvelo::cli::Windows>(asked);
     if (windows == tarvelo::cli::Windows::Lab) {
-        tarvelo::desktop::LabWindow lab(tarvelo::desktop::UserDecimalSeparator());
-        lab.show();
+        tarvelo::desktop::DesktopLab lab(tarvelo::cli::UserDecimalSeparator());
+        lab.window.show();
         return QApplication::exec();
     }
     tarvelo::desktop::DesktopProgram<tarvelo::RandomDice, tarvelo::desktop::QtDialogs> program;
     if (windows == tarvelo::cli::Windows::GameWithLab)
-        program.OpenLab(tarvelo::desktop::UserDecimalSeparator());
+        program.OpenLab(tarvelo::cli::UserDecimalSeparator());
     program.Start();
     return QApplication::exec();
 }

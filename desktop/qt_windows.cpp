@@ -2,7 +2,7 @@
 
 #include "ui/instructions_layout.h"
 #include "desktop/widgets/announcer.h"
-#include "desktop/widgets/decimal_separator.h"
+#include "cli/decimal_separator.h"
 #include "desktop/widgets/program.h"
 #include "desktop/widgets/window_builder.h"
 #include "desktop/board_window.h"
@@ -114,7 +114,7 @@ void QtWindows::EndProgram()
 
 std::string QtWindows::DecimalSeparator() const
 {
-    return UserDecimalSeparator();
+    return cli::UserDecimalSeparator();
 }
 
 } // namespace tarvelo::desktop

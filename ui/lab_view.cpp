@@ -2,6 +2,8 @@
 
 #include "core/results.h"
 #include "ui/chips_text.h"
+#include "ui/lab_names.h"
+#include "ui/lab_plot.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -10,6 +12,8 @@
 #include <numeric>
 #include <cstdint>
 #include <random>
+#include <type_traits>
+#include <utility>
 
 namespace tarvelo::ui {
 namespace {
@@ -77,28 +81,39 @@ std::uint64_t RoundedToTwoDigits(std::uint64_t n)
     return (n + scale / 2) / scale * scale;
 }
 
+namespace names = lab_window;
+
+void Add(LabView& view, const char* name, LabSectionContent content)
+{
+    view.sections.push_back({name, std::move(content)});
+}
+
+void AddHeading(LabView& view, const char* name, std::string text, bool minor = false)
+{
+    Add(view, name, LabHeading{std::move(text), minor});
+}
+
 void AddPairs(LabView& view)
 {
     const auto pairs = lab::ThrowPairs();
-    view.pairsHeading = "Porque parece justo cada lançamento";
-    view.pairs.caption = "Os 36 pares de faces dos dois dados e quem ganha com cada um";
-    view.pairs.columns = {"1º dado \\ 2º dado"};
+    AddHeading(view, names::kPairsHeading, "Porque parece justo cada lançamento");
+    LabTable table;
+    table.caption = "Os 36 pares de faces dos dois dados e quem ganha com cada um";
+    table.columns = {"1º dado \\ 2º dado"};
+    table.firstColumnHeads = true;
     for (int face = 1; face <= kDieFaces; ++face)
-        view.pairs.columns.push_back(FormatNumber(face));
+        table.columns.push_back(FormatNumber(face));
 
     int firstPairs = 0;
     int firstChips = 0;
     int secondChips = 0;
     int largestFirstDifference = 0;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const lab::ThrowPair& pair = pairs[i];
+    for (const lab::ThrowPair& pair : pairs) {
         const bool first = pair.gainer == Player::First;
         if (pair.die2 == 1)
-            view.pairs.rows.push_back({FormatNumber(pair.die1)});
-        const std::string text = std::string(Ordinal(pair.gainer)) + ": " + ChipsText(pair.chips);
-        view.pairs.rows.back().push_back(text);
-        view.pairCells[i] = {text, pair.gainer, first ? kFirstPlayerCell : kSecondPlayerCell,
-                             first ? kWhite : kBlack};
+            table.rows.push_back({FormatNumber(pair.die1)});
+        table.rows.back().push_back(std::string(Ordinal(pair.gainer)) + ": " + ChipsText(pair.chips));
+        table.colours.push_back(first ? CellColours{kFirstPlayerCell, kWhite} : CellColours{kSecondPlayerCell, kBlack});
         if (first) {
             ++firstPairs;
             firstChips = pair.chips;
@@ -107,6 +122,7 @@ void AddPairs(LabView& view)
             secondChips = pair.chips;
         }
     }
+    Add(view, names::kPairs, std::move(table));
 
     const int all = lab::kFacePairs;
     const int secondPairs = all - firstPairs;
@@ -116,41 +132,45 @@ void AddPairs(LabView& view)
     };
     const int gainNumerator = firstPairs * firstChips;
     const int gainCommon = std::gcd(gainNumerator, all);
-    view.pairsLines = {
-        FormatNumber(firstPairs) + " dos " + FormatNumber(all) + " pares (diferença das faces de 0 a " +
-            FormatNumber(largestFirstDifference) + ") dão " + ChipsText(firstChips) + " ao 1º jogador; os outros " +
-            FormatNumber(secondPairs) + " dão " + ChipsText(secondChips) + " ao 2º jogador.",
-        "Em cada lançamento os dois esperam ganhar o mesmo: " + share(firstPairs) + " × " + ChipsText(firstChips) +
-            " = " + share(secondPairs) + " × " + ChipsText(secondChips) + " = " + FormatNumber(gainNumerator / gainCommon) +
-            "/" + FormatNumber(all / gainCommon) + " de ficha.",
-    };
+    Add(view, names::kPairsLines,
+        LabSentences{{
+            FormatNumber(firstPairs) + " dos " + FormatNumber(all) + " pares (diferença das faces de 0 a " +
+                FormatNumber(largestFirstDifference) + ") dão " + ChipsText(firstChips) + " ao 1º jogador; os outros " +
+                FormatNumber(secondPairs) + " dão " + ChipsText(secondChips) + " ao 2º jogador.",
+            "Em cada lançamento os dois esperam ganhar o mesmo: " + share(firstPairs) + " × " + ChipsText(firstChips) +
+                " = " + share(secondPairs) + " × " + ChipsText(secondChips) + " = " +
+                FormatNumber(gainNumerator / gainCommon) + "/" + FormatNumber(all / gainCommon) + " de ficha.",
+        }});
 }
 
 void AddOdds(LabView& view, const lab::MatchOdds& odds, std::string_view separator)
 {
-    view.oddsHeading = "Porque não é justa a partida";
-    view.odds.caption = "Probabilidade de ganhar uma partida";
-    view.odds.columns = {"Quem ganha", "Fração exata", "Percentagem"};
+    AddHeading(view, names::kOddsHeading, "Porque não é justa a partida");
+    LabTable table;
+    table.caption = "Probabilidade de ganhar uma partida";
+    table.columns = {"Quem ganha", "Fração exata", "Percentagem"};
     const lab::Fraction fair{1, 2};
-    view.odds.rows = {
+    table.rows = {
         {"1º jogador", FractionText(odds.player1Wins), Percent(odds.player1Wins, separator)},
         {"2º jogador", FractionText(odds.player2Wins), Percent(odds.player2Wins, separator)},
         {"Num jogo justo, cada um", FractionText(fair), Percent(fair, separator)},
     };
+    Add(view, names::kOdds, std::move(table));
     const double gap = (odds.player2Wins.Value() - fair.Value()) * 100;
-    view.oddsLines = {
-        "O 2º jogador ganha mais vezes: " + Rounded(gap, 2, separator) + " pontos percentuais acima de 50%.",
-        "Uma partida dura em média " + Rounded(odds.expectedThrows.Value(), 4, separator) + " lançamentos (" +
-            FractionText(odds.expectedThrows) + ").",
-        "A ficha vermelha de reserva vai para o 2º jogador em " + Percent(odds.reserveHandedOut, separator) +
-            " das partidas.",
-    };
+    Add(view, names::kOddsLines,
+        LabSentences{{
+            "O 2º jogador ganha mais vezes: " + Rounded(gap, 2, separator) + " pontos percentuais acima de 50%.",
+            "Uma partida dura em média " + Rounded(odds.expectedThrows.Value(), 4, separator) + " lançamentos (" +
+                FractionText(odds.expectedThrows) + ").",
+            "A ficha vermelha de reserva vai para o 2º jogador em " + Percent(odds.reserveHandedOut, separator) +
+                " das partidas.",
+        }});
 }
 
 void AddThrowsDistribution(LabView& view, const lab::MatchOdds& odds, const SimulationRun* run,
                            std::string_view separator)
 {
-    LabTable& table = view.throwsDistribution;
+    LabTable table;
     table.caption = "Número de lançamentos de uma partida";
     // Four decimals: the shortest and longest matches are a few in a million.
     constexpr int kDecimals = 4;
@@ -170,6 +190,59 @@ void AddThrowsDistribution(LabView& view, const lab::MatchOdds& odds, const Simu
         }
         table.rows.push_back(std::move(row));
     }
+    Add(view, names::kThrows, std::move(table));
+}
+
+LabControl Button(const char* name, std::string caption, bool shown = true)
+{
+    return {.kind = LabControlKind::Button, .name = name, .caption = std::move(caption), .shown = shown};
+}
+
+LabControl Field(const char* name, std::string caption, std::string text)
+{
+    return {.kind = LabControlKind::Field, .name = name, .caption = std::move(caption), .text = std::move(text)};
+}
+
+
+LabControl Count(const char* name, std::string caption, const std::string& text, std::uint64_t maximum)
+{
+    return {.kind = LabControlKind::Count,
+            .name = name,
+            .caption = std::move(caption),
+            .text = text,
+            .value = std::min(CountIn(text), maximum),
+            .maximum = maximum};
+}
+
+void AddSimulationControls(LabView& view, const LabFacts& facts)
+{
+    AddHeading(view, names::kSimulationHeading, "Simulação");
+    LabControls matches;
+    matches.controls.push_back(Field(names::kMatches,
+                                     "Partidas a simular (de " + FormatNumber(kLabFewestMatches) + " a " +
+                                         FormatNumber(kMostSimulatedMatches) + ")",
+                                     facts.fields.matches));
+    for (const lab_window::QuickMatches& quick : lab_window::kQuickMatches) {
+        LabControl button = Button(quick.name, quick.caption);
+        button.accessibleName = std::string(quick.caption) + " partidas";
+        matches.controls.push_back(std::move(button));
+    }
+    Add(view, names::kMatchesRow, std::move(matches));
+    Add(view, names::kSeedRow,
+        LabControls{{}, {Field(names::kSeed, "Semente", facts.fields.seed), Button(names::kDrawSeed, "Sortear semente")}});
+
+    const LabRunState& run = facts.run;
+    LabControl start = Button(names::kRun, "Simular");
+    start.enabled = !run.running;
+    LabControl cancel = Button(names::kCancel, "Cancelar");
+    cancel.enabled = run.running;
+    const LabControl progress{.kind = LabControlKind::Progress,
+                              .name = names::kProgress,
+                              .caption = "Progresso da simulação",
+                              .value = run.done,
+                              .maximum = std::max<std::uint64_t>(run.matches, 1)};
+    Add(view, names::kRunRow, LabControls{{}, {start, cancel, progress}});
+    Add(view, names::kStatus, LabSentences{run.status.empty() ? std::vector<std::string>{} : std::vector{run.status}, true});
 }
 
 // What a tally says: its share, its interval and whether 50 % lies inside.
@@ -186,20 +259,41 @@ std::vector<std::string> VerdictLines(const lab::TallyVerdict& verdict, std::str
 }
 
 // gameToUse: the game of this run has matches the fields can take.
-void AddClass(LabView& view, const lab::MatchOdds& odds, const ClassTally& tally, bool gameToUse,
-              std::string_view separator)
+std::vector<std::string> ClassLines(const lab::MatchOdds& odds, const ClassTally& tally, bool gameToUse,
+                                    std::string_view separator)
 {
-    view.classHeading = "As partidas da turma";
+    std::vector<std::string> lines;
     if (tally.matches == 0 && gameToUse)
-        view.classLines = {"Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."};
+        lines = {"Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."};
     else if (tally.matches == 0)
-        view.classLines = {"Ainda não há partidas acabadas."};
+        lines = {"Ainda não há partidas acabadas."};
     else
-        view.classLines = VerdictLines(lab::JudgeTally(tally.player1Wins, tally.matches), separator);
+        lines = VerdictLines(lab::JudgeTally(tally.player1Wins, tally.matches), separator);
     const std::uint64_t needed = RoundedToTwoDigits(lab::MatchesToTellFromFair(odds.player1Wins.Value()));
-    view.classLines.push_back("Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) "
-                              "são precisas cerca de " +
-                              MatchesText(needed) + ".");
+    lines.push_back("Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) "
+                    "são precisas cerca de " +
+                    MatchesText(needed) + ".");
+    return lines;
+}
+
+// The class's throws per match beside the exact mean; nothing until both
+// the matches and their throws are in.
+std::vector<std::string> ClassThrowsLines(const lab::MatchOdds& odds, std::uint64_t matches, std::uint64_t throws,
+                                          std::string_view separator)
+{
+    if (matches == 0 || throws == 0)
+        return {};
+    const auto possible = [](const lab::ThrowsOdds& entry) { return entry.probability.numerator != 0; };
+    const auto& lengths = odds.throwsDistribution;
+    const auto shortest = static_cast<std::uint64_t>(std::find_if(lengths.begin(), lengths.end(), possible)->throws);
+    const auto longest = static_cast<std::uint64_t>(std::find_if(lengths.rbegin(), lengths.rend(), possible)->throws);
+    if (throws < shortest * matches || throws > longest * matches)
+        return {"Em " + MatchesText(matches) + " há de " + FormatNumber(shortest * matches) + " a " +
+                FormatNumber(longest * matches) + " lançamentos: nenhuma partida dura menos de " +
+                FormatNumber(shortest) + " nem mais de " + FormatNumber(longest) + " lançamentos."};
+    return {"As partidas da turma duraram em média " +
+                Rounded(static_cast<double>(throws) / static_cast<double>(matches), 2, separator) + " lançamentos.",
+            "O número exato esperado é " + Rounded(odds.expectedThrows.Value(), 4, separator) + " lançamentos."};
 }
 
 // "Neste jogo: 8 partidas, 3 ganhas por Ana (1º jogador)."
@@ -214,33 +308,90 @@ std::string GameLine(const GameTally& game)
     return "Neste jogo: " + MatchesText(game.tally.matches) + ", " + won + by + ".";
 }
 
-LabSimulationView SimulationViewOf(const SimulationRun& run, const lab::MatchOdds& odds, std::string_view separator)
+void AddGameAndClass(LabView& view, const LabFacts& facts, std::string_view separator)
 {
-    const lab::SimulationTally& tally = run.result.tally;
-    LabSimulationView view;
-    view.heading = "Simulação de " + MatchesText(tally.matches) + " (semente " + FormatNumber(run.seed) + ")";
-    const lab::TallyVerdict verdict = lab::JudgeTally(tally.player1Wins, tally.matches);
-    view.lines = VerdictLines(verdict, separator);
-    view.lines.insert(view.lines.begin() + 2,
-                      "A probabilidade exata, " + Percent(odds.player1Wins, separator) +
-                          (verdict.interval.Contains(odds.player1Wins.Value()) ? ", está dentro do intervalo."
-                                                                                : ", fica fora do intervalo."));
-    view.lines.push_back("Média de lançamentos por partida: " +
-                         Rounded(static_cast<double>(tally.throws) / static_cast<double>(tally.matches), 4,
-                                 separator) +
-                         ".");
+    AddHeading(view, names::kClassHeading, "As partidas da turma");
+    const bool offer = facts.game && facts.game->tally.matches > 0;
+    Add(view, names::kGameLine,
+        LabControls{facts.game ? GameLine(*facts.game) : "",
+                    {Button(names::kUseGame, "Usar as partidas deste jogo", offer)}});
+    // Wins beyond the matches are clamped, never refused.
+    const std::uint64_t matches = CountIn(facts.fields.classMatches);
+    Add(view, names::kClassRow,
+        LabControls{{},
+                    {Count(names::kClassMatches, "Partidas jogadas", facts.fields.classMatches, kLargestCount),
+                     Count(names::kClassWins, "Vitórias do 1º jogador", facts.fields.classWins, matches),
+                     Count(names::kClassThrows, "Lançamentos das partidas", facts.fields.classThrows, kLargestCount)}});
+    Add(view, names::kClassLines, LabSentences{ClassLines(facts.odds, facts.classTally, offer, separator)});
+    Add(view, names::kClassThrowsLines,
+        LabSentences{ClassThrowsLines(facts.odds, matches, CountIn(facts.fields.classThrows), separator)});
+}
 
-    view.runningShare.caption = "Frequência relativa das vitórias do 1º jogador ao longo da simulação";
-    view.runningShare.columns = {"Partidas", "Vitórias do 1º jogador", "Frequência relativa"};
-    for (const lab::FrequencyPoint& point : run.result.points) {
-        if (IsPowerOfTen(point.matches) || point.matches == tally.matches)
-            view.runningShare.rows.push_back({FormatNumber(point.matches), FormatNumber(point.player1Wins),
-                                              Percent(point.player1Wins, point.matches, separator)});
+// Empty sections before any run keep the run's places.
+void AddSimulation(LabView& view, const LabFacts& facts, std::string_view separator)
+{
+    const SimulationRun* run = facts.simulation ? &*facts.simulation : nullptr;
+    LabHeading heading{.minor = true};
+    LabSentences lines;
+    LabPlot plot;
+    LabTable runningShare;
+    LabControls saves;
+    if (run) {
+        const lab::SimulationTally& tally = run->result.tally;
+        heading.text = "Simulação de " + MatchesText(tally.matches) + " (semente " + FormatNumber(run->seed) + ")";
+        const lab::TallyVerdict verdict = lab::JudgeTally(tally.player1Wins, tally.matches);
+        lines.lines = VerdictLines(verdict, separator);
+        lines.lines.insert(lines.lines.begin() + 2,
+                           "A probabilidade exata, " + Percent(facts.odds.player1Wins, separator) +
+                               (verdict.interval.Contains(facts.odds.player1Wins.Value())
+                                    ? ", está dentro do intervalo."
+                                    : ", fica fora do intervalo."));
+        lines.lines.push_back("Média de lançamentos por partida: " +
+                              Rounded(static_cast<double>(tally.throws) / static_cast<double>(tally.matches), 4,
+                                      separator) +
+                              ".");
+        plot = {LabPlotSvg(facts.odds, *run, separator), heading.text,
+                "Gráfico da frequência das vitórias do 1º jogador e dos lançamentos por partida; "
+                "os números estão nas tabelas."};
+        runningShare.caption = "Frequência relativa das vitórias do 1º jogador ao longo da simulação";
+        runningShare.columns = {"Partidas", "Vitórias do 1º jogador", "Frequência relativa"};
+        for (const lab::FrequencyPoint& point : run->result.points) {
+            if (IsPowerOfTen(point.matches) || point.matches == tally.matches)
+                runningShare.rows.push_back({FormatNumber(point.matches), FormatNumber(point.player1Wins),
+                                             Percent(point.player1Wins, point.matches, separator)});
+        }
+        if (facts.savesFiles)
+            saves.controls = {Button(names::kSaveRunCsv, "Guardar a simulação (CSV)"),
+                              Button(names::kSavePlotSvg, "Guardar o gráfico (SVG)"),
+                              Button(names::kSavePlotPng, "Guardar o gráfico (PNG)")};
     }
-    return view;
+    Add(view, names::kRunHeading, std::move(heading));
+    Add(view, names::kRunLines, std::move(lines));
+    Add(view, names::kPlot, std::move(plot));
+    Add(view, names::kRunningShare, std::move(runningShare));
+    Add(view, names::kSaveRunRow, std::move(saves));
 }
 
 } // namespace
+
+std::uint64_t CountIn(std::string_view text)
+{
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        if (c < '0' || c > '9')
+            return 0;
+        value = std::min(kLargestCount, value * 10 + static_cast<std::uint64_t>(c - '0'));
+    }
+    return value;
+}
+
+ClassTally ClassTallyOf(const LabFields& fields)
+{
+    const std::uint64_t matches = CountIn(fields.classMatches);
+    return {matches, std::min(CountIn(fields.classWins), matches)};
+}
 
 GameTally GameTallyOf(const Session& session)
 {
@@ -318,22 +469,38 @@ std::string MatchesText(std::uint64_t matches)
     return FormatNumber(matches) + (matches == 1 ? " partida" : " partidas");
 }
 
+bool IsEmpty(const LabSection& section)
+{
+    const auto empty = [](const auto& content) {
+        using Content = std::decay_t<decltype(content)>;
+        if constexpr (std::is_same_v<Content, LabHeading>)
+            return content.text.empty();
+        else if constexpr (std::is_same_v<Content, LabSentences>)
+            return content.lines.empty();
+        else if constexpr (std::is_same_v<Content, LabTable>)
+            return content.rows.empty();
+        else if constexpr (std::is_same_v<Content, LabPlot>)
+            return content.svg.empty();
+        else
+            return content.sentence.empty() &&
+                   std::none_of(content.controls.begin(), content.controls.end(),
+                                [](const LabControl& control) { return control.shown; });
+    };
+    return std::visit(empty, section.content);
+}
+
 LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
 {
     LabView view;
     view.title = "O jogo é justo?";
     AddPairs(view);
     AddOdds(view, facts.odds, decimalSeparator);
-    const SimulationRun* run = facts.simulation ? &*facts.simulation : nullptr;
-    AddThrowsDistribution(view, facts.odds, run, decimalSeparator);
-    if (facts.game) {
-        view.gameLine = GameLine(*facts.game);
-        if (facts.game->tally.matches > 0)
-            view.gameOffer = GameOffer{"Usar as partidas deste jogo", facts.game->tally};
-    }
-    AddClass(view, facts.odds, facts.classTally, view.gameOffer.has_value(), decimalSeparator);
-    if (run)
-        view.simulation = SimulationViewOf(*run, facts.odds, decimalSeparator);
+    AddThrowsDistribution(view, facts.odds, facts.simulation ? &*facts.simulation : nullptr, decimalSeparator);
+    Add(view, names::kSaveOddsRow,
+        LabControls{{}, {Button(names::kSaveOdds, "Guardar as probabilidades (CSV)", facts.savesFiles)}});
+    AddSimulationControls(view, facts);
+    AddSimulation(view, facts, decimalSeparator);
+    AddGameAndClass(view, facts, decimalSeparator);
     return view;
 }
 

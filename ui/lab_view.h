@@ -1,6 +1,7 @@
 // What the lab shows, free of any toolkit: why one throw looks fair, why a
 // match is not, a simulation and the class's own matches, each as texts and
-// as tables a screen reader reads cell by cell. Both front ends draw it.
+// as tables a screen reader reads cell by cell, with the controls that ask
+// for more. Both front ends draw it, section by section.
 #pragma once
 
 #include "core/session.h"
@@ -17,23 +18,102 @@
 
 namespace tarvelo::ui {
 
+// What every front end draws the lab with: a list of sections, each one of
+// a few kinds, drawn in order in one loop. A section is named once, here
+// (ui/lab_names.h); the desktop gives the name to its widget, the page to
+// its element, and a front end reaches a section or a control by it.
+
 // A table with its caption, its column headings and its rows; the first
 // cell of each row heads the row.
+struct CellColours {
+    std::uint32_t background = 0; // #RRGGBB
+    std::uint32_t foreground = 0;
+    friend bool operator==(const CellColours&, const CellColours&) = default;
+};
+
 struct LabTable {
     std::string caption;
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
+    // The cells after each row's first, row by row, in colours of their
+    // own (centred, so the colours read as a grid); empty: plain cells.
+    std::vector<CellColours> colours;
+    // The first column drawn as headings are, where a front end draws a
+    // row's first cell as a cell: the first die's face beside its pairs.
+    bool firstColumnHeads = false;
     friend bool operator==(const LabTable&, const LabTable&) = default;
 };
 
-// One pair of faces as its cell shows it, in the colour of whoever it
-// favours.
-struct PairCell {
-    std::string text;
-    Player gainer = Player::First;
-    std::uint32_t background = 0; // #RRGGBB
-    std::uint32_t foreground = 0;
-    friend bool operator==(const PairCell&, const PairCell&) = default;
+struct LabHeading {
+    std::string text{};
+    // A heading within a part (the run's own), smaller where a front end
+    // sizes its headings.
+    bool minor = false;
+    friend bool operator==(const LabHeading&, const LabHeading&) = default;
+};
+
+struct LabSentences {
+    std::vector<std::string> lines;
+    // News: said by a screen reader as it changes, wherever the focus is
+    // (the run's status).
+    bool news = false;
+    friend bool operator==(const LabSentences&, const LabSentences&) = default;
+};
+
+struct LabPlot {
+    std::string svg; // empty: nothing to show
+    std::string name;
+    std::string description;
+    friend bool operator==(const LabPlot&, const LabPlot&) = default;
+};
+
+enum class LabControlKind : std::uint8_t {
+    Field,    // a line of text; Enter in it is reported
+    Count,    // a whole number from 0 to `maximum`
+    Button,
+    Progress, // `value` of `maximum` done
+};
+
+struct LabControl {
+    LabControlKind kind = LabControlKind::Button;
+    std::string name{};
+    // A button's text, or the label before a field, a count or a bar.
+    std::string caption{};
+    // What a desktop screen reader says for a button whose caption alone is
+    // a bare number; the page's buttons are read by their captions.
+    std::string accessibleName{};
+    std::string text{}; // a field's
+    std::uint64_t value = 0;
+    std::uint64_t maximum = 0;
+    bool enabled = true;
+    bool shown = true;
+    friend bool operator==(const LabControl&, const LabControl&) = default;
+};
+
+// A row of controls, with the sentence it answers above it (or, on the
+// page, before it in the same paragraph).
+struct LabControls {
+    std::string sentence;
+    std::vector<LabControl> controls;
+    friend bool operator==(const LabControls&, const LabControls&) = default;
+};
+
+using LabSectionContent = std::variant<LabHeading, LabSentences, LabTable, LabPlot, LabControls>;
+
+struct LabSection {
+    std::string name;
+    LabSectionContent content;
+    friend bool operator==(const LabSection&, const LabSection&) = default;
+};
+
+// Nothing to draw: no text, no line, no row, no picture, no control shown.
+// A front end keeps the place of an empty section and shows nothing there.
+[[nodiscard]] bool IsEmpty(const LabSection& section);
+
+struct LabView {
+    std::string title; // the window's
+    std::vector<LabSection> sections;
+    friend bool operator==(const LabView&, const LabView&) = default;
 };
 
 // A simulation that has run: its seed and what it found, the running wins
@@ -41,6 +121,7 @@ struct PairCell {
 struct SimulationRun {
     std::uint64_t seed = 0;
     lab::SimulationResult result;
+    friend bool operator==(const SimulationRun&, const SimulationRun&) = default;
 };
 
 // The first player's wins over some matches the class played (or typed in).
@@ -61,51 +142,50 @@ struct GameTally {
 // Only completed matches are in it; the one on the board is not.
 [[nodiscard]] GameTally GameTallyOf(const Session& session);
 
+// What the lab's fields hold, as typed: the flow keeps them, so that a
+// front end drawing the lab again puts back what the user wrote.
+struct LabFields {
+    std::string matches = "10000";
+    std::string seed;
+    std::string classMatches = "0";
+    std::string classWins = "0";
+    // Every throw of the class's matches, added up.
+    std::string classThrows = "0";
+    friend bool operator==(const LabFields&, const LabFields&) = default;
+};
+
+// The largest count a class's field takes, on every front end (a desktop
+// spin box's).
+inline constexpr std::uint64_t kLargestCount = 2'147'483'647;
+
+// A count as a field holds it: digits, spaces between them allowed, up to
+// kLargestCount; anything else counts nothing.
+[[nodiscard]] std::uint64_t CountIn(std::string_view text);
+
+// The class's tally the fields ask for: wins beyond the matches are taken
+// as all of them, never refused.
+[[nodiscard]] ClassTally ClassTallyOf(const LabFields& fields);
+
+// A run as the flow follows it.
+struct LabRunState {
+    bool running = false;
+    std::uint64_t done = 0;
+    std::uint64_t matches = 0; // asked for; 0 before any run
+    std::string status;        // the last start, end or refusal
+    friend bool operator==(const LabRunState&, const LabRunState&) = default;
+};
+
+// What the lab's view is computed from.
 struct LabFacts {
     lab::MatchOdds odds;
     ClassTally classTally;
     std::optional<SimulationRun> simulation;
     // Absent when the lab runs without a game.
     std::optional<GameTally> game;
-};
-
-// The button that puts the game's tally into the class's fields.
-struct GameOffer {
-    std::string button;
-    ClassTally tally;
-    friend bool operator==(const GameOffer&, const GameOffer&) = default;
-};
-
-struct LabSimulationView {
-    std::string heading;
-    std::vector<std::string> lines;
-    LabTable runningShare; // at every power of ten and the last match
-    friend bool operator==(const LabSimulationView&, const LabSimulationView&) = default;
-};
-
-struct LabView {
-    std::string title;
-
-    std::string pairsHeading;
-    LabTable pairs;                 // the 6 × 6 table as text
-    std::array<PairCell, 36> pairCells; // the same cells, row by row, with colours
-    std::vector<std::string> pairsLines;
-
-    std::string oddsHeading;
-    LabTable odds;
-    std::vector<std::string> oddsLines;
-    // Exact, and beside it the simulated share once a simulation has run.
-    LabTable throwsDistribution;
-
-    std::string classHeading;
-    // What the game this run is playing has so far; empty without a game.
-    std::string gameLine;
-    // Once the game has a completed match.
-    std::optional<GameOffer> gameOffer;
-    std::vector<std::string> classLines;
-
-    std::optional<LabSimulationView> simulation;
-    friend bool operator==(const LabView&, const LabView&) = default;
+    LabFields fields{};
+    LabRunState run{};
+    // The front end can hand the user a file (the page, by a download).
+    bool savesFiles = false;
 };
 
 // The longest run the lab offers, on any front end: a thousand million

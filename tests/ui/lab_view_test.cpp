@@ -6,6 +6,9 @@
 #include "core/results.h"
 #include "core/throw_dice.h"
 #include "lab/confidence_interval.h"
+#include "lab/throw_pairs.h"
+#include "ui/lab_names.h"
+#include "tests/support/lab_sections.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"
 
@@ -17,6 +20,11 @@
 
 namespace tarvelo::ui {
 namespace {
+
+namespace names = lab_window;
+using testing::ControlOf;
+using testing::LinesOf;
+using testing::SectionOf;
 
 const lab::MatchOdds& Odds()
 {
@@ -35,7 +43,7 @@ TEST(LabView, ThePairsOfFacesInTheBoardsColours)
 {
     const LabView view = LabViewOf({Odds(), {}, std::nullopt, std::nullopt}, ",");
     EXPECT_EQ(view.title, "O jogo é justo?");
-    const LabTable& pairs = view.pairs;
+    const LabTable& pairs = SectionOf<LabTable>(view, names::kPairs);
     EXPECT_EQ(pairs.columns, (std::vector<std::string>{"1º dado \\ 2º dado", "1", "2", "3", "4", "5", "6"}));
     ASSERT_EQ(pairs.rows.size(), 6u);
     EXPECT_EQ(pairs.rows[0], (std::vector<std::string>{"1", "1º: 1 ficha", "1º: 1 ficha", "1º: 1 ficha",
@@ -43,17 +51,21 @@ TEST(LabView, ThePairsOfFacesInTheBoardsColours)
     EXPECT_EQ(pairs.rows[5][0], "6");
     EXPECT_EQ(pairs.rows[5][1], "2º: 2 fichas");
     EXPECT_EQ(pairs.rows[5][6], "1º: 1 ficha");
+    // The first die's face heads its row.
+    EXPECT_TRUE(pairs.firstColumnHeads);
     int first = 0;
-    for (std::size_t i = 0; i < view.pairCells.size(); ++i) {
-        const PairCell& cell = view.pairCells[i];
-        EXPECT_EQ(cell.text, pairs.rows[i / 6][i % 6 + 1]);
-        first += cell.gainer == Player::First;
+    ASSERT_EQ(pairs.colours.size(), 36u);
+    for (std::size_t i = 0; i < pairs.colours.size(); ++i) {
+        const CellColours& cell = pairs.colours[i];
+        const Player gainer = lab::ThrowPairs()[i].gainer;
+        EXPECT_EQ(pairs.rows[i / 6][i % 6 + 1], gainer == Player::First ? "1º: 1 ficha" : "2º: 2 fichas") << i;
+        first += gainer == Player::First;
         // Blue chip with white letters, or the board's teal with black.
-        EXPECT_EQ(cell.background, cell.gainer == Player::First ? 0x0000FFu : 0x00C0C0u);
-        EXPECT_EQ(cell.foreground, cell.gainer == Player::First ? 0xFFFFFFu : 0x000000u);
+        EXPECT_EQ(cell.background, gainer == Player::First ? 0x0000FFu : 0x00C0C0u);
+        EXPECT_EQ(cell.foreground, gainer == Player::First ? 0xFFFFFFu : 0x000000u);
     }
     EXPECT_EQ(first, 24);
-    EXPECT_EQ(view.pairsLines,
+    EXPECT_EQ(LinesOf(view, names::kPairsLines),
               (std::vector<std::string>{
                   "24 dos 36 pares (diferença das faces de 0 a 2) dão 1 ficha ao 1º jogador; os outros 12 dão "
                   "2 fichas ao 2º jogador.",
@@ -66,22 +78,23 @@ TEST(LabView, TheExactOddsBesideAFairFiftyPercent)
         SCOPED_TRACE(separator);
         const std::string s = separator;
         const LabView view = LabViewOf({Odds(), {}, std::nullopt, std::nullopt}, separator);
-        EXPECT_EQ(view.odds.columns, (std::vector<std::string>{"Quem ganha", "Fração exata", "Percentagem"}));
-        EXPECT_EQ(view.odds.rows,
+        const LabTable& odds = SectionOf<LabTable>(view, names::kOdds);
+        EXPECT_EQ(odds.columns, (std::vector<std::string>{"Quem ganha", "Fração exata", "Percentagem"}));
+        EXPECT_EQ(odds.rows,
                   (std::vector<std::vector<std::string>>{
                       {"1º jogador", "15084617728/31381059609", "48" + s + "07%"},
                       {"2º jogador", "16296441881/31381059609", "51" + s + "93%"},
                       {"Num jogo justo, cada um", "1/2", "50%"}}));
-        EXPECT_EQ(view.oddsLines[0], "O 2º jogador ganha mais vezes: 1" + s + "93 pontos percentuais acima de 50%.");
-        EXPECT_EQ(view.oddsLines[1].rfind("Uma partida dura em média 22" + s + "6875 lançamentos (", 0), 0u)
-            << view.oddsLines[1];
+        const std::vector<std::string>& lines = LinesOf(view, names::kOddsLines);
+        EXPECT_EQ(lines[0], "O 2º jogador ganha mais vezes: 1" + s + "93 pontos percentuais acima de 50%.");
+        EXPECT_EQ(lines[1].rfind("Uma partida dura em média 22" + s + "6875 lançamentos (", 0), 0u) << lines[1];
     }
 }
 
 TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
 {
     const LabView exactOnly = LabViewOf({Odds(), {}, std::nullopt, std::nullopt}, ",");
-    const LabTable& exact = exactOnly.throwsDistribution;
+    const LabTable& exact = SectionOf<LabTable>(exactOnly, names::kThrows);
     EXPECT_EQ(exact.columns.size(), 3u);
     // 15 throws (the second player takes every pair) to 30 (the first takes
     // every one): no row for a length no match can have.
@@ -92,7 +105,8 @@ TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
     EXPECT_EQ(exact.rows[8], (std::vector<std::string>{"23", "7218331648/31381059609", "23,0022%"}));
 
     const SimulationRun run = Simulated(20'000, 7);
-    const LabTable& both = LabViewOf({Odds(), {}, run, std::nullopt}, ",").throwsDistribution;
+    const LabView simulated = LabViewOf({Odds(), {}, run, std::nullopt}, ",");
+    const LabTable& both = SectionOf<LabTable>(simulated, names::kThrows);
     EXPECT_EQ(both.columns.back(), "Percentagem simulada");
     ASSERT_EQ(both.rows.size(), exact.rows.size());
     std::uint64_t counted = 0;
@@ -107,7 +121,9 @@ TEST(LabView, TheThrowsPerMatchExactlyAndAsSimulated)
 
 TEST(LabView, TheClassesMatchesTheirIntervalAndWhetherFiftyPercentIsInside)
 {
-    const auto lines = [](ClassTally tally) { return LabViewOf({Odds(), tally, std::nullopt, std::nullopt}, ",").classLines; };
+    const auto lines = [](ClassTally tally) {
+        return LinesOf(LabViewOf({Odds(), tally, std::nullopt, std::nullopt}, ","), names::kClassLines);
+    };
     const std::string needed =
         "Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) são precisas cerca "
         "de 5300 partidas.";
@@ -150,14 +166,23 @@ TEST(LabView, OffersTheGameOfThisRunOnceItHasACompletedMatch)
     const auto viewWith = [](std::optional<GameTally> game) {
         return LabViewOf({Odds(), {}, std::nullopt, std::move(game)}, ",");
     };
+    const auto gameLine = [](const LabView& view) { return SectionOf<LabControls>(view, names::kGameLine).sentence; };
+    const auto offered = [](const LabView& view) { return ControlOf(view, names::kUseGame).shown; };
     const LabView alone = viewWith(std::nullopt);
-    EXPECT_EQ(alone.gameLine, "");
-    EXPECT_FALSE(alone.gameOffer);
+    EXPECT_EQ(gameLine(alone), "");
+    EXPECT_FALSE(offered(alone));
+    const auto gameSection = [](const LabView& view) {
+        return *std::find_if(view.sections.begin(), view.sections.end(),
+                             [](const LabSection& section) { return section.name == names::kGameLine; });
+    };
+    // Nothing of the game's part is drawn without a game.
+    EXPECT_TRUE(IsEmpty(gameSection(alone)));
 
     const LabView unfinished = viewWith(GameTally{{0, 0}, "Ana"});
-    EXPECT_EQ(unfinished.gameLine, "Neste jogo ainda não acabou nenhuma partida.");
-    EXPECT_FALSE(unfinished.gameOffer);
-    EXPECT_EQ(unfinished.classLines, alone.classLines);
+    EXPECT_EQ(gameLine(unfinished), "Neste jogo ainda não acabou nenhuma partida.");
+    EXPECT_FALSE(IsEmpty(gameSection(unfinished)));
+    EXPECT_FALSE(offered(unfinished));
+    EXPECT_EQ(LinesOf(unfinished, names::kClassLines), LinesOf(alone, names::kClassLines));
 
     struct Case {
         GameTally game;
@@ -170,12 +195,11 @@ TEST(LabView, OffersTheGameOfThisRunOnceItHasACompletedMatch)
              Case{{{5, 2}, ""}, "Neste jogo: 5 partidas, 2 ganhas pelo 1º jogador."},
          }) {
         const LabView view = viewWith(c.game);
-        EXPECT_EQ(view.gameLine, c.line);
-        ASSERT_TRUE(view.gameOffer) << c.line;
-        EXPECT_EQ(view.gameOffer->button, "Usar as partidas deste jogo");
-        EXPECT_EQ(view.gameOffer->tally, c.game.tally);
+        EXPECT_EQ(gameLine(view), c.line);
+        ASSERT_TRUE(offered(view)) << c.line;
+        EXPECT_EQ(ControlOf(view, names::kUseGame).caption, "Usar as partidas deste jogo");
         // Empty fields point to the offer.
-        EXPECT_EQ(view.classLines.front(),
+        EXPECT_EQ(LinesOf(view, names::kClassLines).front(),
                   "Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo.");
     }
 }
@@ -184,13 +208,14 @@ TEST(LabView, TheGamesTallyOnceUsedIsJudgedAsATypedOne)
 {
     const GameTally game{{8, 3}, "Ana"};
     const LabView offered = LabViewOf({Odds(), {}, std::nullopt, game}, ",");
-    ASSERT_TRUE(offered.gameOffer);
-    const LabView used = LabViewOf({Odds(), offered.gameOffer->tally, std::nullopt, game}, ",");
-    EXPECT_EQ(used.classLines, LabViewOf({Odds(), {8, 3}, std::nullopt, std::nullopt}, ",").classLines);
-    EXPECT_EQ(used.classLines[0], "O 1º jogador ganhou 3 de 8 partidas: 37,5%.");
-    EXPECT_NE(used.classLines, offered.classLines);
+    ASSERT_TRUE(ControlOf(offered, names::kUseGame).shown);
+    const LabView used = LabViewOf({Odds(), game.tally, std::nullopt, game}, ",");
+    const std::vector<std::string>& lines = LinesOf(used, names::kClassLines);
+    EXPECT_EQ(lines, LinesOf(LabViewOf({Odds(), {8, 3}, std::nullopt, std::nullopt}, ","), names::kClassLines));
+    EXPECT_EQ(lines[0], "O 1º jogador ganhou 3 de 8 partidas: 37,5%.");
+    EXPECT_NE(lines, LinesOf(offered, names::kClassLines));
     // The offer stays, so a tally typed over it can be put back.
-    EXPECT_EQ(used.gameOffer, offered.gameOffer);
+    EXPECT_EQ(ControlOf(used, names::kUseGame), ControlOf(offered, names::kUseGame));
 }
 
 TEST(LabView, ASimulationShowsItsOwnFigures)
@@ -200,18 +225,19 @@ TEST(LabView, ASimulationShowsItsOwnFigures)
     const SimulationRun run = Simulated(12'345, 2026);
     const lab::SimulationTally& tally = run.result.tally;
     const LabView view = LabViewOf({Odds(), {}, run, std::nullopt}, ",");
-    ASSERT_TRUE(view.simulation);
-    const LabSimulationView& simulation = *view.simulation;
-    EXPECT_EQ(simulation.heading, "Simulação de 12345 partidas (semente 2026)");
-    EXPECT_EQ(simulation.lines[0], "O 1º jogador ganhou " + FormatNumber(tally.player1Wins) + " de 12345 partidas: " +
+    const std::string& heading = SectionOf<LabHeading>(view, names::kRunHeading).text;
+    EXPECT_EQ(heading, "Simulação de 12345 partidas (semente 2026)");
+    const std::vector<std::string>& lines = LinesOf(view, names::kRunLines);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "O 1º jogador ganhou " + FormatNumber(tally.player1Wins) + " de 12345 partidas: " +
                                        FormatFrequency(static_cast<std::int64_t>(tally.player1Wins), 12'345, ",") +
                                        ".");
     const bool inside = lab::WilsonInterval95(tally.player1Wins, tally.matches).Contains(Odds().player1Wins.Value());
-    EXPECT_EQ(simulation.lines[2], std::string("A probabilidade exata, 48,07%, ") +
+    EXPECT_EQ(lines[2], std::string("A probabilidade exata, 48,07%, ") +
                                        (inside ? "está dentro do intervalo." : "fica fora do intervalo."));
 
     // The running share at every power of ten and at the end.
-    const LabTable& share = simulation.runningShare;
+    const LabTable& share = SectionOf<LabTable>(view, names::kRunningShare);
     EXPECT_EQ(share.columns, (std::vector<std::string>{"Partidas", "Vitórias do 1º jogador", "Frequência relativa"}));
     ASSERT_EQ(share.rows.size(), 6u);
     const std::uint64_t at[] = {1, 10, 100, 1000, 10'000, 12'345};
@@ -224,8 +250,12 @@ TEST(LabView, ASimulationShowsItsOwnFigures)
                                      FormatFrequency(static_cast<std::int64_t>(point->player1Wins),
                                                      static_cast<std::int64_t>(at[i]), ",")}));
     }
-    EXPECT_EQ(LabViewOf({Odds(), {}, Simulated(1, 3), std::nullopt}, ",").simulation->heading,
+    EXPECT_EQ(SectionOf<LabHeading>(LabViewOf({Odds(), {}, Simulated(1, 3), std::nullopt}, ","), names::kRunHeading).text,
               "Simulação de 1 partida (semente 3)");
+    // The plot, named by the run's heading.
+    const LabPlot& plot = SectionOf<LabPlot>(view, names::kPlot);
+    EXPECT_EQ(plot.name, heading);
+    EXPECT_EQ(plot.svg.rfind("<svg", 0), 0u);
 }
 
 TEST(LabView, CheckpointsCoverEveryEarlyMatchEveryPowerOfTenThenSpreadEvenly)
@@ -275,6 +305,47 @@ TEST(LabView, RunsTheFieldsAskForOrWhyNot)
     }
     EXPECT_EQ(RunningText(1), "A simular 1 partida…");
     EXPECT_EQ(RunningText(100), "A simular 100 partidas…");
+}
+
+} // namespace
+} // namespace tarvelo::ui
+
+namespace tarvelo::ui {
+namespace {
+
+TEST(LabView, TheClasssThrowsPerMatchBesideTheExactMeanOrWhyTheyCannotBe)
+{
+    namespace names = lab_window;
+    struct Case {
+        const char* matches;
+        const char* throws;
+        std::vector<std::string> lines;
+    };
+    const std::string exact = "O número exato esperado é 22,6875 lançamentos.";
+    const std::string impossible =
+        "Em 4 partidas há de 60 a 120 lançamentos: nenhuma partida dura menos de 15 nem mais de 30 lançamentos.";
+    for (const Case& row : {
+             Case{"0", "0", {}},
+             Case{"4", "0", {}},
+             Case{"0", "90", {}},
+             Case{"4", "90", {"As partidas da turma duraram em média 22,5 lançamentos.", exact}},
+             Case{"3", "70", {"As partidas da turma duraram em média 23,33 lançamentos.", exact}},
+             // A match lasts 15 throws at the least and 30 at the most.
+             Case{"4", "60", {"As partidas da turma duraram em média 15 lançamentos.", exact}},
+             Case{"4", "120", {"As partidas da turma duraram em média 30 lançamentos.", exact}},
+             Case{"4", "59", {impossible}},
+             Case{"4", "121", {impossible}},
+             Case{"1", "14",
+                  {"Em 1 partida há de 15 a 30 lançamentos: nenhuma partida dura menos de 15 nem mais de 30 "
+                   "lançamentos."}},
+         }) {
+        LabFacts facts{Odds(), {}, std::nullopt, std::nullopt};
+        facts.fields.classMatches = row.matches;
+        facts.fields.classThrows = row.throws;
+        const LabView view = LabViewOf(facts, ",");
+        EXPECT_EQ(testing::LinesOf(view, names::kClassThrowsLines), row.lines) << row.matches << " " << row.throws;
+        EXPECT_EQ(testing::ControlOf(view, names::kClassThrows).value, std::stoull(row.throws));
+    }
 }
 
 } // namespace

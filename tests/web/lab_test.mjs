@@ -31,7 +31,7 @@ describe('the lab', () => {
     assert.equal(await lab(page).evaluate((panel) => panel.closest('[data-name]')), null,
       'the lab is none of the game\'s windows');
 
-    const pairs = lab(page).locator('table.pairs');
+    const pairs = lab(page).locator('table[data-name=pares]');
     assert.equal(await pairs.locator('caption').textContent(),
       'Os 36 pares de faces dos dois dados e quem ganha com cada um');
     const cells = await pairs.locator('td').evaluateAll((tds) => tds.map((td) => [td.textContent,
@@ -88,16 +88,16 @@ describe('the lab', () => {
     // The lab draws itself again once a field is left: each step waits for
     // the sentence it should give before typing on.
     const said = (text) => lab(page).getByText(text, { exact: true }).first().waitFor();
-    await labField(page, 'classMatches').fill('12');
-    await labField(page, 'classMatches').press('Tab');
+    await labField(page, 'partidas_turma').fill('12');
+    await labField(page, 'partidas_turma').press('Tab');
     await said('O 1º jogador ganhou 0 de 12 partidas: 0%.');
-    await labField(page, 'classWins').fill('7');
-    await labField(page, 'classWins').press('Tab');
+    await labField(page, 'vitorias_turma').fill('7');
+    await labField(page, 'vitorias_turma').press('Tab');
     await said('O 1º jogador ganhou 7 de 12 partidas: 58,33%.');
     await said('50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.');
     // More wins than matches are taken as all of them.
-    await labField(page, 'classWins').fill('40');
-    await labField(page, 'classWins').press('Tab');
+    await labField(page, 'vitorias_turma').fill('40');
+    await labField(page, 'vitorias_turma').press('Tab');
     await said('O 1º jogador ganhou 12 de 12 partidas: 100%.');
     await game.close();
   });
@@ -106,8 +106,8 @@ describe('the lab', () => {
     const game = await openGame(browser);
     const { page } = game;
     await page.locator('#lab-open').click();
-    const gameLine = lab(page).locator('.lab-game');
-    const useGame = lab(page).locator('button[data-action=useGame]');
+    const gameLine = lab(page).locator('[data-name=partidas_jogo]');
+    const useGame = lab(page).locator('button[data-action=usar_jogo]');
     assert.equal(await gameLine.textContent(), 'Neste jogo ainda não acabou nenhuma partida.');
     assert.equal(await useGame.count(), 0, 'nothing to take before a match has ended');
 
@@ -133,13 +133,13 @@ describe('the lab', () => {
       'Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo.'));
     await useGame.click();
     assert.equal(await gameLine.textContent(), offered);
-    assert.equal(await labField(page, 'classMatches').inputValue(), '2');
-    assert.equal(await labField(page, 'classWins').inputValue(), String(player1Wins));
+    assert.equal(await labField(page, 'partidas_turma').inputValue(), '2');
+    assert.equal(await labField(page, 'vitorias_turma').inputValue(), String(player1Wins));
     const lines = await lab(page).locator('p').allTextContents();
     const share = frequencyText(player1Wins, 2, ',');
     assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
     // Said where the focus lands, for a screen reader.
-    assert.equal(await page.evaluate(() => document.activeElement.className), 'lab-verdict');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'veredicto_turma');
 
     // The results window counts the same matches.
     await lab(page).locator('.close').click();
@@ -196,11 +196,11 @@ describe('the lab\'s simulation', () => {
   test('a typed run starts on Enter, not as its field is left, and that Enter does not cancel it', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
-    await labField(page, 'matches').fill('1000');
-    await labField(page, 'matches').press('Tab');
+    await labField(page, 'partidas').fill('1000');
+    await labField(page, 'partidas').press('Tab');
     assert.equal(await status(page).textContent(), '', 'leaving the field runs nothing');
-    await labField(page, 'seed').fill('5');
-    await labField(page, 'seed').press('Enter');
+    await labField(page, 'semente').fill('5');
+    await labField(page, 'semente').press('Enter');
     await lab(page).locator('.lab-plot svg').waitFor();
     assert.equal(await status(page).textContent(), 'Simulação acabada.');
     await game.close();
@@ -209,7 +209,7 @@ describe('the lab\'s simulation', () => {
   test('a run that ends while the game waits on a name prompt leaves the game as it was', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000000&semente=3' });
     const { page } = game;
-    await action(page, 'cancel').waitFor();
+    await action(page, 'cancelar').waitFor();
     await control(page, title.window, title.startButton).click();
     await page.locator('dialog#prompt[open]').waitFor();
     // The lab is drawn again with the run while the game's engine waits.
@@ -219,16 +219,16 @@ describe('the lab\'s simulation', () => {
     await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
     await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
     await control(page, board.window, board.throwButton).waitFor();
-    assert.equal(await lab(page).locator('.lab-game').textContent(), 'Neste jogo ainda não acabou nenhuma partida.');
+    assert.equal(await lab(page).locator('[data-name=partidas_jogo]').textContent(), 'Neste jogo ainda não acabou nenhuma partida.');
     await game.close();
   });
 
   test('the page answers clicks while a long run goes on, and a cancel leaves no result', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000000000&semente=7' });
     const { page } = game;
-    await action(page, 'cancel').waitFor();
+    await action(page, 'cancelar').waitFor();
     assert.equal(await status(page).textContent(), 'A simular 1000000000 partidas…');
-    assert.equal(await action(page, 'simulate').isDisabled(), true);
+    assert.equal(await action(page, 'simular').isDisabled(), true);
 
     // The game answers meanwhile: both names asked, the board shown.
     await control(page, title.window, title.startButton).click();
@@ -239,9 +239,9 @@ describe('the lab\'s simulation', () => {
     // And the worker plays on: its progress shows.
     await page.waitForFunction(() => document.querySelector('#lab progress').value > 0);
 
-    await action(page, 'cancel').click();
+    await action(page, 'cancelar').click();
     assert.equal(await status(page).textContent(), 'Simulação cancelada: nada mudou.');
-    assert.equal(await action(page, 'simulate').isDisabled(), false);
+    assert.equal(await action(page, 'simular').isDisabled(), false);
     assert.equal(await lab(page).locator('.lab-plot').count(), 0);
     await game.close();
   });
@@ -281,24 +281,24 @@ describe('the lab\'s simulation', () => {
   test('a run\'s end keeps the lab\'s nodes, and the focus moves from "Cancelar" to the same "Simular"', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
-    await mark(action(page, 'simulate'), 'simulate');
-    await mark(action(page, 'cancel'), 'cancel');
-    await mark(labField(page, 'seed'), 'seed');
+    await mark(action(page, 'simular'), 'simulate');
+    await mark(action(page, 'cancelar'), 'cancel');
+    await mark(labField(page, 'semente'), 'seed');
     await mark(status(page), 'status');
-    await labField(page, 'matches').fill('1000');
-    await labField(page, 'seed').fill('5');
-    await labField(page, 'seed').press('Enter');
+    await labField(page, 'partidas').fill('1000');
+    await labField(page, 'semente').fill('5');
+    await labField(page, 'semente').press('Enter');
     await lab(page).locator('.lab-plot svg').waitFor();
     assert.equal(await status(page).textContent(), 'Simulação acabada.');
     assert.equal(await focusedMark(page), 'simulate');
-    for (const [kept, name] of [[action(page, 'cancel'), 'cancel'], [labField(page, 'seed'), 'seed'],
+    for (const [kept, name] of [[action(page, 'cancelar'), 'cancel'], [labField(page, 'semente'), 'seed'],
       [status(page), 'status']]) {
       assert.equal(await kept.evaluate((node) => node.markedAs), name, `the same ${name} node`);
     }
     // A second run's plot, brought over the first one's, is the engine's
     // SVG as it saves it.
-    await labField(page, 'seed').fill('6');
-    await labField(page, 'seed').press('Enter');
+    await labField(page, 'semente').fill('6');
+    await labField(page, 'semente').press('Enter');
     await lab(page).locator('h2', { hasText: 'Simulação de 1000 partidas (semente 6)' }).waitFor();
     const [download] = await Promise.all([page.waitForEvent('download'),
       lab(page).getByRole('button', { name: 'Guardar o gráfico (SVG)' }).click()]);
@@ -314,8 +314,8 @@ describe('the lab\'s simulation', () => {
   test('a field being typed in keeps its node, its text and its caret as the lab is drawn again', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
-    const typed = labField(page, 'classMatches');
-    await mark(typed, 'classMatches');
+    const typed = labField(page, 'partidas_turma');
+    await mark(typed, 'partidas_turma');
     await typed.focus();
     await page.keyboard.press('End');
     await page.keyboard.type('12');
@@ -323,8 +323,8 @@ describe('the lab\'s simulation', () => {
     // A click that takes no focus draws the lab again while the field is
     // still being typed in.
     await lab(page).getByRole('button', { name: '100', exact: true }).evaluate((quick) => quick.click());
-    assert.equal(await labField(page, 'matches').inputValue(), '100', 'the lab was drawn again');
-    assert.equal(await focusedMark(page), 'classMatches');
+    assert.equal(await labField(page, 'partidas').inputValue(), '100', 'the lab was drawn again');
+    assert.equal(await focusedMark(page), 'partidas_turma');
     assert.deepEqual(await typed.evaluate((input) => [input.value, input.selectionStart, input.selectionEnd]),
       ['012', 1, 1]);
     await game.close();
@@ -335,7 +335,7 @@ describe('the lab\'s simulation', () => {
     const { page } = game;
     await status(game.page).filter({ hasText: 'Escolha' }).waitFor();
     assert.equal(await status(page).textContent(), 'Escolha de 10 a 1000000000 partidas.');
-    assert.equal(await action(page, 'simulate').isDisabled(), false);
+    assert.equal(await action(page, 'simular').isDisabled(), false);
     await game.close();
   });
 });

@@ -1,11 +1,13 @@
 // The lab's window: the lab's view in tables, a simulation run by keyboard
 // alone off the window's thread with the same numbers as the lab's own,
 // a cancel that leaves nothing half done, and the class's tally typed in.
-#include "desktop/lab_window.h"
+#include "desktop/desktop_lab.h"
 
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
+#include "ui/lab_names.h"
 #include "ui/lab_view.h"
+#include "tests/support/lab_sections.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,7 +26,8 @@
 namespace tarvelo::desktop {
 namespace {
 
-namespace names = lab_window;
+namespace names = ui::lab_window;
+using testing::SectionOf;
 
 template <typename Widget>
 Widget& Find(QWidget& window, const char* name)
@@ -54,7 +57,7 @@ std::vector<std::vector<std::string>> Rows(const ui::LabTable& table) { return t
 
 class LabWindowTest : public ::testing::Test {
 protected:
-    LabWindowTest() : window(",")
+    LabWindowTest()
     {
         window.show();
         window.activateWindow();
@@ -79,7 +82,8 @@ protected:
 
     QString Status() { return Find<QLabel>(window, names::kStatus).text(); }
 
-    LabWindow window;
+    DesktopLab lab{","};
+    QWidget& window = lab.window;
     ui::LabView view = ui::LabViewOf({lab::AnalyseMatch(), {}, std::nullopt, std::nullopt}, ",");
 };
 
@@ -88,17 +92,20 @@ TEST_F(LabWindowTest, ShowsTheViewInTablesWithTheirCaptions)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("O jogo é justo?"));
     const auto& pairs = Find<QTableWidget>(window, names::kPairs);
     const ui::LabTable shown = Read(pairs);
-    EXPECT_EQ(shown.caption, view.pairs.caption);
-    EXPECT_EQ(shown.rows, view.pairs.rows);
+    const ui::LabTable& expectedPairs = SectionOf<ui::LabTable>(view, names::kPairs);
+    EXPECT_EQ(shown.caption, expectedPairs.caption);
+    EXPECT_EQ(shown.rows, expectedPairs.rows);
     // The first die's face is a cell of its row, so a reader reading the row says it.
-    EXPECT_EQ(shown.columns, view.pairs.columns);
+    EXPECT_EQ(shown.columns, expectedPairs.columns);
     EXPECT_FALSE(pairs.verticalHeader()->isVisible());
-    for (std::size_t i = 0; i < view.pairCells.size(); ++i) {
+    ASSERT_EQ(expectedPairs.colours.size(), 36u);
+    for (std::size_t i = 0; i < expectedPairs.colours.size(); ++i) {
         const QTableWidgetItem* item = pairs.item(static_cast<int>(i / 6), static_cast<int>(i % 6) + 1);
-        EXPECT_EQ(item->background().color().rgb() & 0xFFFFFF, view.pairCells[i].background) << i;
-        EXPECT_EQ(item->foreground().color().rgb() & 0xFFFFFF, view.pairCells[i].foreground) << i;
+        EXPECT_EQ(item->background().color().rgb() & 0xFFFFFF, expectedPairs.colours[i].background) << i;
+        EXPECT_EQ(item->foreground().color().rgb() & 0xFFFFFF, expectedPairs.colours[i].foreground) << i;
     }
-    for (const auto& [name, table] : {std::pair{names::kOdds, &view.odds}, {names::kThrows, &view.throwsDistribution}}) {
+    for (const auto& [name, table] : {std::pair{names::kOdds, &SectionOf<ui::LabTable>(view, names::kOdds)},
+                                      {names::kThrows, &SectionOf<ui::LabTable>(view, names::kThrows)}}) {
         const ui::LabTable read = Read(Find<QTableWidget>(window, name));
         EXPECT_EQ(read.caption, table->caption) << name;
         EXPECT_EQ(read.columns, table->columns) << name;
@@ -153,8 +160,9 @@ TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
     const ui::LabView expected =
         ui::LabViewOf({lab::AnalyseMatch(), {}, ui::SimulationRun{2026, *result}, std::nullopt}, ",");
     EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRunningShare))),
-              expected.simulation->runningShare.rows);
-    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows))), expected.throwsDistribution.rows);
+              SectionOf<ui::LabTable>(expected, names::kRunningShare).rows);
+    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kThrows))),
+              SectionOf<ui::LabTable>(expected, names::kThrows).rows);
     const auto& plot = Find<QSvgWidget>(window, names::kPlot);
     EXPECT_TRUE(plot.isVisibleTo(&window));
     EXPECT_TRUE(plot.renderer()->isValid());
@@ -173,8 +181,8 @@ TEST_F(LabWindowTest, AnswersWhileALongRunGoesOnAndEscapeCancelsIt)
     auto& matches = Find<QSpinBox>(window, names::kClassMatches);
     matches.setValue(12);
     Find<QSpinBox>(window, names::kClassWins).setValue(7);
-    const std::vector<std::string> classLines =
-        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt, std::nullopt}, ",").classLines;
+    const std::vector<std::string> classLines = testing::LinesOf(
+        ui::LabViewOf({lab::AnalyseMatch(), {12, 7}, std::nullopt, std::nullopt}, ","), names::kClassLines);
     bool found = false;
     for (const QLabel* label : window.findChildren<QLabel*>())
         found |= label->text().startsWith(QString::fromStdString(classLines[0]));

@@ -3,11 +3,12 @@
 // class's fields on request, and "Sair" ends it with the game.
 #include "program_under_test.h"
 
-#include "desktop/lab_window.h"
 #include "desktop/widgets/window_builder.h"
 #include "lab/match_odds.h"
 #include "ui/board_layout.h"
+#include "ui/lab_names.h"
 #include "ui/lab_view.h"
+#include "tests/support/lab_sections.h"
 #include "ui/results_layout.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@
 namespace tarvelo::testing {
 namespace {
 
-namespace names = desktop::lab_window;
+namespace names = ui::lab_window;
 
 // Fifteen throws of two chips to the second player, or thirty of one to the
 // first: the whole pile to one of them.
@@ -40,7 +41,7 @@ protected:
         program.Start();
     }
 
-    QWidget& lab() { return *program.lab; }
+    QWidget& lab() { return program.lab->window; }
     std::string GameLine() { return desktop::Control<QLabel>(lab(), names::kGameLine).text().toStdString(); }
 
     void Activate(QWidget& window)
@@ -92,11 +93,11 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
     EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')),
               [&] {
                   QStringList lines;
-                  for (const std::string& line : expected.classLines)
+                  for (const std::string& line : LinesOf(expected, names::kClassLines))
                       lines << QString::fromStdString(line);
                   return lines;
               }());
-    EXPECT_EQ(expected.classLines.front(), "O 1º jogador ganhou 2 de 3 partidas: 66,67%.");
+    EXPECT_EQ(LinesOf(expected, names::kClassLines).front(), "O 1º jogador ganhou 2 de 3 partidas: 66,67%.");
     // Said where the focus lands, for a screen reader.
     EXPECT_EQ(QApplication::focusWidget(), &desktop::Control<QLabel>(lab(), names::kClassLines));
 

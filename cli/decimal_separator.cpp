@@ -1,12 +1,12 @@
-#include "desktop/widgets/decimal_separator.h"
+#include "cli/decimal_separator.h"
 
 #include <QLocale>
 
-namespace tarvelo::desktop {
+namespace tarvelo::cli {
 
 std::string UserDecimalSeparator()
 {
     return QLocale().decimalPoint().toStdString();
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::cli

@@ -1,0 +1,29 @@
+// The lab on the desktop: its window, its flow and the thread its
+// simulations run on, made together. With a game beside it, the flow reads
+// that game's tally through the reader it is given.
+#pragma once
+
+#include "desktop/lab_simulation.h"
+#include "desktop/lab_window.h"
+#include "ui/lab_flow.h"
+
+#include <string>
+#include <utility>
+
+namespace tarvelo::desktop {
+
+struct DesktopLab {
+    explicit DesktopLab(std::string decimalSeparator, ui::LabFlow::GameTallyReader game = {})
+        : flow(simulation, std::move(game)), window(flow, std::move(decimalSeparator))
+    {
+        flow.ShowOn(window);
+    }
+
+    // Declared first, so that it goes last, once nothing can ask it for a
+    // run.
+    LabSimulation simulation;
+    ui::LabFlow flow;
+    LabWindow window;
+};
+
+} // namespace tarvelo::desktop

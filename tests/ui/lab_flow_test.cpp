@@ -1,0 +1,299 @@
+// The lab's flow against a recording front end and a runner the test ends
+// by hand: what each request draws, focuses and says, a run from start to
+// end or cancel, refusals, the class's fields and the game's tally.
+#include "ui/lab_flow.h"
+
+#include "lab/simulation.h"
+#include "ui/lab_names.h"
+#include "tests/support/lab_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvelo::ui {
+namespace {
+
+namespace names = lab_window;
+using testing::ControlOf;
+using testing::LinesOf;
+using testing::SectionOf;
+
+class RecordingLab final : public LabFrontEnd {
+public:
+    explicit RecordingLab(bool savesFiles = false) : savesFiles_(savesFiles) {}
+
+    void Draw(const LabView& view) override
+    {
+        drawn = view;
+        ++drawings;
+    }
+    void ShowProgress(std::uint64_t done, std::uint64_t matches) override { progress = {done, matches}; }
+    void Focus(std::string_view name, LabSight sight) override
+    {
+        focused = name;
+        this->sight = sight;
+    }
+    void Announce(const std::string& sentence) override { said.push_back(sentence); }
+    void Save(const LabFile& file) override { saved.push_back(file); }
+    bool SavesFiles() const override { return savesFiles_; }
+    std::string DecimalSeparator() const override { return ","; }
+
+    LabView drawn;
+    int drawings = 0;
+    std::pair<std::uint64_t, std::uint64_t> progress;
+    std::string focused;
+    LabSight sight = LabSight::Kept;
+    std::vector<std::string> said;
+    std::vector<LabFile> saved;
+
+private:
+    bool savesFiles_;
+};
+
+class HeldRunner final : public LabRunner {
+public:
+    void Start(const LabRun& run, LabRunReports& reports) override
+    {
+        started.push_back(run);
+        this->reports = &reports;
+    }
+    void Cancel() override { ++cancels; }
+
+    std::vector<LabRun> started;
+    LabRunReports* reports = nullptr;
+    int cancels = 0;
+};
+
+SimulationRun Simulated(const LabRun& run)
+{
+    const auto result = lab::Simulate({.matches = run.matches, .seed = run.seed, .threads = 1,
+                                       .checkpoints = LabCheckpoints(run.matches), .cancel = nullptr, .progress = {}});
+    return {run.seed, result.value()};
+}
+
+class LabFlowTest : public ::testing::Test {
+protected:
+    LabFlowTest() { flow.ShowOn(lab); }
+
+    const LabControl& Control(std::string_view name) { return ControlOf(lab.drawn, name); }
+    std::vector<std::string> Status() { return LinesOf(lab.drawn, names::kStatus); }
+
+    HeldRunner runner;
+    LabFlow flow{runner};
+    RecordingLab lab;
+};
+
+TEST_F(LabFlowTest, OpensOnTheMatchesFieldWithADrawnSeed)
+{
+    EXPECT_EQ(lab.drawings, 1);
+    EXPECT_EQ(lab.focused, names::kMatches);
+    EXPECT_EQ(Control(names::kMatches).text, "10000");
+    const std::string seed = Control(names::kSeed).text;
+    ASSERT_FALSE(seed.empty());
+    EXPECT_LE(std::stoull(seed), kLargestSeed);
+    EXPECT_TRUE(Status().empty());
+    // Nothing to save where the front end saves no files.
+    EXPECT_FALSE(Control(names::kSaveOdds).shown);
+    flow.OnPress(names::kSaveOdds);
+    EXPECT_TRUE(lab.saved.empty());
+}
+
+TEST_F(LabFlowTest, ARunFromItsFieldsToWhatItFound)
+{
+    flow.OnEdit(names::kMatches, "1 000");
+    flow.OnEdit(names::kSeed, "5");
+    flow.OnEnter(names::kSeed);
+    ASSERT_EQ(runner.started, (std::vector<LabRun>{{1000, 5}}));
+    EXPECT_FALSE(Control(names::kRun).enabled);
+    EXPECT_TRUE(Control(names::kCancel).enabled);
+    EXPECT_EQ(lab.focused, names::kCancel);
+    EXPECT_EQ(lab.said, (std::vector<std::string>{"A simular 1000 partidas…"}));
+    EXPECT_EQ(Status(), lab.said);
+    // Asked again while it runs: still the one run.
+    flow.OnPress(names::kRun);
+    flow.OnEnter(names::kMatches);
+    EXPECT_EQ(runner.started.size(), 1u);
+
+    runner.reports->OnRunProgress(400);
+    EXPECT_EQ(lab.progress, (std::pair<std::uint64_t, std::uint64_t>{400, 1000}));
+    EXPECT_TRUE(SectionOf<LabPlot>(lab.drawn, names::kPlot).svg.empty());
+
+    const SimulationRun run = Simulated(runner.started[0]);
+    runner.reports->OnRunEnded(run);
+    EXPECT_EQ(Status(), (std::vector<std::string>{"Simulação acabada."}));
+    EXPECT_EQ(lab.said.back(), "Simulação acabada.");
+    EXPECT_TRUE(Control(names::kRun).enabled);
+    EXPECT_FALSE(Control(names::kCancel).enabled);
+    EXPECT_EQ(Control(names::kProgress).value, Control(names::kProgress).maximum);
+    EXPECT_EQ(lab.focused, names::kRun);
+    EXPECT_EQ(lab.sight, LabSight::AtTop);
+    EXPECT_EQ(lab.drawn, LabViewOf({lab::AnalyseMatch(), {}, run, std::nullopt, flow.Facts().fields,
+                                     flow.Facts().run},
+                                    ","));
+    EXPECT_EQ(SectionOf<LabHeading>(lab.drawn, names::kRunHeading).text, "Simulação de 1000 partidas (semente 5)");
+}
+
+TEST_F(LabFlowTest, ACancelledRunLeavesWhatAnEarlierOneFound)
+{
+    flow.OnEdit(names::kMatches, "100");
+    flow.OnPress(names::kRun);
+    const SimulationRun first = Simulated(runner.started[0]);
+    runner.reports->OnRunEnded(first);
+
+    flow.OnEdit(names::kMatches, "1000000000");
+    flow.OnPress(names::kRun);
+    flow.OnCancel();
+    EXPECT_EQ(runner.cancels, 1);
+    // Nothing changes until the runner says it has stopped.
+    EXPECT_FALSE(Control(names::kRun).enabled);
+    runner.reports->OnRunEnded(std::nullopt);
+    EXPECT_EQ(Status(), (std::vector<std::string>{"Simulação cancelada: nada mudou."}));
+    EXPECT_EQ(lab.said.back(), "Simulação cancelada: nada mudou.");
+    EXPECT_EQ(Control(names::kProgress).value, 0u);
+    EXPECT_EQ(lab.focused, names::kRun);
+    EXPECT_EQ(lab.sight, LabSight::Kept);
+    EXPECT_EQ(flow.Facts().simulation, first);
+    // A cancel with no run going asks the runner nothing.
+    flow.OnPress(names::kCancel);
+    EXPECT_EQ(runner.cancels, 1);
+}
+
+TEST_F(LabFlowTest, RefusesARunOutsideItsRangeAndGoesBackToTheField)
+{
+    struct Case {
+        const char* matches;
+        const char* seed;
+        const char* refusal;
+    };
+    for (const Case& row : {Case{"9", "1", "Escolha de 10 a 1000000000 partidas."},
+                            Case{"", "1", "Escolha de 10 a 1000000000 partidas."},
+                            Case{"100", "9007199254740992", "A semente é um número inteiro de 0 a 9007199254740991."}}) {
+        lab.focused.clear();
+        flow.OnEdit(names::kMatches, row.matches);
+        flow.OnEdit(names::kSeed, row.seed);
+        flow.OnPress(names::kRun);
+        EXPECT_EQ(Status(), (std::vector<std::string>{row.refusal})) << row.matches;
+        EXPECT_EQ(lab.said.back(), row.refusal);
+        EXPECT_EQ(lab.focused, names::kMatches);
+        EXPECT_TRUE(Control(names::kRun).enabled);
+    }
+    EXPECT_TRUE(runner.started.empty());
+}
+
+TEST_F(LabFlowTest, ButtonsFillTheFieldsAndOnlyTheRunsFieldsRunOnEnter)
+{
+    for (const lab_window::QuickMatches& quick : lab_window::kQuickMatches) {
+        flow.OnPress(quick.name);
+        EXPECT_EQ(Control(names::kMatches).text, quick.matches);
+        EXPECT_EQ(Control(quick.name).accessibleName, std::string(quick.caption) + " partidas");
+    }
+    const std::string seed = Control(names::kSeed).text;
+    flow.OnPress(names::kDrawSeed);
+    EXPECT_NE(Control(names::kSeed).text, seed) << "two draws of 53 bits alike";
+
+    flow.OnEnter(names::kClassMatches);
+    flow.OnEnter(names::kClassWins);
+    EXPECT_TRUE(runner.started.empty());
+    // An edit that changes nothing draws nothing.
+    const int drawings = lab.drawings;
+    flow.OnEdit(names::kMatches, Control(names::kMatches).text);
+    flow.OnEdit("no_such_field", "1");
+    EXPECT_EQ(lab.drawings, drawings);
+}
+
+TEST_F(LabFlowTest, TheClasssFieldsAreJudgedAsTypedWinsBeyondTheMatchesAsAllOfThem)
+{
+    struct Case {
+        const char* matches;
+        const char* wins;
+        ClassTally judged;
+    };
+    for (const Case& row : {Case{"12", "7", {12, 7}}, Case{"12", "40", {12, 12}}, Case{"1 000", "400", {1000, 400}},
+                            Case{"12a", "7", {0, 0}}, Case{"", "", {0, 0}}}) {
+        flow.OnEdit(names::kClassMatches, row.matches);
+        flow.OnEdit(names::kClassWins, row.wins);
+        EXPECT_EQ(flow.Facts().classTally, row.judged) << row.matches << " " << row.wins;
+        EXPECT_EQ(LinesOf(lab.drawn, names::kClassLines),
+                  LinesOf(LabViewOf({lab::AnalyseMatch(), row.judged, std::nullopt, std::nullopt}, ","),
+                          names::kClassLines));
+        // The wins' field holds what was typed, its count no more than the matches.
+        EXPECT_EQ(Control(names::kClassWins).text, row.wins);
+        EXPECT_EQ(Control(names::kClassWins).value, row.judged.player1Wins);
+        EXPECT_EQ(Control(names::kClassWins).maximum, row.judged.matches);
+    }
+    // The class's throws, judged beside its matches.
+    flow.OnEdit(names::kClassMatches, "4");
+    flow.OnEdit(names::kClassThrows, "90");
+    EXPECT_EQ(Control(names::kClassThrows).text, "90");
+    EXPECT_EQ(LinesOf(lab.drawn, names::kClassThrowsLines).front(),
+              "As partidas da turma duraram em média 22,5 lançamentos.");
+}
+
+TEST(LabFlow, TheGamesTallyIsReadWhenTheLabIsLookedAtAgainAndTakenOnRequest)
+{
+    GameTally game{{0, 0}, "Ana"};
+    HeldRunner runner;
+    LabFlow flow(runner, [&] { return game; });
+    RecordingLab lab;
+    flow.ShowOn(lab);
+    EXPECT_EQ(SectionOf<LabControls>(lab.drawn, names::kGameLine).sentence,
+              "Neste jogo ainda não acabou nenhuma partida.");
+    EXPECT_FALSE(ControlOf(lab.drawn, names::kUseGame).shown);
+    // Nothing to take: the fields stay and the focus with them.
+    flow.OnPress(names::kUseGame);
+    EXPECT_EQ(lab.focused, names::kMatches);
+
+    const int drawings = lab.drawings;
+    flow.OnLookAgain();
+    EXPECT_EQ(lab.drawings, drawings) << "drawn again though nothing changed";
+    game.tally = {2, 1};
+    flow.OnLookAgain();
+    EXPECT_EQ(lab.drawings, drawings + 1);
+    EXPECT_EQ(SectionOf<LabControls>(lab.drawn, names::kGameLine).sentence,
+              "Neste jogo: 2 partidas, 1 ganha por Ana (1º jogador).");
+    EXPECT_TRUE(ControlOf(lab.drawn, names::kUseGame).shown);
+
+    // A match more since the lab last looked: the button takes the tally as it is now.
+    game.tally = {3, 2};
+    flow.OnPress(names::kUseGame);
+    EXPECT_EQ(flow.Facts().classTally, (ClassTally{3, 2}));
+    EXPECT_EQ(ControlOf(lab.drawn, names::kClassMatches).text, "3");
+    EXPECT_EQ(ControlOf(lab.drawn, names::kClassWins).text, "2");
+    EXPECT_EQ(LinesOf(lab.drawn, names::kClassLines).front(), "O 1º jogador ganhou 2 de 3 partidas: 66,67%.");
+    EXPECT_EQ(lab.focused, names::kClassLines);
+}
+
+TEST(LabFlow, AFrontEndThatSavesFilesIsHandedTheOddsTheRunAndItsPlot)
+{
+    HeldRunner runner;
+    LabFlow flow(runner);
+    RecordingLab lab(true);
+    flow.ShowOn(lab);
+    EXPECT_TRUE(ControlOf(lab.drawn, names::kSaveOdds).shown);
+    // The run's saves come with the run.
+    EXPECT_TRUE(SectionOf<LabControls>(lab.drawn, names::kSaveRunRow).controls.empty());
+    flow.OnPress(names::kSavePlotSvg);
+    flow.OnPress(names::kSaveOdds);
+    ASSERT_EQ(lab.saved.size(), 1u);
+    EXPECT_EQ(lab.saved[0].name, "tarvelo-probabilidades.csv");
+    EXPECT_EQ(lab.saved[0].text.rfind("grandeza;valor;fração exata\r\n", 0), 0u);
+
+    flow.OnEdit(names::kMatches, "100");
+    flow.OnPress(names::kRun);
+    runner.reports->OnRunEnded(Simulated(runner.started[0]));
+    for (const char* button : {names::kSaveRunCsv, names::kSavePlotSvg, names::kSavePlotPng})
+        flow.OnPress(button);
+    ASSERT_EQ(lab.saved.size(), 4u);
+    EXPECT_EQ(lab.saved[1].name, "tarvelo-simulacao.csv");
+    EXPECT_EQ(lab.saved[2].name, "tarvelo-grafico.svg");
+    EXPECT_EQ(lab.saved[2].text, SectionOf<LabPlot>(lab.drawn, names::kPlot).svg);
+    EXPECT_EQ(lab.saved[3].name, "tarvelo-grafico.png");
+    EXPECT_TRUE(lab.saved[3].drawnAsPng);
+    EXPECT_EQ(lab.saved[3].text, lab.saved[2].text);
+}
+
+} // namespace
+} // namespace tarvelo::ui

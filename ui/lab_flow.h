@@ -1,0 +1,53 @@
+// The lab's flow: the one place where the lab's controls meet what they
+// ask. It holds what the lab shows (the fields as typed, a run and what it
+// found, the game's tally), takes each request and tells the front end
+// what to draw, what to focus and what to say; the simulation runs through
+// the front end's runner.
+#pragma once
+
+#include "ui/lab_front_end.h"
+#include "ui/lab_view.h"
+
+#include <functional>
+#include <optional>
+
+namespace tarvelo::ui {
+
+class LabFlow final : public LabRequests, public LabRunReports {
+public:
+    // The tally of the game played beside the lab, read as it is now.
+    using GameTallyReader = std::function<GameTally()>;
+
+    // game: empty when the lab runs without a game.
+    explicit LabFlow(LabRunner& runner, GameTallyReader game = {});
+
+    // Draws the lab on this front end, which the flow drives from then on,
+    // with the focus on the first field.
+    void ShowOn(LabFrontEnd& frontEnd);
+
+    void OnPress(std::string_view button) override;
+    void OnEdit(std::string_view control, std::string_view text) override;
+    void OnEnter(std::string_view field) override;
+    void OnCancel() override;
+    void OnLookAgain() override;
+
+    void OnRunProgress(std::uint64_t done) override;
+    void OnRunEnded(std::optional<SimulationRun> run) override;
+
+    [[nodiscard]] const LabFacts& Facts() const { return facts_; }
+
+private:
+    void Run();
+    void UseGame();
+    void Save(LabFile file);
+    // The game's tally read again; whether it changed.
+    bool ReadGame();
+    void Draw();
+
+    LabRunner& runner_;
+    GameTallyReader game_;
+    LabFacts facts_;
+    LabFrontEnd* frontEnd_ = nullptr;
+};
+
+} // namespace tarvelo::ui

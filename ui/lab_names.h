@@ -1,0 +1,61 @@
+// The names of the lab's sections and controls, given once: the desktop's
+// widgets take them as object names, the page's elements as data-name, and
+// what a user does to a control reaches the lab's flow by its name.
+#pragma once
+
+namespace tarvelo::ui::lab_window {
+
+// Why one throw looks fair.
+inline constexpr const char* kPairsHeading = "titulo_pares";
+inline constexpr const char* kPairs = "pares";
+inline constexpr const char* kPairsLines = "frases_pares";
+// Why a match is not.
+inline constexpr const char* kOddsHeading = "titulo_probabilidades";
+inline constexpr const char* kOdds = "probabilidades";
+inline constexpr const char* kOddsLines = "frases_probabilidades";
+inline constexpr const char* kThrows = "lancamentos";
+inline constexpr const char* kSaveOddsRow = "linha_guardar_probabilidades";
+inline constexpr const char* kSaveOdds = "guardar_probabilidades";
+// The simulation: its fields, its run and what it found.
+inline constexpr const char* kSimulationHeading = "titulo_simulacao";
+inline constexpr const char* kMatchesRow = "linha_partidas";
+inline constexpr const char* kMatches = "partidas";
+// The buttons beside the field that put a round number of matches in it.
+struct QuickMatches {
+    const char* name;
+    const char* caption;
+    const char* matches;
+};
+inline constexpr QuickMatches kQuickMatches[] = {
+    {"partidas_100", "100", "100"},
+    {"partidas_10000", "10 000", "10000"},
+    {"partidas_1000000", "1 000 000", "1000000"},
+};
+inline constexpr const char* kSeedRow = "linha_semente";
+inline constexpr const char* kSeed = "semente";
+inline constexpr const char* kDrawSeed = "sortear";
+inline constexpr const char* kRunRow = "linha_simular";
+inline constexpr const char* kRun = "simular";
+inline constexpr const char* kCancel = "cancelar";
+inline constexpr const char* kProgress = "progresso";
+inline constexpr const char* kStatus = "estado";
+inline constexpr const char* kRunHeading = "titulo_corrida";
+inline constexpr const char* kRunLines = "frases_corrida";
+inline constexpr const char* kPlot = "grafico";
+inline constexpr const char* kRunningShare = "frequencia";
+inline constexpr const char* kSaveRunRow = "linha_guardar_simulacao";
+inline constexpr const char* kSaveRunCsv = "guardar_simulacao";
+inline constexpr const char* kSavePlotSvg = "guardar_svg";
+inline constexpr const char* kSavePlotPng = "guardar_png";
+// The class's own matches, and the game's beside them.
+inline constexpr const char* kClassHeading = "titulo_turma";
+inline constexpr const char* kGameLine = "partidas_jogo";
+inline constexpr const char* kUseGame = "usar_jogo";
+inline constexpr const char* kClassRow = "linha_turma";
+inline constexpr const char* kClassMatches = "partidas_turma";
+inline constexpr const char* kClassWins = "vitorias_turma";
+inline constexpr const char* kClassThrows = "lancamentos_turma";
+inline constexpr const char* kClassLines = "veredicto_turma";
+inline constexpr const char* kClassThrowsLines = "media_turma";
+
+} // namespace tarvelo::ui::lab_window
