@@ -168,7 +168,7 @@ describe('the lab', () => {
 });
 
 describe('the lab\'s simulation', () => {
-  const status = (page) => lab(page).locator('.lab-status');
+  const status = (page) => lab(page).locator('.lab-status[data-name=estado]');
   const action = (page, name) => lab(page).locator(`button[data-action=${name}]`);
 
   test('a shared link runs its matches with the desktop program\'s numbers', async () => {
@@ -213,7 +213,7 @@ describe('the lab\'s simulation', () => {
     await control(page, title.window, title.startButton).click();
     await page.locator('dialog#prompt[open]').waitFor();
     // The lab is drawn again with the run while the game's engine waits.
-    await page.waitForFunction(() => document.querySelector('#lab .lab-status').textContent === 'Simulação acabada.',
+    await page.waitForFunction(() => document.querySelector('#lab .lab-status[data-name=estado]').textContent === 'Simulação acabada.',
       null, { timeout: 120_000 });
     assert.equal(await page.locator('dialog#prompt[open]').count(), 1);
     await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
