@@ -213,7 +213,8 @@ describe('the lab\'s simulation', () => {
     await control(page, title.window, title.startButton).click();
     await page.locator('dialog#prompt[open]').waitFor();
     // The lab is drawn again with the run while the game's engine waits.
-    await page.waitForFunction(() => document.querySelector('#lab .lab-status[data-name=estado]').textContent === 'Simulação acabada.',
+    await page.waitForFunction(
+      () => document.querySelector('#lab .lab-status[data-name=estado]').textContent === 'Simulação acabada.',
       null, { timeout: 120_000 });
     assert.equal(await page.locator('dialog#prompt[open]').count(), 1);
     await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');

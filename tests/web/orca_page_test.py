@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Opens the built page in Chromium or Firefox with Debian's screen reader, Orca,
-listening, and checks what Orca says as the page is used from the keyboard.
+"""Opens the built page in Chromium or Firefox with Debian's screen reader,
+Orca, listening, and checks what Orca says as the page is used from the
+keyboard.
 
 It sets up the same X server, buses, silent speech-dispatcher and Orca as the
 desktop program's Orca test (whose pieces it takes), then hands over to the
@@ -10,10 +11,11 @@ throw's outcome, both messages that end it, the results), orca_lab_reading.mjs
 reads the lab to its end.
 
 Usage: orca_page_test.py ORCA_CONFIG_DIR OUTPUT_DIR NODE READING_SCRIPT
-The page, the browser (Chromium unless TARVELO_BROWSER=firefox) and the browser
-tests' modules come from the environment, as for the other browser tests. What
-Orca said goes to OUTPUT_DIR as SCRIPT[_BROWSER]_speech.txt, named after the
-reading script and the browser, and Orca's debug file beside it as .debug.
+The page, the browser (Chromium unless TARVELO_BROWSER=firefox) and the
+browser tests' modules come from the environment, as for the other browser
+tests. What Orca said goes to OUTPUT_DIR as SCRIPT[_BROWSER]_speech.txt, named
+after the reading script and the browser, and Orca's debug file beside it as
+SCRIPT[_BROWSER].debug.
 """
 
 import os
