@@ -49,7 +49,7 @@ lab::SimulationTally PlayReferenceBlock(std::uint64_t seed, std::uint64_t block,
 
 lab::SimulationTally PlayReference(std::uint64_t matches, std::uint64_t seed, unsigned threads)
 {
-    const std::uint64_t blocks = (matches + lab::kSimulationBlock - 1) / lab::kSimulationBlock;
+    const std::uint64_t blocks = lab::BlocksOf(matches);
     std::vector<lab::SimulationTally> tallies(blocks);
     (void)lab::RunBlocks({.blocks = blocks,
                           .threads = threads,

@@ -8,11 +8,14 @@ namespace tarvelo::bench {
 
 class SilentDialogs final : public ui::Dialogs {
 public:
-    [[nodiscard]] std::string AskText(const std::string& /*prompt*/, const std::string& /*title*/) override
+    void AskText(const std::string& /*prompt*/, const std::string& /*title*/, ui::Answer<std::string> typed) override
     {
-        return {};
+        typed({});
     }
-    void ShowMessage(const std::string& /*prompt*/, const std::string& /*title*/) override {}
+    void ShowMessage(const std::string& /*prompt*/, const std::string& /*title*/, ui::Answer<> dismissed) override
+    {
+        dismissed();
+    }
 };
 
 } // namespace tarvelo::bench

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/argument_text.h"
 #include "ui/lab_view.h"
 
 #include <QCommandLineOption>
@@ -53,7 +54,7 @@ QStringList WithoutQtOptions(const QStringList& arguments)
 
 QString Dashed(const QString& name)
 {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + OneLine(name);
 }
 
 // A whole number written in plain decimal digits, nothing else.
@@ -71,11 +72,6 @@ std::optional<std::uint64_t> Digits(const QString& text)
         value = value * 10 + digit;
     }
     return value;
-}
-
-QString Quoted(const QString& text)
-{
-    return QStringLiteral("«%1»").arg(text);
 }
 
 struct Options {
@@ -148,7 +144,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         if (!parser.unknownOptionNames().isEmpty())
             return Refuse(QStringLiteral("opção desconhecida: %1").arg(Dashed(parser.unknownOptionNames().first())));
         // Otherwise an option that needs a value came last, without one.
-        return Refuse(QStringLiteral("falta o valor de %1").arg(ours.last()));
+        return Refuse(QStringLiteral("falta o valor de %1").arg(OneLine(ours.last())));
     }
     if (!parser.positionalArguments().isEmpty())
         return Refuse(QStringLiteral("argumento inesperado: %1").arg(Quoted(parser.positionalArguments().first())));

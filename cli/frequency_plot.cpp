@@ -1,5 +1,6 @@
 #include "cli/frequency_plot.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
@@ -26,7 +27,13 @@ bool SaveFrequencyPlot(PlotFile& file, const std::string& svg)
             painter.setRenderHint(QPainter::TextAntialiasing);
             renderer.render(&painter);
         }
-        if (!image.save(&file.device(), "PNG"))
+        // Encoded in memory and then written: libpng says a failed write
+        // on the error output itself, and the program's own line is the
+        // only one a failure may print.
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+            file.device().write(png) != png.size())
             return false;
     }
     return file.Commit();

@@ -1,5 +1,6 @@
 #include "cli/run_command_line.h"
 
+#include "cli/argument_text.h"
 #include "cli/command_line.h"
 #include "cli/frequency_plot.h"
 #include "cli/interrupt_flag.h"
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -107,16 +109,24 @@ int RunSimulation(const CommandLine& line)
         const InterruptFlag interrupt;
         ProgressLine progress(stderr, ::isatty(STDERR_FILENO) == 1, line.matches);
         const auto start = std::chrono::steady_clock::now();
-        result = lab::Simulate({
-            .matches = line.matches,
-            .seed = seed,
-            .threads = UsableCores(),
-            // The running share is drawn in the plot and listed in the CSV.
-            .checkpoints = plotting || line.format == ReportFormat::Csv ? ui::LabCheckpoints(line.matches)
-                                                                         : std::vector<std::uint64_t>{},
-            .cancel = &interrupt.raised(),
-            .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
-        });
+        // A run that gets no thread plays on this one; only memory it
+        // cannot have ends it.
+        try {
+            result = lab::Simulate({
+                .matches = line.matches,
+                .seed = seed,
+                .threads = UsableCores(),
+                // The running share is drawn in the plot and listed in the CSV.
+                .checkpoints = plotting || line.format == ReportFormat::Csv ? ui::LabCheckpoints(line.matches)
+                                                                             : std::vector<std::uint64_t>{},
+                .cancel = &interrupt.raised(),
+                .progress = [&](std::uint64_t done) { progress.Show(done, std::chrono::steady_clock::now() - start); },
+            });
+        } catch (const std::bad_alloc&) {
+            progress.Clear();
+            Complain(QStringLiteral("não há memória para esta simulação; nada foi escrito"));
+            return kExitFailure;
+        }
         stoppedBy = interrupt.signal();
     }
     if (!result) {
@@ -154,7 +164,7 @@ std::variant<int, Windows> RunCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << ArgumentText(argv[i]);
 
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<CommandLineError>(&parsed)) {

@@ -67,9 +67,14 @@ struct Session {
 };
 
 // Who holds more chips; at the end of a match the counts always differ.
+[[nodiscard]] constexpr Player Winner(int player1Chips, int player2Chips)
+{
+    return player1Chips > player2Chips ? Player::First : Player::Second;
+}
+
 [[nodiscard]] inline Player Winner(const MatchState& match)
 {
-    return match.player1Chips > match.player2Chips ? Player::First : Player::Second;
+    return Winner(match.player1Chips, match.player2Chips);
 }
 
 // Names are kept exactly as given, empty ones included.

@@ -1,7 +1,5 @@
 // One press of the throw button: two dice, the rule of the game
 // (core/throw_rule.h), and what the throw changed, for the board to show.
-// Also the simulation's way through a whole match: the same rule, with no
-// description.
 #pragma once
 
 #include "core/session.h"
@@ -101,7 +99,7 @@ inline void Describe(const MatchState& before, const MatchState& after, ThrowRes
 
 // Throws both dice, the first one first, and plays the throw; on a match that
 // is over no die is thrown. Any source of faces serves: dice held by their
-// own final type (the simulation's) roll without a virtual call.
+// own final type roll without a virtual call.
 template <typename Dice>
 [[nodiscard]] std::optional<ThrowResult> ThrowDice(Session& session, Dice& dice)
 {
@@ -110,39 +108,6 @@ template <typename Dice>
     const int die1 = dice.Roll();
     const int die2 = dice.Roll();
     return PlayThrow(session, die1, die2);
-}
-
-// Throws until the match in play is over and says who won it: the rule of
-// ThrowDice without describing each throw. Nothing reads the chips, the
-// throw count or the faces in between, so each throw only counts, and the
-// chips are placed, the throws counted and the last faces recorded once, at
-// the end: the match ends as the same throws through ThrowDice would leave
-// it. The dice roll on a copy that goes back at the end, so their state
-// stays in registers instead of going through memory with every store to
-// the match.
-template <typename Dice>
-Player PlayMatchOut(Session& session, Dice& dice)
-{
-    MatchState& match = session.match;
-    if (match.phase == Phase::Finished)
-        return Winner(match);
-    const throw_rule::Cursors start = throw_rule::CursorsOf(match);
-    Dice rolling = dice;
-    int throws = 0;
-    int die1 = 0;
-    int die2 = 0;
-    do {
-        die1 = rolling.Roll();
-        die2 = rolling.Roll();
-        ++throws;
-        throw_rule::CountChips(match, std::abs(die1 - die2));
-    } while (!throw_rule::PileEmpty(match));
-    dice = rolling;
-    throw_rule::PlaceChips(match, start);
-    throw_rule::CloseMatch(session);
-    match.throws = static_cast<std::int16_t>(match.throws + throws);
-    throw_rule::RecordFaces(match, die1, die2);
-    return Winner(match);
 }
 
 } // namespace tarvelo

@@ -7,9 +7,10 @@
 // takes the chips from the pile and puts them in the grids between where
 // the cursors stood and where they stand now. The board's throw
 // (core/throw_dice.h) places them after every throw; the simulation, which
-// looks only at the counts, places them once at the end of a match, to the
-// same match. Inline, so the simulation's loop compiles the rule into
-// itself.
+// looks only at who won, how long it took and where the reserve went,
+// counts a whole match in a few registers and places nothing
+// (core/counted_match.h), through the same gain and pile cursor. Inline,
+// so the simulation's loop compiles the rule into itself.
 #pragma once
 
 #include "core/rules.h"
@@ -33,23 +34,53 @@ struct Cursors {
     return {match.pileCursor, match.player1Slot, match.player2Slot};
 }
 
-// One chip to the first player or two to the second. Both players' counts
-// are updated by arithmetic rather than under a branch: the faces are
-// random, so a branch on them would be mispredicted on every third throw.
+// What a throw with this difference of the faces gives: one chip to the
+// first player or two to the second. The gains are picked by arithmetic
+// rather than under a branch: the faces are random, so a branch on them
+// would be mispredicted on every third throw.
+struct Gain {
+    int first = 0;
+    int second = 0;
+};
+
+[[nodiscard]] constexpr Gain GainOf(int difference)
+{
+    // Products, not a choice: a compiler may turn a choice back into a branch.
+    const int secondGains = difference > kFirstPlayerMaxDifference;
+    return {kFirstPlayerGain * (1 - secondGains), kSecondPlayerGain * secondGains};
+}
+
+// The pile's cursor after a throw took chips from it. It is not clamped, so
+// it reads -1 once the reserve has gone: with one chip left the second of two
+// chips taken is the reserve. The pile is empty once the cursor stands on the
+// reserve or below it.
+[[nodiscard]] constexpr int CursorAfter(int pileCursor, const Gain& gain)
+{
+    return pileCursor - gain.first - gain.second;
+}
+
+[[nodiscard]] constexpr bool PileEmptyAt(int pileCursor)
+{
+    return pileCursor <= kReservePosition;
+}
+
+[[nodiscard]] constexpr bool ReserveGoneAt(int pileCursor)
+{
+    return pileCursor < kReservePosition;
+}
+
+// Moves both players' counts and grid cursors and the pile's count and
+// cursor by the gain of this difference.
 inline void CountChips(MatchState& match, int difference)
 {
-    const bool secondGains = difference > kFirstPlayerMaxDifference;
-    const std::int16_t firstGain = secondGains ? 0 : kFirstPlayerGain;
-    const std::int16_t secondGain = secondGains ? kSecondPlayerGain : 0;
-    match.player1Chips += firstGain;
-    match.player1Slot += firstGain;
-    match.player2Chips += secondGain;
-    match.player2Slot += secondGain;
-    // The cursor is not clamped, so it reads -1 once the reserve has gone;
-    // with one chip left the second of two chips taken is the reserve, and
-    // the pile's count stops at 0.
-    match.pileCursor -= firstGain + secondGain;
-    match.chipsLeft = std::max<std::int16_t>(match.chipsLeft - firstGain - secondGain, 0);
+    const Gain gain = GainOf(difference);
+    match.player1Chips = static_cast<std::int16_t>(match.player1Chips + gain.first);
+    match.player1Slot = static_cast<std::int16_t>(match.player1Slot + gain.first);
+    match.player2Chips = static_cast<std::int16_t>(match.player2Chips + gain.second);
+    match.player2Slot = static_cast<std::int16_t>(match.player2Slot + gain.second);
+    match.pileCursor = static_cast<std::int16_t>(CursorAfter(match.pileCursor, gain));
+    // The reserve is not counted among the chips left, which stop at 0.
+    match.chipsLeft = static_cast<std::int16_t>(std::max(match.pileCursor, kReservePosition));
 }
 
 // Fills a grid's slots from..to-1 with blue chips; a grid holds 28 chips,
@@ -69,7 +100,7 @@ inline void PlaceChips(MatchState& match, const Cursors& before)
     FillSlots(match.player1Slots, before.player1Slot, match.player1Slot);
     FillSlots(match.player2Slots, before.player2Slot, match.player2Slot);
     // The reserve, taken with the last chips, is the second player's last.
-    const bool reserveTaken = before.pile >= kReservePosition && match.pileCursor < kReservePosition;
+    const bool reserveTaken = !ReserveGoneAt(before.pile) && ReserveGoneAt(match.pileCursor);
     if (reserveTaken && match.player2Slot <= kGridSlots)
         match.player2Slots[match.player2Slot - 1] = ChipColour::Red;
 }
@@ -77,7 +108,7 @@ inline void PlaceChips(MatchState& match, const Cursors& before)
 // A match is over when its pile is empty.
 [[nodiscard]] inline bool PileEmpty(const MatchState& match)
 {
-    return match.chipsLeft == 0;
+    return PileEmptyAt(match.pileCursor);
 }
 
 // Counts a finished match. The counters stop at their limit instead of

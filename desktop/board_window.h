@@ -3,12 +3,14 @@
 // no game state: everything it shows comes from the view it is given.
 #pragma once
 
+#include "desktop/widgets/control_drawing.h"
+#include "ui/view_changes.h"
+
 #include <memory>
 
 class QWidget;
 
 namespace tarvelo::ui {
-struct BoardView;
 class UserRequests;
 enum class BoardFocus;
 } // namespace tarvelo::ui
@@ -32,10 +34,9 @@ public:
     void Focus(ui::BoardFocus focus);
 
 private:
-    struct Controls;
-
     std::unique_ptr<QWidget> window_;
-    std::unique_ptr<Controls> controls_;
+    ControlDrawing drawing_;
+    ui::BoardDrawing drawn_;
 };
 
 } // namespace tarvelo::desktop

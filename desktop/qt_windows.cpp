@@ -71,9 +71,10 @@ void QtWindows::DrawBoard(const ui::BoardView& view)
     Board().Draw(view);
 }
 
-void QtWindows::PaintBoard()
+void QtWindows::PaintBoard(ui::Answer<> painted)
 {
     Board().widget().repaint();
+    painted();
 }
 
 void QtWindows::FocusBoard(ui::BoardFocus focus)

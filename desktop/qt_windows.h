@@ -35,7 +35,8 @@ public:
     void HideTitle() override;
     void ShowBoard(const ui::BoardView& view) override;
     void DrawBoard(const ui::BoardView& view) override;
-    void PaintBoard() override;
+    // Paints at once, so it answers within the call.
+    void PaintBoard(ui::Answer<> painted) override;
     void FocusBoard(ui::BoardFocus focus) override;
     void Announce(const std::string& sentence) override;
     void HideBoard() override;

@@ -2,6 +2,8 @@
 // matches, the number of matches, and the button that ends the program.
 #pragma once
 
+#include "desktop/widgets/control_drawing.h"
+
 #include <memory>
 
 class QWidget;
@@ -29,10 +31,8 @@ public:
     void Show(const SessionResults& results);
 
 private:
-    struct Controls;
-
     std::unique_ptr<QWidget> window_;
-    std::unique_ptr<Controls> controls_;
+    ControlDrawing drawing_;
 };
 
 } // namespace tarvelo::desktop

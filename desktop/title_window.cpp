@@ -1,6 +1,6 @@
 #include "desktop/title_window.h"
 
-#include "ui/front_end.h"
+#include "desktop/request_buttons.h"
 #include "desktop/widgets/window_builder.h"
 #include "ui/title_layout.h"
 
@@ -10,8 +10,7 @@ namespace tarvelo::desktop {
 
 TitleWindow::TitleWindow(ui::UserRequests& requests) : window_(BuildWindow(ui::TitleLayout()))
 {
-    OnClick(*window_, ui::title::kStartButton, [&requests] { requests.OnStart(); });
-    OnClick(*window_, ui::title::kQuitButton, [&requests] { requests.OnQuit(); });
+    WireButtons(*window_, requests);
 }
 
 TitleWindow::~TitleWindow() = default;

@@ -6,7 +6,7 @@ namespace tarvelo::lab {
 
 using namespace std::chrono_literals;
 
-bool RunBlocks(const BlockRun& run)
+bool RunBlocksInOrder(const BlockRun& run)
 {
     using Clock = std::chrono::steady_clock;
     std::uint64_t matchesDone = 0;
@@ -20,6 +20,11 @@ bool RunBlocks(const BlockRun& run)
             lastReport = Clock::now();
         }
     }
+    // The whole count once more at the end: the page adds up the progress
+    // of workers that each play a part, and a part may be over before its
+    // first report is due.
+    if (run.progress)
+        run.progress(matchesDone);
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "lab/simulation.h"
 
-#include "core/dice.h"
-#include "core/session.h"
-#include "core/throw_dice.h"
+#include "core/xoshiro.h"
+#include "lab/block_play.h"
 #include "lab/block_runner.h"
 
 #include <algorithm>
@@ -11,38 +10,6 @@
 
 namespace tarvelo::lab {
 namespace {
-
-struct BlockOutcome {
-    SimulationTally tally;
-    std::vector<std::uint64_t> checkpointWins; // within the block, one per checkpoint it holds
-};
-
-// Plays matches first..end-1 (counted from 0 over the whole run).
-BlockOutcome PlayBlock(std::uint64_t seed, std::uint64_t block, std::uint64_t first, std::uint64_t end,
-                       std::span<const std::uint64_t> checkpoints)
-{
-    RandomDice dice(BlockSeed(seed, block));
-    Session session;
-    BlockOutcome outcome;
-    outcome.checkpointWins.reserve(checkpoints.size());
-    auto nextCheckpoint = checkpoints.begin();
-    for (std::uint64_t match = first; match < end; ++match) {
-        ResetMatch(session);
-        const Player winner = PlayMatchOut(session, dice);
-
-        SimulationTally& tally = outcome.tally;
-        ++tally.matches;
-        ++(winner == Player::First ? tally.player1Wins : tally.player2Wins);
-        tally.throws += static_cast<std::uint64_t>(session.match.throws);
-        tally.reserveHandedOut += !session.match.pileChipPresent[kReservePosition];
-        ++tally.matchesByThrows[static_cast<std::size_t>(session.match.throws)];
-        if (nextCheckpoint != checkpoints.end() && *nextCheckpoint == match + 1) {
-            outcome.checkpointWins.push_back(tally.player1Wins);
-            ++nextCheckpoint;
-        }
-    }
-    return outcome;
-}
 
 // The checkpoints that fall inside matches first..end-1, that is after
 // first+1 to end matches.
@@ -66,7 +33,25 @@ void CheckCheckpoints(const SimulationRequest& request)
         throw std::invalid_argument("Simulate: checkpoints must ascend within 1..matches");
 }
 
+// The part that follows `whole`, added to it: its running wins counted on
+// from the wins before it. Joined in block order, the running wins at each
+// checkpoint are the same however the blocks were shared out.
+void Append(SimulationPart& whole, const SimulationPart& next)
+{
+    if (next.blocks.first != whole.blocks.end)
+        throw std::invalid_argument("JoinParts: each part must start where the one before it ends");
+    whole.blocks.end = next.blocks.end;
+    for (const std::uint64_t wins : next.checkpointWins)
+        whole.checkpointWins.push_back(whole.tally.player1Wins + wins);
+    whole.tally += next.tally;
+}
+
 } // namespace
+
+std::uint64_t BlocksOf(std::uint64_t matches)
+{
+    return (matches + kSimulationBlock - 1) / kSimulationBlock;
+}
 
 std::uint64_t BlockSeed(std::uint64_t runSeed, std::uint64_t block)
 {
@@ -85,34 +70,64 @@ SimulationTally& SimulationTally::operator+=(const SimulationTally& other)
     return *this;
 }
 
-std::optional<SimulationResult> Simulate(const SimulationRequest& request)
+BlockRange PartOfRun(std::uint64_t matches, std::uint64_t part, std::uint64_t parts)
+{
+    if (part >= parts)
+        throw std::invalid_argument("PartOfRun: part must be below parts");
+    // Neither product can overflow: a run has far fewer than 2^32 blocks,
+    // and a page asks for no more parts than it has workers.
+    const std::uint64_t blocks = BlocksOf(matches);
+    return {blocks * part / parts, blocks * (part + 1) / parts};
+}
+
+std::optional<SimulationPart> SimulatePart(const SimulationRequest& request, BlockRange blocks)
 {
     CheckCheckpoints(request);
-    const std::uint64_t blocks = (request.matches + kSimulationBlock - 1) / kSimulationBlock;
+    blocks.end = std::min(blocks.end, BlocksOf(request.matches));
+    blocks.first = std::min(blocks.first, blocks.end);
     const auto cancelled = [&] { return request.cancel && request.cancel->load(std::memory_order_relaxed); };
 
-    std::vector<BlockOutcome> outcomes(blocks);
-    const auto play = [&](std::uint64_t block) {
+    std::vector<SimulationPart> outcomes(blocks.end - blocks.first);
+    const auto play = [&](std::uint64_t index) {
+        const std::uint64_t block = blocks.first + index;
         const std::uint64_t first = block * kSimulationBlock;
         const std::uint64_t end = std::min(first + kSimulationBlock, request.matches);
-        outcomes[block] = PlayBlock(request.seed, block, first, end, CheckpointsWithin(request.checkpoints, first, end));
+        outcomes[index] =
+            PlayBlock(BlockSeed(request.seed, block), block, first, end, CheckpointsWithin(request.checkpoints, first, end));
         return end - first;
     };
-    if (!RunBlocks({.blocks = blocks, .threads = request.threads, .play = play, .cancelled = cancelled,
+    if (!RunBlocks({.blocks = outcomes.size(), .threads = request.threads, .play = play, .cancelled = cancelled,
                     .progress = request.progress}))
         return std::nullopt;
 
-    // Summed in block order, so the running wins at each checkpoint are the
-    // same however the blocks were shared out.
-    SimulationResult result;
+    SimulationPart part{.blocks = {blocks.first, blocks.first}, .tally = {}, .checkpointWins = {}};
+    for (const SimulationPart& outcome : outcomes)
+        Append(part, outcome);
+    return part;
+}
+
+SimulationResult JoinParts(const SimulationRequest& request, const std::vector<SimulationPart>& parts)
+{
+    SimulationPart whole;
+    for (const SimulationPart& part : parts)
+        Append(whole, part);
+    if (whole.blocks.end != BlocksOf(request.matches) || whole.tally.matches != request.matches ||
+        whole.checkpointWins.size() != request.checkpoints.size())
+        throw std::invalid_argument("JoinParts: the parts must hold the whole run");
+
+    SimulationResult result{.tally = whole.tally, .points = {}};
     result.points.reserve(request.checkpoints.size());
-    auto checkpoint = request.checkpoints.begin();
-    for (const BlockOutcome& outcome : outcomes) {
-        for (const std::uint64_t wins : outcome.checkpointWins)
-            result.points.push_back({*checkpoint++, result.tally.player1Wins + wins});
-        result.tally += outcome.tally;
-    }
+    for (std::size_t i = 0; i < request.checkpoints.size(); ++i)
+        result.points.push_back({request.checkpoints[i], whole.checkpointWins[i]});
     return result;
+}
+
+std::optional<SimulationResult> Simulate(const SimulationRequest& request)
+{
+    auto whole = SimulatePart(request, {0, BlocksOf(request.matches)});
+    if (!whole)
+        return std::nullopt;
+    return JoinParts(request, {std::move(*whole)});
 }
 
 } // namespace tarvelo::lab

@@ -63,6 +63,44 @@ struct SimulationResult {
     friend bool operator==(const SimulationResult&, const SimulationResult&) = default;
 };
 
+// The blocks a run of `matches` is cut into; the last may be short.
+[[nodiscard]] std::uint64_t BlocksOf(std::uint64_t matches);
+
+// Blocks first..end-1 of a run.
+struct BlockRange {
+    std::uint64_t first = 0;
+    std::uint64_t end = 0;
+    friend bool operator==(const BlockRange&, const BlockRange&) = default;
+};
+
+// What some consecutive blocks of a run played: their tally, and the first
+// player's wins counted from their first match at each of the run's
+// checkpoints that falls among them. Parts played apart (on other threads,
+// in other processes) join into the run's result in block order, to the
+// same figures as one run.
+struct SimulationPart {
+    BlockRange blocks;
+    SimulationTally tally;
+    std::vector<std::uint64_t> checkpointWins;
+    friend bool operator==(const SimulationPart&, const SimulationPart&) = default;
+};
+
+// The blocks of part `part` of the `parts` consecutive ranges, as even as
+// whole blocks allow, that share out a run of `matches`; a range is empty when
+// there are more parts than blocks. `part` must be below `parts`.
+[[nodiscard]] BlockRange PartOfRun(std::uint64_t matches, std::uint64_t part, std::uint64_t parts);
+
+// Plays the blocks of the run the request asks for that lie in `blocks`,
+// as Simulate does (its threads, cancel and progress with them). Nothing
+// when the run was cancelled.
+[[nodiscard]] std::optional<SimulationPart> SimulatePart(const SimulationRequest& request, BlockRange blocks);
+
+// The parts that together hold every block of the run the request asks
+// for, each once and in block order: the result Simulate gives. Throws
+// std::invalid_argument when they do not follow on from each other from the
+// first block to the last.
+[[nodiscard]] SimulationResult JoinParts(const SimulationRequest& request, const std::vector<SimulationPart>& parts);
+
 // The seed of a block's dice. Both steps are bijections, so the blocks of
 // one run never share a seed, and from distinct seeds the dice start in
 // distinct states of a stream of period 2^256 - 1.

@@ -3,6 +3,8 @@
 // so the desktop and the page run the same flow.
 #pragma once
 
+#include "ui/step.h"
+
 #include <string>
 
 namespace tarvelo {
@@ -39,9 +41,10 @@ public:
     virtual void ShowBoard(const BoardView& view) = 0;
     // Draws the view; the front end puts it on screen when it next can.
     virtual void DrawBoard(const BoardView& view) = 0;
-    // Puts what was drawn on screen now: a message box follows, and while it
-    // is up the players must see the board it speaks of.
-    virtual void PaintBoard() = 0;
+    // Puts what was drawn on screen, answered once it is there: a message
+    // box follows, and while it is up the players must see the board it
+    // speaks of.
+    virtual void PaintBoard(Answer<> painted) = 0;
     virtual void FocusBoard(BoardFocus focus) = 0;
     // Has a screen reader speak the sentence now, whatever holds the focus:
     // the board shows a throw's outcome only as pictures and numbers.

@@ -22,6 +22,26 @@ const std::string kTitle = "Tarvelo";
     return winner == Player::First ? "O vencedor é o 1º jogador" : "O vencedor é o 2º jogador";
 }
 
+// What the steps wait on, each answered by the front end.
+[[nodiscard]] auto NameTyped(Dialogs& dialogs, std::string prompt)
+{
+    return WhenAnswered<std::string>([&dialogs, prompt = std::move(prompt)](Answer<std::string> typed) {
+        dialogs.AskText(prompt, kTitle, typed);
+    });
+}
+
+[[nodiscard]] auto MessageDismissed(Dialogs& dialogs, std::string message)
+{
+    return WhenAnswered<>([&dialogs, message = std::move(message)](Answer<> dismissed) {
+        dialogs.ShowMessage(message, kTitle, dismissed);
+    });
+}
+
+[[nodiscard]] auto BoardPainted(FrontEnd& frontEnd)
+{
+    return WhenAnswered<>([&frontEnd](Answer<> painted) { frontEnd.PaintBoard(painted); });
+}
+
 } // namespace
 
 GameFlow::GameFlow(Session& session, DiceSource& dice, Dialogs& dialogs)
@@ -43,8 +63,13 @@ void GameFlow::OnStart()
     if (sessionBegun_)
         return;
     sessionBegun_ = true;
-    std::string name1 = dialogs_.AskText("Insira o nome para o 1º Jogador:", kTitle);
-    std::string name2 = dialogs_.AskText("Insira o nome para o 2º Jogador:", kTitle);
+    AskNames();
+}
+
+Step GameFlow::AskNames()
+{
+    std::string name1 = co_await NameTyped(dialogs_, "Insira o nome para o 1º Jogador:");
+    std::string name2 = co_await NameTyped(dialogs_, "Insira o nome para o 2º Jogador:");
     StartSession(session_, std::move(name1), std::move(name2));
     frontEnd_->HideTitle();
     frontEnd_->ShowBoard(BoardViewOf(session_));
@@ -70,13 +95,13 @@ void GameFlow::OnThrow()
 // The last throw is on screen before the first message, the throw button
 // greyed out after it, "Começar de novo" offered after the winner's, and the
 // focus taken there: it is the next step.
-void GameFlow::AnnounceEnd(std::optional<Player> winner)
+Step GameFlow::AnnounceEnd(std::optional<Player> winner)
 {
-    frontEnd_->PaintBoard();
-    dialogs_.ShowMessage("O jogo terminou !!", kTitle);
+    co_await BoardPainted(*frontEnd_);
+    co_await MessageDismissed(dialogs_, "O jogo terminou !!");
     frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::EndShown));
     if (winner)
-        dialogs_.ShowMessage(WinnerMessage(*winner), kTitle);
+        co_await MessageDismissed(dialogs_, WinnerMessage(*winner));
     frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::WinnerShown));
     frontEnd_->FocusBoard(BoardFocus::NewMatch);
 }

@@ -1,9 +1,12 @@
 // The game's flow: the one place where the windows meet. It holds the
 // session, the dice and the dialogs, takes each request the players make
-// and runs its steps in order, telling the front end what to show.
+// and runs its steps in order, telling the front end what to show. A step
+// that waits for a dialog or a paint stops there and is continued by the
+// front end's answer, so a request may return before its step is over.
 #pragma once
 
 #include "ui/front_end.h"
+#include "ui/step.h"
 #include "ui/title_layout.h"
 
 #include <cstdint>
@@ -41,7 +44,8 @@ public:
     void OnInstructions() override;
 
 private:
-    void AnnounceEnd(std::optional<Player> winner);
+    Step AskNames();
+    Step AnnounceEnd(std::optional<Player> winner);
 
     Session& session_;
     DiceSource& dice_;

@@ -103,7 +103,9 @@ void LabFlow::OnCancel()
 
 void LabFlow::OnLookAgain()
 {
-    if (ReadGame())
+    // Before the lab is first shown there is nothing to draw again: it
+    // reads the game as it opens.
+    if (ReadGame() && frontEnd_)
         Draw();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/chips_text.h"
 #include "ui/lab_names.h"
 #include "ui/lab_plot.h"
+#include "ui/name_in_sentence.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -304,7 +305,7 @@ std::string GameLine(const GameTally& game)
     const std::uint64_t wins = game.tally.player1Wins;
     const std::string won = wins == 0 ? "nenhuma ganha" : FormatNumber(wins) + (wins == 1 ? " ganha" : " ganhas");
     const std::string by =
-        game.player1Name.empty() ? " pelo 1º jogador" : " por " + game.player1Name + " (1º jogador)";
+        game.player1Name.empty() ? " pelo 1º jogador" : " por " + NameInSentence(game.player1Name) + " (1º jogador)";
     return "Neste jogo: " + MatchesText(game.tally.matches) + ", " + won + by + ".";
 }
 

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/throw_dice.h"
 #include "ui/chips_text.h"
+#include "ui/name_in_sentence.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,7 +30,7 @@ namespace {
     const std::string_view other = Trimmed(player == Player::First ? session.player2Name : session.player1Name);
     if (own.empty() || own == other)
         return player == Player::First ? "1º jogador" : "2º jogador";
-    return std::string(own);
+    return NameInSentence(own);
 }
 
 [[nodiscard]] std::string ChipsLeft(std::int16_t left)

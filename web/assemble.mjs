@@ -71,9 +71,53 @@ const layoutDump = JSON.parse(execFileSync(process.execPath, [args['layout-dump'
 const openingWindow = layoutDump.layouts[layoutDump.opening];
 if (!openingWindow) throw new Error(`no table for the opening window ${layoutDump.opening}`);
 
+// A script of the page as the page carries it: its code, without the
+// comments on lines of their own and the JSDoc types, which are for its
+// readers and the checker and would only lengthen the page every browser
+// reads before the game starts. The page's own files are written as
+// modules, so that the linter and the checker see what each takes from the
+// others; the page runs them joined (see joinedScript), so their imports
+// and exports go.
+function pageScript(file) {
+  const script = text(join(args.page, file))
+    .replace(/^[ \t]*\/\*\*[\s\S]*?\*\/\n|\/\*\*[\s\S]*?\*\/ ?/gm, '')
+    .replace(/^[ \t]*\/\/.*\n/gm, '')
+    .replace(/^import \{[^}]*\} from '\.\/[\w.]+\.js';\n/gm, '')
+    .replace(/^export (?=(?:async )?function |const |let )/gm, '');
+  const left = /^(?:import|export)\b.*/m.exec(script);
+  if (left) throw new Error(`${file}: the page cannot run "${left[0]}"`);
+  return script;
+}
+
+// The files of the page's script, in the order it runs them: what a file
+// runs as it is read comes after the files whose names it uses then.
+const PAGE_SCRIPTS = [
+  'window_markup.js', 'engine_calls.js', 'fonts.js', 'windows.js', 'placing.js', 'zoom.js', 'dialogs.js',
+  'engine_requests.js', 'start.js',
+];
+// The lab's, joined into the module the page runs once its engine is made.
+const LAB_SCRIPTS = ['lab_saving.js', 'lab_reconcile.js', 'simulation_workers.js', 'lab.js'];
+
+// Files of the page joined into one script, whose names they share: the
+// page's own, run as a plain script as the page is read (see
+// tarvelo.html), and the lab's module. A name declared at the top of two of
+// them would stop the whole script.
+function joinedScript(files) {
+  const declaredIn = new Map();
+  const scripts = files.map((file) => {
+    const script = pageScript(file);
+    for (const [, name] of script.matchAll(/^(?:async )?(?:function|const|let|class) (\w+)/gm)) {
+      if (declaredIn.has(name)) throw new Error(`${file} and ${declaredIn.get(name)} both declare ${name}`);
+      declaredIn.set(name, file);
+    }
+    return script;
+  });
+  return scripts.join('\n');
+}
+
 // The opening window's markup, by the page's own builder: the browser
 // reads it with the page. A picture it shows is in the page once, there.
-const windowMarkupScript = text(join(args.page, 'window_markup.js'));
+const windowMarkupScript = pageScript('window_markup.js');
 const builder = vm.runInNewContext(`${windowMarkupScript}\nwindowMarkup`, {});
 const inMarkup = new Set();
 const openingMarkup = builder(openingWindow, (name) => {
@@ -98,9 +142,8 @@ const fill = {
   OPENING_MARKUP: inert(openingMarkup, 'the opening window\'s markup', '</template'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
-  WINDOW_MARKUP: inert(windowMarkupScript, 'the window builder', '</script'),
-  SCRIPT: inert(text(join(args.page, 'page.js')), 'the page script', '</script'),
-  LAB_SCRIPT: inert(text(join(args.page, 'lab.js')), 'the lab script', '</script'),
+  SCRIPT: inert(joinedScript(PAGE_SCRIPTS), 'the page script', '</script'),
+  LAB_SCRIPT: inert(joinedScript(LAB_SCRIPTS), 'the lab script', '</script'),
 };
 
 // Replaced in one pass, so no filled-in text is ever searched for a mark.

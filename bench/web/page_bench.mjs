@@ -3,7 +3,8 @@
 // painted, beside an empty page loaded in turn with it; and a throw, from
 // the click to the board drawn and to the next paint, beside a paint with
 // nothing to do; the lab opened by its address, and a run of a million
-// matches in it, beside the same run of the desktop program. With --out the
+// matches in it, beside the same run of the desktop program on all cores,
+// and in one worker, beside the desktop program on one core. With --out the
 // figures are also written as JSON for the figures file.
 //
 // NODE_PATH=<dir with playwright-core and puppeteer-core> node page_bench.mjs \
@@ -188,31 +189,72 @@ async function timeAThrow(browser) {
 
 // The lab, opened by its address: until its table of pairs is painted, and
 // until the plot of a run of a million matches is painted, beside the same
-// run of the desktop program's command line.
+// run of the desktop program's command line on all cores; and that run in
+// one of the page's workers, beside the desktop program on one core. Each
+// page figure is taken in turn with its desktop one, after a run of each
+// that is not counted, so that both meet the machine in the same state and
+// neither is a cold start.
 const LAB_LOADS = 10;
+const LAB_RUNS = 5;
 const LAB_MATCHES = 1000000;
+const LAB_SEED = 2026;
+
+// The desktop program's whole run, from exec to exit: on every core, or on
+// the one given.
+function timeDesktopRun(cpu) {
+  if (!options.desktop) return undefined;
+  const run = [options.desktop, '--simular', String(LAB_MATCHES), '--semente', String(LAB_SEED)];
+  const [command, ...args] = cpu === undefined ? run : ['taskset', '-c', String(cpu), ...run];
+  const start = performance.now();
+  execFileSync(command, args, { stdio: 'ignore' });
+  return performance.now() - start;
+}
+
+// A page figure and a desktop one in turn, LAB_RUNS times after one of each
+// not counted: both medians.
+async function inTurn(timePage, timeDesktop) {
+  const page = [];
+  const desktop = [];
+  for (let i = 0; i <= LAB_RUNS; ++i) {
+    const desktopTime = timeDesktop();
+    const pageTime = await timePage();
+    if (i === 0) continue;
+    page.push(pageTime);
+    if (desktopTime !== undefined) desktop.push(desktopTime);
+  }
+  return { page: median(page), desktop: desktop.length ? median(desktop) : undefined };
+}
+
+// The run in one worker, from the simulation's entry to its answer: the
+// worker's start, the run and the engine's view of it, in a page whose lab
+// is open.
+async function timeOneWorker(browser) {
+  const { page, close } = await browser.newPage(() => {});
+  await page.goto(`${pageUrl}#laboratorio`);
+  await page.waitForFunction(() => document.querySelector('#lab:not([hidden]) table') && globalThis.tarveloSimulation);
+  const times = await inTurn(() => page.evaluate(async (asked) => {
+    const start = performance.now();
+    await globalThis.tarveloSimulation.simulate({
+      fields: [String(asked.matches), String(asked.seed), 0, 0, ','], matches: asked.matches, workers: 1,
+    }).result;
+    return performance.now() - start;
+  }, { matches: LAB_MATCHES, seed: LAB_SEED }), () => timeDesktopRun(0));
+  await close();
+  return times;
+}
 
 async function timeLab(browser) {
   const opened = [];
   for (let i = 0; i < LAB_LOADS; ++i)
     opened.push(await timeToPaint(browser, `${pageUrl}#laboratorio`, '#lab:not([hidden]) table'));
-  const run = await timeToPaint(browser, `${pageUrl}#laboratorio?partidas=${LAB_MATCHES}&semente=2026`,
-    '#lab .lab-plot svg');
-  return { opened: median(opened), run };
-}
-
-function timeDesktopRun(program) {
-  const start = performance.now();
-  execFileSync(program, ['--simular', String(LAB_MATCHES), '--semente', '2026'], { stdio: 'ignore' });
-  return performance.now() - start;
+  const run = await inTurn(() => timeToPaint(browser,
+    `${pageUrl}#laboratorio?partidas=${LAB_MATCHES}&semente=${LAB_SEED}`, '#lab .lab-plot svg'), () => timeDesktopRun());
+  return { opened: median(opened), run, oneWorker: await timeOneWorker(browser) };
 }
 
 const bytes = statSync(pagePath).size;
 console.log(`tarvelo.html: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KiB)`);
 const figures = [{ what: 'the page: size of tarvelo.html', value: bytes / 1024, unit: 'KiB' }];
-const desktopRun = options.desktop ? timeDesktopRun(options.desktop) : undefined;
-if (desktopRun !== undefined)
-  console.log(`desktop: tarvelo --simular ${LAB_MATCHES} --semente 2026 in ${ms(desktopRun)}`);
 
 for (const [open, path] of [[openChromium, options.chromium], [openFirefox, options.firefox]]) {
   const browser = await open(path);
@@ -228,8 +270,14 @@ for (const [open, path] of [[openChromium, options.chromium], [openFirefox, opti
     });
 
     const lab = await timeLab(browser);
+    const beside = (times, what) => (times.desktop === undefined ? {} : {
+      reference: { what: `tarvelo --simular ${LAB_MATCHES} --semente ${LAB_SEED} on the desktop, ${what}`, value: times.desktop },
+    });
     console.log(`${browser.name}: the lab opened by its address, median of ${LAB_LOADS}: ${ms(lab.opened)}; `
-      + `${LAB_MATCHES} matches to the plot painted: ${ms(lab.run)}`);
+      + `${LAB_MATCHES} matches to the plot painted, median of ${LAB_RUNS}: ${ms(lab.run.page)}`
+      + (lab.run.desktop === undefined ? '' : ` (desktop, all cores: ${ms(lab.run.desktop)})`)
+      + `; in one worker: ${ms(lab.oneWorker.page)}`
+      + (lab.oneWorker.desktop === undefined ? '' : ` (desktop, one core: ${ms(lab.oneWorker.desktop)})`));
     figures.push(
       {
         what: `the page in ${browser.name}: navigation to the lab painted (median of ${LAB_LOADS})`,
@@ -238,12 +286,18 @@ for (const [open, path] of [[openChromium, options.chromium], [openFirefox, opti
         reference: { what: 'an empty page', value: loads.empty },
       },
       {
-        what: `the page in ${browser.name}: navigation to the plot of ${LAB_MATCHES} simulated matches painted`,
-        value: lab.run,
+        what: `the page in ${browser.name}: navigation to the plot of ${LAB_MATCHES} simulated matches painted `
+          + `(median of ${LAB_RUNS}, in turn with the desktop's)`,
+        value: lab.run.page,
         unit: 'ms',
-        ...(desktopRun === undefined ? {} : {
-          reference: { what: `tarvelo --simular ${LAB_MATCHES} on the desktop, all cores`, value: desktopRun },
-        }),
+        ...beside(lab.run, 'all cores'),
+      },
+      {
+        what: `the page in ${browser.name}: ${LAB_MATCHES} matches in one worker, from the simulation's entry to `
+          + `its answer (median of ${LAB_RUNS}, in turn with the desktop's)`,
+        value: lab.oneWorker.page,
+        unit: 'ms',
+        ...beside(lab.oneWorker, 'one core'),
       },
     );
 

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <chrono>
@@ -33,8 +36,9 @@ HeldKeys::HeldKeys()
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void HeldKeys::WaitUntilReleased()
+void HeldKeys::BeforeDialogOpens()
 {
+    lastPressBeforeDialog_ = lastPress_;
     if (held_.isEmpty())
         return;
     QEventLoop loop;
@@ -48,11 +52,37 @@ void HeldKeys::WaitUntilReleased()
     held_.clear();
 }
 
+// Decided from the event alone, so an event offered to several objects is
+// judged the same each time; kept from the first, it reaches none after.
+bool HeldKeys::BegunBeforeDialog(const QMouseEvent& mouse)
+{
+    if (mouse.type() == QEvent::MouseButtonRelease) {
+        if (!keptFromDialog_.testFlag(mouse.button()))
+            return false;
+        keptFromDialog_.setFlag(mouse.button(), false);
+        return true;
+    }
+    // Unsigned: a clock that went back, or wrapped, gives a long time.
+    const bool sameClick =
+        lastPressBeforeDialog_ &&
+        mouse.timestamp() - *lastPressBeforeDialog_ <
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    lastPress_ = mouse.timestamp();
+    keptFromDialog_.setFlag(mouse.button(), sameClick);
+    if (!sameClick)
+        lastPressBeforeDialog_.reset();
+    return sameClick;
+}
+
 // Each event can pass several times, once for every object it is offered to
 // on its way from the window to the control that takes it.
 bool HeldKeys::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+         type == QEvent::MouseButtonRelease) &&
+        BegunBeforeDialog(*static_cast<const QMouseEvent*>(event)))
+        return true;
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         // A key kept down repeats, its repeats marked; only the first press
         // and the last release say whether it is down.

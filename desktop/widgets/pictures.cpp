@@ -37,4 +37,22 @@ QImage TitlePicture()
     return DecodeJpeg(TitlePath());
 }
 
+QImage PictureNamed(ui::PictureRef ref)
+{
+    switch (ref) {
+    case ui::PictureRef::None:
+        return {};
+    case ui::PictureRef::Title:
+        return TitlePicture();
+    case ui::PictureRef::Face1:
+    case ui::PictureRef::Face2:
+    case ui::PictureRef::Face3:
+    case ui::PictureRef::Face4:
+    case ui::PictureRef::Face5:
+    case ui::PictureRef::Face6:
+        return FacePicture(static_cast<int>(ref) - static_cast<int>(ui::PictureRef::Face1) + 1);
+    }
+    return {};
+}
+
 } // namespace tarvelo::desktop

@@ -2,6 +2,8 @@
 // image store and the title picture, each decoded from its embedded JPEG.
 #pragma once
 
+#include "ui/layout.h"
+
 #include <QImage>
 #include <QString>
 
@@ -20,5 +22,8 @@ inline constexpr int kFaceCount = 6;
 
 // The title window's picture.
 [[nodiscard]] QImage TitlePicture();
+
+// The picture a layout or a view names; a null image for none.
+[[nodiscard]] QImage PictureNamed(ui::PictureRef ref);
 
 } // namespace tarvelo::desktop

@@ -29,11 +29,12 @@ QWidget* DialogParent()
 // The button texts are set here rather than taken from Qt's standard
 // buttons, which follow the desktop's language; none has a shortcut. Each
 // dialog waits for the key that closed the one before to be let go, and only
-// then looks for the window to open over.
+// then looks for the window to open over; no click begun on the one before
+// answers it.
 
 std::string QtDialogs::AskText(const std::string& prompt, const std::string& title)
 {
-    heldKeys_.WaitUntilReleased();
+    heldKeys_.BeforeDialogOpens();
     QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QString::fromStdString(title));
@@ -47,7 +48,7 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
 
 void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title)
 {
-    heldKeys_.WaitUntilReleased();
+    heldKeys_.BeforeDialogOpens();
     QMessageBox box(DialogParent());
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(QString::fromStdString(title));
@@ -56,6 +57,17 @@ void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title)
     // The only button, so it is also the one Escape presses.
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
+}
+
+void QtDialogs::AskText(const std::string& prompt, const std::string& title, ui::Answer<std::string> typed)
+{
+    typed(AskText(prompt, title));
+}
+
+void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title, ui::Answer<> dismissed)
+{
+    ShowMessage(prompt, title);
+    dismissed();
 }
 
 } // namespace tarvelo::desktop

@@ -83,25 +83,6 @@ void SetFont(QWidget& widget, const ui::ControlSpec& row)
     widget.setFont(font);
 }
 
-QPixmap PictureOf(ui::PictureRef ref)
-{
-    switch (ref) {
-    case ui::PictureRef::None:
-        return {};
-    case ui::PictureRef::Title:
-        return QPixmap::fromImage(TitlePicture());
-    case ui::PictureRef::Face1:
-    case ui::PictureRef::Face2:
-    case ui::PictureRef::Face3:
-    case ui::PictureRef::Face4:
-    case ui::PictureRef::Face5:
-    case ui::PictureRef::Face6:
-        return QPixmap::fromImage(FacePicture(
-            static_cast<int>(ref) - static_cast<int>(ui::PictureRef::Face1) + 1));
-    }
-    return {};
-}
-
 QWidget* MakeButton(QWidget& window, const ui::ControlSpec& row)
 {
     // Doubled, an ampersand is shown as itself instead of making a shortcut.
@@ -150,7 +131,7 @@ QWidget* MakeTextBox(QWidget& window, const ui::ControlSpec& row)
 QWidget* MakePictureBox(QWidget& window, const ui::ControlSpec& row, bool autoSize)
 {
     auto* box = new PictureFrame(&window, autoSize, row.border3d);
-    box->SetPictureKeepingSize(PictureOf(row.picture));
+    box->SetPictureKeepingSize(QPixmap::fromImage(PictureNamed(row.picture)));
     SetBackground(*box, row.back);
     box->setFocusPolicy(autoSize ? Qt::TabFocus : Qt::NoFocus);
     return box;

@@ -2,9 +2,10 @@
 # The built program's command line as a user meets it: usage and version,
 # refused options with status 2 and one line, Qt's own options still taken,
 # the odds and the simulation on a machine without any display, Ctrl-C and
-# SIGTERM in a long run, its threads under taskset, plots refused before the
-# run, the same texts with a plot under Portuguese settings, and the one clear line
-# when the game finds no display.
+# SIGTERM in a long run, its threads under taskset and short of memory,
+# plots refused before the run (links included) or written under the bytes
+# given, messages in one line, the same texts with a plot under Portuguese
+# settings, and the one clear line when the game finds no display.
 # Usage: check_program.sh <program> <project version>
 set -uo pipefail
 program=$1
@@ -98,6 +99,34 @@ done
 grep -q '<svg' "$work/aula.svg" || fail "aula.svg is not an SVG"
 run "$program" --simular 5000 --grafico "$work/nao-existe/aula.png"
 [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] || fail "an unwritable plot: status $status"
+# A name that is not UTF-8 is written under its own bytes, not under one
+# with U+FFFD in their place.
+bad=$'bad\xff\xfe.svg'
+run "$program" --simular 5000 --semente 1 --grafico "$work/$bad"
+[ "$status" -eq 0 ] && [ -f "$work/$bad" ] && [ ! -L "$work/$bad" ] || fail "--grafico bad\\xff\\xfe.svg: status $status"
+[ ! -e "$work/bad"$'\xef\xbf\xbd\xef\xbf\xbd'.svg ] || fail "the plot went under a name with U+FFFD"
+# A disk that fills up under the plot: the program's own line only.
+(trap '' XFSZ; ulimit -f 64; exec env -u DISPLAY -u WAYLAND_DISPLAY "$program" --simular 5000 --semente 1 \
+  --grafico "$work/cheio.png") > "$work/out" 2> "$work/err" < /dev/null
+status=$?
+[ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] && grep -q '^tarvelo: ' "$work/err" ||
+  fail "a plot onto a full disk: status $status: $(cat "$work/err")"
+[ -z "$(ls -A "$work" | grep -E '^(cheio\.png|\.tarvelo-)')" ] ||
+  fail "a plot onto a full disk left a file behind"
+
+# A value with a line break in it is shown escaped: the message stays one
+# line.
+refused_in_one_line() {
+  local expected=$1
+  shift
+  run "$program" "$@"
+  [ "$status" -eq "$expected" ] && [ "$(lines "$work/err")" -eq 1 ] && grep -qF '\n' "$work/err" ||
+    fail "'${*//$'\n'/\\n}': status $status, expected $expected and one line: $(cat "$work/err")"
+}
+refused_in_one_line 2 --simular $'10\n'
+refused_in_one_line 2 $'--x\ny'
+refused_in_one_line 2 --simular 10 --formato $'json\n'
+refused_in_one_line 1 --simular 10 --grafico "$work/nao"$'\n'"existe/aula.png"
 
 # CSV for a spreadsheet: ";" between fields under a decimal comma, "," under
 # a point, and the same run as the JSON report.
@@ -120,8 +149,13 @@ mkdir "$work/pasta.png"
 if mknod "$work/null" c 1 3 2>/dev/null; then special=c; else mkfifo "$work/null"; special=p; fi
 ln -s "$work/null" "$work/ligacao.png"
 cp -a "$work/null" "$work/no.png"
+# A link is refused whatever it points to: a plain file, or nothing yet.
+echo 'root:x:0:0' > "$work/passwd"
+ln -s "$work/passwd" "$work/passwd.png"
+ln -s "$work/alvo" "$work/solta.png"
 long=$(printf 'a%.0s' $(seq 252)).png
-for path in "$work/pasta.png" "$work/ligacao.png" "$work/no.png" "/proc/aula.png" "$work/$long"; do
+for path in "$work/pasta.png" "$work/ligacao.png" "$work/no.png" "$work/passwd.png" "$work/solta.png" \
+  "/proc/aula.png" "$work/$long"; do
   run "$program" --simular 1000000000 --grafico "$path"
   [ "$status" -eq 1 ] && [ "$(lines "$work/err")" -eq 1 ] && [ ! -s "$work/out" ] ||
     fail "--grafico ${path:0:60}: status $status: $(cat "$work/out" "$work/err")"
@@ -131,6 +165,9 @@ done
   { [ $special = p ] && [ -p "$work/null" ] || [ -c "$work/null" ]; } ||
   fail "the link or the node a plot was refused for was changed"
 [ ! -e "$work/$long" ] || fail "a name over 255 bytes was made"
+[ -L "$work/passwd.png" ] && [ "$(cat "$work/passwd")" = 'root:x:0:0' ] ||
+  fail "a plot through a link replaced the file it points to"
+[ -L "$work/solta.png" ] && [ ! -e "$work/alvo" ] || fail "a plot through a dangling link made its target"
 
 # Under Portuguese settings a plot changes nothing in the texts, and Qt's
 # own start-up says nothing on the error output.
@@ -191,6 +228,19 @@ fi
 kill -s KILL "$pid"
 wait "$pid" 2>/dev/null
 pid=
+
+# Short of memory for all its threads, the simulation runs on those it
+# could start, its caller's at least: the same numbers, never an abort. The
+# sanitizers' own shadow memory needs more than the limit leaves.
+if ! ldd "$program" | grep -q libasan; then
+  run "$program" --simular 1000000 --semente 1
+  cp "$work/out" "$work/all-threads"
+  (ulimit -v 200000; exec env -u DISPLAY -u WAYLAND_DISPLAY "$program" --simular 1000000 --semente 1) \
+    > "$work/out" 2> "$work/err" < /dev/null
+  status=$?
+  [ "$status" -eq 0 ] && cmp -s "$work/all-threads" "$work/out" ||
+    fail "a simulation short of memory for its threads: status $status: $(cat "$work/err")"
+fi
 
 # The game, the lab or both with no display, or with one that cannot be reached:
 # one clear line and status 1 instead of Qt's abort.

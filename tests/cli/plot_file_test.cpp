@@ -3,6 +3,8 @@
 // or not at all.
 #include "cli/plot_file.h"
 
+#include "cli/argument_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -91,6 +93,10 @@ TEST_P(RefusedPlotFile, SaysWhyAndLeavesThePathAsItWas)
     EXPECT_EQ(KindAt(path), GetParam().kind);
     // A link's target too.
     EXPECT_EQ(EntryKinds(dir.path()), before);
+    QFile target(dir.filePath(QStringLiteral("passwd")));
+    if (target.open(QIODevice::ReadOnly)) {
+        EXPECT_EQ(target.readAll(), "root:x:0:0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RefusedPlotFile,
@@ -103,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(Paths, RefusedPlotFile,
                 [](const QString& folder, const QString& path) {
                     const QString pipe = folder + QStringLiteral("/pipe");
                     return ::mkfifo(Name(pipe).constData(), 0666) == 0 && QFile::link(pipe, path);
+                },
+                'l'},
+        // A link is never followed, whatever it points to: were it, a link
+        // planted in a shared folder would have root replace its target.
+        Refused{"LinkToAFile",
+                [](const QString& folder, const QString& path) {
+                    QFile target(folder + QStringLiteral("/passwd"));
+                    return target.open(QIODevice::WriteOnly) && target.write("root:x:0:0") == 10 &&
+                           target.flush() && QFile::link(target.fileName(), path);
+                },
+                'l'},
+        Refused{"DanglingLink",
+                [](const QString& folder, const QString& path) {
+                    return QFile::link(folder + QStringLiteral("/nao-existe"), path);
                 },
                 'l'},
         Refused{"Device", [](const QString&, const QString& path) { return MakeNullDevice(path); }, 'c'},
@@ -152,6 +172,27 @@ TEST(PlotFile, ReplacesAPlainFileOnlyWhenCommitted)
     ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
     EXPECT_EQ(shown.readAll(), "<svg/>");
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("aula.svg")});
+}
+
+// A name that is not UTF-8 is written under its own bytes, not under a
+// name with U+FFFD in their place (which might be another file's).
+TEST(PlotFile, WritesUnderTheBytesGiven)
+{
+    QTemporaryDir dir;
+    const QByteArray name = Name(dir.path()) + "/bad\xff\xfe.svg";
+    auto opened = PlotFile::Open(ArgumentText(name.toStdString()));
+    ASSERT_TRUE(std::holds_alternative<PlotFile>(opened));
+    PlotFile& file = std::get<PlotFile>(opened);
+    file.device().write("<svg/>");
+    ASSERT_TRUE(file.Commit());
+
+    struct stat status {};
+    EXPECT_EQ(::lstat(Name(dir.filePath(QStringLiteral("bad\uFFFD\uFFFD.svg"))).constData(), &status), -1);
+    ASSERT_EQ(::lstat(name.constData(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_size, 6);
+    // Qt's own removal of the folder cannot name it.
+    EXPECT_EQ(::unlink(name.constData()), 0);
 }
 
 TEST(PlotFile, LeavesNothingWhenTheRunStops)

@@ -218,43 +218,6 @@ TEST(ThrowDice, KeepsTheInvariantsOverManySeededMatches)
     }
 }
 
-TEST(PlayMatchOut, EndsEachMatchAsThrowDiceDoes)
-{
-    // The simulation's way through a match against the board's, throw by
-    // throw, from the same seeds: the same session, tally and dice after
-    // each match, from a fresh match and from one already under way.
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        RandomDice byThrows(seed);
-        RandomDice playedOut(seed);
-        Session thrown;
-        Session quick;
-        for (int match = 0; match < 3; ++match) {
-            const int before = match == 2 ? 7 : 0;
-            for (int i = 0; i < before; ++i) {
-                (void)ThrowDice(thrown, byThrows);
-                (void)ThrowDice(quick, playedOut);
-            }
-            std::optional<ThrowResult> last;
-            do {
-                last = ThrowDice(thrown, byThrows);
-            } while (!last->matchOver);
-            EXPECT_EQ(PlayMatchOut(quick, playedOut), *last->winner);
-            EXPECT_EQ(quick.match, thrown.match);
-            EXPECT_EQ(quick.tally, thrown.tally);
-            EXPECT_EQ(playedOut.Roll(), byThrows.Roll());
-            ResetMatch(thrown);
-            ResetMatch(quick);
-        }
-    }
-    Session finished;
-    Play(finished, Repeat(false, 15));
-    const Session before = finished;
-    ScriptedDice none;
-    EXPECT_EQ(PlayMatchOut(finished, none), Player::Second);
-    EXPECT_EQ(finished.match, before.match);
-}
-
 // The faces the tests throw for a player give that player the throw, and
 // taken in turn show each of the player's three differences.
 TEST(ThrowDice, FacesForAPlayerGiveThatPlayerTheThrow)

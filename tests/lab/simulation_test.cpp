@@ -50,6 +50,46 @@ TEST(Simulation, SameSeedSameFiguresOnAnyNumberOfThreads)
     EXPECT_NE(Simulated(kSomeBlocks, 43, 0).tally, alone.tally);
 }
 
+// Parts played apart, as the page's workers play them, joined in block
+// order: the same result as one run, however many parts (more than there
+// are blocks included), with checkpoints on both sides of the parts' edges.
+TEST(Simulation, PartsJoinedInBlockOrderGiveTheWholeRun)
+{
+    const std::vector<std::uint64_t> checkpoints{1, kSimulationBlock, kSimulationBlock + 1, 3 * kSimulationBlock,
+                                                 kSomeBlocks};
+    const SimulationRequest request{.matches = kSomeBlocks, .seed = 2026, .threads = 1,
+                                    .checkpoints = checkpoints, .cancel = nullptr, .progress = {}};
+    const SimulationResult whole = Simulated(kSomeBlocks, 2026, 1, checkpoints);
+    for (const std::uint64_t parts : {1u, 2u, 3u, 4u, 7u}) {
+        SCOPED_TRACE(::testing::Message() << parts << " parts");
+        std::vector<SimulationPart> played;
+        std::uint64_t blocks = 0;
+        for (std::uint64_t part = 0; part < parts; ++part) {
+            const BlockRange range = PartOfRun(kSomeBlocks, part, parts);
+            EXPECT_EQ(range.first, blocks) << "the parts follow on from each other";
+            EXPECT_LE(range.end - range.first, BlocksOf(kSomeBlocks) / parts + 1) << "and share the blocks out evenly";
+            blocks = range.end;
+            played.push_back(SimulatePart(request, range).value());
+        }
+        EXPECT_EQ(blocks, BlocksOf(kSomeBlocks));
+        EXPECT_EQ(JoinParts(request, played), whole);
+    }
+}
+
+TEST(Simulation, JoinRefusesPartsThatAreNotTheWholeRunInOrder)
+{
+    const SimulationRequest request{.matches = kSomeBlocks, .seed = 5, .threads = 1, .checkpoints = {kSomeBlocks},
+                                    .cancel = nullptr, .progress = {}};
+    const auto part = [&](std::uint64_t index) { return SimulatePart(request, PartOfRun(kSomeBlocks, index, 2)).value(); };
+    const SimulationPart first = part(0);
+    const SimulationPart second = part(1);
+    for (const std::vector<SimulationPart>& parts :
+         {std::vector<SimulationPart>{}, {first}, {second}, {second, first}, {first, first, second}, {first, second, second}}) {
+        EXPECT_THROW((void)JoinParts(request, parts), std::invalid_argument);
+    }
+    EXPECT_THROW((void)PartOfRun(kSomeBlocks, 2, 2), std::invalid_argument);
+}
+
 TEST(Simulation, PlaysTheGamesOwnMatchesWithTheGamesOwnDice)
 {
     // The first block by hand: the real throw, with the program's dice

@@ -5,6 +5,7 @@
 #include "core/rules.h"
 #include "core/session.h"
 #include "core/throw_dice.h"
+#include "tests/support/played_session.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"
 
@@ -26,19 +27,6 @@ using ui::EndNotice;
 
 constexpr Faces kFirstGains = FacesFor(Player::First);
 constexpr Faces kSecondGains = FacesFor(Player::Second);
-
-// A session started with two names, after these throws.
-Session Played(const std::vector<Faces>& throws)
-{
-    Session session;
-    StartSession(session, "Ana Gonçalves", "Rui");
-    ScriptedDice dice;
-    for (const Faces& faces : throws) {
-        dice.Add(faces.die1, faces.die2);
-        EXPECT_TRUE(ThrowDice(session, dice).has_value());
-    }
-    return session;
-}
 
 int Shown(const auto& chips)
 {

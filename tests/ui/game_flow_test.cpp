@@ -1,5 +1,6 @@
 // The order of the game's steps, against a front end and dialogs that only
-// record what they are asked, with no toolkit at all.
+// record what they are asked, with no toolkit at all. They answer within the
+// call, as a desktop's modal dialogs do, or later, as the page's do.
 #include "ui/game_flow.h"
 
 #include "core/results.h"
@@ -35,7 +36,11 @@ struct Recorder final : ui::FrontEnd, ui::Dialogs {
     void HideTitle() override { steps.push_back("hide title"); }
     void ShowBoard(const ui::BoardView& view) override { Board("show board", view); }
     void DrawBoard(const ui::BoardView& view) override { Board("draw board", view); }
-    void PaintBoard() override { steps.push_back("paint board"); }
+    void PaintBoard(ui::Answer<> painted) override
+    {
+        steps.push_back("paint board");
+        Reply(painted);
+    }
     void FocusBoard(ui::BoardFocus focus) override
     {
         steps.push_back(focus == ui::BoardFocus::Throw ? "focus throw" : "focus new match");
@@ -55,7 +60,7 @@ struct Recorder final : ui::FrontEnd, ui::Dialogs {
     void EndProgram() override { steps.push_back("end"); }
     [[nodiscard]] std::string DecimalSeparator() const override { return ","; }
 
-    std::string AskText(const std::string& prompt, const std::string& title) override
+    void AskText(const std::string& prompt, const std::string& title, ui::Answer<std::string> typed) override
     {
         steps.push_back("ask " + title + ": " + prompt);
         if (whileAsking)
@@ -63,11 +68,36 @@ struct Recorder final : ui::FrontEnd, ui::Dialogs {
         std::string answer = answers.empty() ? std::string() : answers.front();
         if (!answers.empty())
             answers.pop_front();
-        return answer;
+        Reply([typed, answer = std::move(answer)] { typed(answer); });
     }
-    void ShowMessage(const std::string& prompt, const std::string& title) override
+    void ShowMessage(const std::string& prompt, const std::string& title, ui::Answer<> dismissed) override
     {
         steps.push_back("message " + title + ": " + prompt);
+        Reply(dismissed);
+    }
+
+    // Answers at once, or keeps the answer for the test to give.
+    void Reply(std::function<void()> answer)
+    {
+        if (answerLater)
+            held.push_back(std::move(answer));
+        else
+            answer();
+    }
+
+    // Gives the answers kept, one at a time, each once the flow waits on it
+    // and nothing else; returns the step that was waiting each time.
+    std::vector<std::string> AnswerWhatIsHeld()
+    {
+        std::vector<std::string> waitedAt;
+        while (!held.empty()) {
+            EXPECT_EQ(held.size(), 1U) << "the flow asked again before its answer";
+            waitedAt.push_back(steps.back());
+            std::function<void()> answer = std::move(held.front());
+            held.pop_front();
+            answer();
+        }
+        return waitedAt;
     }
 
     void Board(const char* step, const ui::BoardView& view)
@@ -77,6 +107,8 @@ struct Recorder final : ui::FrontEnd, ui::Dialogs {
     }
 
     std::deque<std::string> answers;
+    bool answerLater = false;
+    std::deque<std::function<void()>> held; // answers kept, in the order asked
     std::function<void()> whileAsking; // once, as a prompt is up
     std::vector<std::string> steps;
     std::vector<ui::BoardView> views;
@@ -167,6 +199,41 @@ TEST(GameFlow, AStartPressedWhileTheNamesAreAskedIsIgnored)
     EXPECT_EQ(session.player2Name, "Rui");
 }
 
+// The start of a session, both names typed, the prompts answered within the
+// call or later, with a second press of "Começar a jogar" as the first is up.
+struct NamesAsked {
+    explicit NamesAsked(bool later)
+    {
+        recorder.answers = {"Ana", "Rui"};
+        recorder.answerLater = later;
+        flow.ShowTitleOn(recorder);
+        flow.OnStart();
+        flow.OnStart();
+    }
+
+    Session session;
+    ScriptedDice dice;
+    Recorder recorder;
+    ui::GameFlow flow{session, dice, recorder};
+};
+
+// The page's prompts answer after the request that opened them has
+// returned: the step waits at each, keeps the first name over the wait, and
+// ends as the one answered at once.
+TEST(GameFlow, NamesAnsweredLaterOpenTheBoardAsNamesAnsweredAtOnce)
+{
+    const NamesAsked atOnce(false);
+    NamesAsked later(true);
+    EXPECT_EQ(later.session.player1Name, "");
+
+    EXPECT_THAT(later.recorder.AnswerWhatIsHeld(), ElementsAre("ask Tarvelo: Insira o nome para o 1º Jogador:",
+                                                               "ask Tarvelo: Insira o nome para o 2º Jogador:"));
+    EXPECT_EQ(later.recorder.steps, atOnce.recorder.steps);
+    EXPECT_EQ(later.recorder.views, atOnce.recorder.views);
+    EXPECT_EQ(later.session.player1Name, "Ana");
+    EXPECT_EQ(later.session.player2Name, "Rui");
+}
+
 TEST_F(GameFlowTest, AThrowDuringTheMatchDrawsTheBoardThenSaysItsOutcome)
 {
     ThrowsFor(Player::Second, 1);
@@ -204,6 +271,26 @@ TEST_P(MatchEnd, PaintsTheLastThrowThenAnnouncesTheEndAndTheWinnerThenOffersANew
     EXPECT_EQ(recorder.views[1], ui::BoardViewOf(session, ui::EndNotice::EndShown));
     EXPECT_EQ(recorder.views[2], ui::BoardViewOf(session, ui::EndNotice::WinnerShown));
     EXPECT_EQ(recorder.views[0].chipsLeft, "0") << "the last throw is drawn before the first message";
+}
+
+// Answered later, the end of a match stops at the paint and at each
+// message, and goes on to the same steps as answered at once.
+TEST_P(MatchEnd, AnsweredLaterWaitsAtThePaintAndAtEachMessage)
+{
+    ThrowsFor(GetParam().player, GetParam().throws - 1);
+    recorder.steps.clear();
+    recorder.views.clear();
+    recorder.answerLater = true;
+    ThrowsFor(GetParam().player, 1);
+    const std::string winner = std::string("message Tarvelo: ") + GetParam().message;
+
+    EXPECT_THAT(recorder.AnswerWhatIsHeld(),
+                ElementsAre("paint board", "message Tarvelo: O jogo terminou !!", winner));
+    EXPECT_THAT(recorder.steps, ElementsAre("draw board", "announce", "paint board",
+                                            "message Tarvelo: O jogo terminou !!", "draw board", winner,
+                                            "draw board", "focus new match"));
+    ASSERT_EQ(recorder.views.size(), 3U);
+    EXPECT_EQ(recorder.views[2], ui::BoardViewOf(session, ui::EndNotice::WinnerShown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Winners, MatchEnd,

@@ -186,13 +186,18 @@ TEST(LabView, OffersTheGameOfThisRunOnceItHasACompletedMatch)
 
     struct Case {
         GameTally game;
-        const char* line;
+        std::string line;
     };
     for (const Case& c : {
              Case{{{8, 3}, "Ana"}, "Neste jogo: 8 partidas, 3 ganhas por Ana (1º jogador)."},
              Case{{{1, 1}, "Ana"}, "Neste jogo: 1 partida, 1 ganha por Ana (1º jogador)."},
              Case{{{2, 0}, "José Conceição"}, "Neste jogo: 2 partidas, nenhuma ganha por José Conceição (1º jogador)."},
              Case{{{5, 2}, ""}, "Neste jogo: 5 partidas, 2 ganhas pelo 1º jogador."},
+             // A name that would reverse the rest of the sentence, or stretch it
+             // off the screen, is isolated and cut short.
+             Case{{{4, 1}, "Ana\u202E"}, "Neste jogo: 4 partidas, 1 ganha por \u2068Ana\u202E\u2069 (1º jogador)."},
+             Case{{{4, 1}, std::string(100000, 'a')},
+                  "Neste jogo: 4 partidas, 1 ganha por " + std::string(39, 'a') + "… (1º jogador)."},
          }) {
         const LabView view = viewWith(c.game);
         EXPECT_EQ(gameLine(view), c.line);

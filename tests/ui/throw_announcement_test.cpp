@@ -50,6 +50,11 @@ const Row kRows[] = {
     // A name of spaces is heard as nothing; padding is not heard either.
     {"BlankAndPaddedNames", "   ", "  José Conceição ", {{2, 2}},
      "Dados 2 e 2, diferença 0: 1º jogador ganha 1 ficha. 1º jogador 1, José Conceição 0; restam 29 fichas."},
+    // Heard whole, a long name would outlast the game; one written right to
+    // left, or ending in an override, keeps to its place.
+    {"LongAndRightToLeftNames", "Ana Maria da Conceição Gonçalves Pereira de Sousa", "عائشة\u202E", {{1, 6}},
+     "Dados 1 e 6, diferença 5: \u2068عائشة\u202E\u2069 ganha 2 fichas. Ana Maria da Conceição Gonçalves Pereir"
+     "… 0, \u2068عائشة\u202E\u2069 2; restam 28 fichas."},
     {"SameNamesGoByOrder", "Ana", " Ana", {{1, 6}},
      "Dados 1 e 6, diferença 5: 2º jogador ganha 2 fichas. 1º jogador 0, 2º jogador 2; restam 28 fichas."},
     {"OneChipLeft", "Ana", "Rui", Then(Times(14, kSecondTakes), {kFirstTakes}),

@@ -63,7 +63,7 @@ async function tapDialog(page, button, name) {
   if (name !== undefined) await page.fill('#prompt-input', name);
   await page.locator(`dialog[open] button[value=${button}]`).tap();
   await page.waitForFunction(([id, text]) => {
-    const open = document.getElementById(id);
+    const open = /** @type {HTMLDialogElement} */ (document.getElementById(id));
     return !open.open || open.querySelector('label, p').textContent !== text;
   }, [dialog.id, dialog.text]);
   await settled(page);

@@ -42,8 +42,9 @@ function scriptedSeed(seed) {
   crypto.getRandomValues = (array) => {
     globalThis.seedRequests += 1;
     if (seed === null) return real(array);
-    array.fill(0);
-    array[0] = seed;
+    const numbers = /** @type {Uint32Array} */ (/** @type {unknown} */ (array));
+    numbers.fill(0);
+    numbers[0] = seed;
     return array;
   };
 }
@@ -167,7 +168,7 @@ export async function answerPrompt(page, expectedText, name) {
 // element, with another text.
 function closed(page, id, text) {
   return page.waitForFunction(([dialogId, shown]) => {
-    const dialog = document.getElementById(dialogId);
+    const dialog = /** @type {HTMLDialogElement} */ (document.getElementById(dialogId));
     return !dialog.open || dialog.querySelector('label, p').textContent !== shown;
   }, [id, text]);
 }
@@ -231,11 +232,11 @@ export async function readBoard(page) {
       grid2Spoken: named(controls.player2Grid).getAttribute('aria-label'),
       throwEnabled: !named(controls.throwButton).disabled,
       newMatchEnabled: !named(controls.newMatchButton).disabled,
-      focused: document.activeElement?.dataset.name ?? null,
+      focused: /** @type {HTMLElement} */ (document.activeElement)?.dataset.name ?? null,
       // A message that opens on a throw says the throw itself, and the
       // polite region lets it go.
       announced: document.getElementById('announcer').textContent
-        || (document.getElementById('message').open ? document.getElementById('message-said').textContent : ''),
+        || (/** @type {HTMLDialogElement} */ (document.getElementById('message')).open ? document.getElementById('message-said').textContent : ''),
     };
   }, board);
 }
@@ -345,7 +346,7 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
     // The last throw ends in a message; any other is drawn at once.
     await waitForThrows(page, count(before.throws) + 1);
     await page.waitForFunction(() => document.getElementById('announcer').textContent !== ''
-      || (document.getElementById('message').open && document.getElementById('message-said').textContent !== ''));
+      || (/** @type {HTMLDialogElement} */ (document.getElementById('message')).open && document.getElementById('message-said').textContent !== ''));
     const after = await readBoard(page);
     const outcome = checkThrow(before, after);
     // The polite region says this throw: its faces and difference first,
@@ -372,7 +373,7 @@ export async function playMatch(page, press, dismiss = dismissMessage) {
     assert.equal(await dismiss(page), `O vencedor é o ${outcome.winner}º jogador`);
     // The engine goes on once the message has closed: its last step hands
     // the focus to "Começar de novo"; read the board after that.
-    await page.waitForFunction((name) => document.activeElement?.dataset.name === name, board.newMatchButton);
+    await page.waitForFunction((name) => /** @type {HTMLElement} */ (document.activeElement)?.dataset.name === name, board.newMatchButton);
     const ended = await readBoard(page);
     assert.equal(ended.throwEnabled, false);
     assert.equal(ended.newMatchEnabled, true);

@@ -18,7 +18,7 @@ after(async () => { await browser?.close(); });
 // Where the focus is once the page has settled after the last key.
 async function focused(page) {
   await settled(page);
-  return page.evaluate(() => document.activeElement?.dataset.name
+  return page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement)?.dataset.name
     ?? document.activeElement?.closest('dialog')?.id ?? document.activeElement?.tagName);
 }
 
@@ -45,7 +45,7 @@ async function answerByKeyboard(page, expected, keys) {
   assert.equal(await page.evaluate(() => document.activeElement.id), 'prompt-input', 'the name field has the focus');
   await keys();
   await page.waitForFunction((text) => {
-    const prompt = document.getElementById('prompt');
+    const prompt = /** @type {HTMLDialogElement} */ (document.getElementById('prompt'));
     return !prompt.open || prompt.querySelector('label').textContent !== text;
   }, expected);
 }
@@ -89,7 +89,7 @@ test('a match from the keyboard alone', async () => {
     await focusStaysIn(p, 'message');
     await p.keyboard.press('Enter');
     await p.waitForFunction((text) => {
-      const message = document.getElementById('message');
+      const message = /** @type {HTMLDialogElement} */ (document.getElementById('message'));
       return !message.open || message.querySelector('p').textContent !== text;
     }, dialog.text);
     return dialog.text;
@@ -122,7 +122,7 @@ for (const [width, height] of [[1400, 950], [1024, 768]]) {
     const instructions = page.locator(`section[data-name="${instructionsWindow.window}"]`);
     const inFocus = async () => {
       await settled(page);
-      return page.evaluate(() => document.activeElement.dataset.name
+      return page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.name
         ?? document.activeElement.getAttribute('aria-label'));
     };
     const open = async () => {

@@ -102,6 +102,41 @@ describe('the lab', () => {
     await game.close();
   });
 
+  test('a count past what the desktop\'s fields hold is taken as the most they hold', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    const largest = '2147483647';
+    for (const [matches, wins, sentence] of [
+      ['100000000000000000000', '0', `O 1º jogador ganhou 0 de ${largest} partidas: 0%.`],
+      ['9'.repeat(30), '9'.repeat(300), `O 1º jogador ganhou ${largest} de ${largest} partidas: 100%.`],
+    ]) {
+      await labField(page, 'vitorias_turma').fill(wins);
+      await labField(page, 'partidas_turma').fill(matches);
+      await labField(page, 'partidas_turma').press('Tab');
+      await lab(page).getByText(sentence, { exact: true }).first().waitFor();
+    }
+    await game.close();
+  });
+
+  test('a name that would reorder or stretch the game\'s sentence is isolated and cut short there', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await page.locator('#lab-open').click();
+    await control(page, title.window, title.startButton).click();
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', `\u202E${'a'.repeat(100000)}`);
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    const throwButton = control(page, board.window, board.throwButton);
+    await throwButton.waitFor();
+    const { winner } = await playMatch(page, () => throwButton.click());
+    const won = winner === 1 ? '1 ganha' : 'nenhuma ganha';
+    const name = `\u2068\u202E${'a'.repeat(38)}…\u2069`;
+    assert.equal(await lab(page).locator('[data-name=partidas_jogo]').textContent(),
+      `Neste jogo: 1 partida, ${won} por ${name} (1º jogador). Usar as partidas deste jogo`);
+    // Nothing in the lab reaches past its panel's width.
+    assert.equal(await lab(page).locator('.lab-body').evaluate((body) => body.scrollWidth <= body.clientWidth), true);
+    await game.close();
+  });
+
   test('the matches played on the board, offered as the class\'s tally', async () => {
     const game = await openGame(browser);
     const { page } = game;
@@ -139,7 +174,7 @@ describe('the lab', () => {
     const share = frequencyText(player1Wins, 2, ',');
     assert.ok(lines.includes(`O 1º jogador ganhou ${player1Wins} de 2 partidas: ${share}.`), lines.join('\n'));
     // Said where the focus lands, for a screen reader.
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'veredicto_turma');
+    assert.equal(await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.name), 'veredicto_turma');
 
     // The results window counts the same matches.
     await lab(page).locator('.close').click();
@@ -193,6 +228,36 @@ describe('the lab\'s simulation', () => {
     await game.close();
   });
 
+  // Another site could frame the page with a link to a billion matches and
+  // keep the machine busy unasked.
+  test('framed in another page, a shared link runs its matches only once "Simular" is pressed', async () => {
+    const host = 'http://elsewhere.test/aula.html';
+    const framed = 'http://tarvelo.test/tarvelo.html';
+    const text = await readFile(process.env.TARVELO_PAGE, 'utf8');
+    const context = await browser.newContext({ locale: 'pt-PT', viewport: { width: 1400, height: 950 } });
+    await context.route('**/*', (route) => {
+      const url = route.request().url();
+      if (url === host) {
+        return route.fulfill({ contentType: 'text/html; charset=utf-8',
+          body: `<iframe src="${framed}#laboratorio?partidas=1000&semente=5" width="1380" height="930"></iframe>` });
+      }
+      if (url === framed) return route.fulfill({ contentType: 'text/html; charset=utf-8', body: text });
+      return route.abort();
+    });
+    const page = await context.newPage();
+    await page.goto(host);
+    const frame = page.frameLocator('iframe');
+    // Once the lab is shown, a run it would start has started.
+    await frame.locator('#lab').waitFor({ state: 'visible' });
+    assert.equal(await frame.locator('input[data-field=partidas]').inputValue(), '1000');
+    assert.equal(await frame.locator('#lab .lab-status[data-name=estado]').textContent(), '');
+    await frame.locator('#lab button[data-action=simular]').click();
+    await frame.locator('#lab .lab-plot svg').waitFor();
+    assert.equal(await frame.locator('#lab .lab-status[data-name=estado]').textContent(), 'Simulação acabada.');
+    assert.equal(await frame.locator('#lab h2', { hasText: 'Simulação de 1000 partidas (semente 5)' }).count(), 1);
+    await context.close();
+  });
+
   test('a typed run starts on Enter, not as its field is left, and that Enter does not cancel it', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const { page } = game;
@@ -238,7 +303,7 @@ describe('the lab\'s simulation', () => {
     await page.locator(`[data-name="${board.window}"]`).waitFor({ state: 'visible' });
     assert.equal(await status(page).textContent(), 'A simular 1000000000 partidas…', 'the run is still going');
     // And the worker plays on: its progress shows.
-    await page.waitForFunction(() => document.querySelector('#lab progress').value > 0);
+    await page.waitForFunction(() => /** @type {HTMLProgressElement} */ (document.querySelector('#lab progress')).value > 0);
 
     await action(page, 'cancelar').click();
     assert.equal(await status(page).textContent(), 'Simulação cancelada: nada mudou.');
@@ -277,7 +342,7 @@ describe('the lab\'s simulation', () => {
   // A node of the lab marked in the page, to be found again after a redraw
   // only if the lab kept it.
   const mark = (locator, name) => locator.evaluate((node, as) => { node.markedAs = as; }, name);
-  const focusedMark = (page) => page.evaluate(() => document.activeElement.markedAs);
+  const focusedMark = (page) => page.evaluate(() => /** @type {Element & { markedAs?: string }} */ (document.activeElement).markedAs);
 
   test('a run\'s end keeps the lab\'s nodes, and the focus moves from "Cancelar" to the same "Simular"', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });

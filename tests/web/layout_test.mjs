@@ -176,15 +176,16 @@ describe('the windows drawn from their tables', () => {
     const { page } = game;
     const embedded = await page.evaluate(async ([faceStore, titleWindow, titlePicture]) => {
       await document.fonts.ready;
-      const images = [...document.querySelectorAll('img[src]')];
+      const images = [.../** @type {NodeListOf<HTMLImageElement>} */ (document.querySelectorAll('img[src]'))];
       return {
         pictures: images.every((img) => img.src.startsWith('data:image/jpeg;base64,') && img.complete && img.naturalWidth > 0),
         sizes: [0, 1, 2, 3, 4, 5].map((i) => {
-          const img = document.querySelector(`[data-name="${faceStore}(${i})"] img`);
+          const img = /** @type {HTMLImageElement} */ (document.querySelector(`[data-name="${faceStore}(${i})"] img`));
           return [img.naturalWidth, img.naturalHeight];
         }),
         title: (() => {
-          const img = document.querySelector(`[data-name="${titleWindow}"] [data-name="${titlePicture}"] img`);
+          const img = /** @type {HTMLImageElement} */ (
+            document.querySelector(`[data-name="${titleWindow}"] [data-name="${titlePicture}"] img`));
           return [img.naturalWidth, img.naturalHeight];
         })(),
         bold: (await document.fonts.load('700 12pt "Tarvelo Comic Neue"')).map((face) => face.status),

@@ -109,7 +109,7 @@ try {
     opening = spoken().length;
     await press('Return');
   }
-  await poll('"Começar de novo" to take the focus', () => page.evaluate((name) => document.activeElement?.dataset.name
+  await poll('"Começar de novo" to take the focus', () => page.evaluate((name) => /** @type {HTMLElement} */ (document.activeElement)?.dataset.name
     === name, board.newMatchButton));
 
   // "Acabar Jogo": the results are read as their window opens.

@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  answerPrompt, checkFreshBoard, control, dismissMessage, frequencyText, launchBrowser, names, openGame, playMatch,
+  answerPrompt, checkFreshBoard, control, frequencyText, launchBrowser, names, openGame, playMatch,
   readBoard, settled, waitForThrows,
 } from './harness.mjs';
 
@@ -86,7 +86,7 @@ describe('a whole game in Portuguese', () => {
     assert.deepEqual(await visibleWindows(page), bothShown);
     assert.equal(await page.locator(`section.window[data-name="${instructions.window}"]`).count(), 1);
     const front = await page.evaluate(([instructionsWindow, boardWindow]) => {
-      const z = (name) => Number(document.querySelector(`section[data-name="${name}"]`).style.zIndex);
+      const z = (name) => Number(/** @type {HTMLElement} */ (document.querySelector(`section[data-name="${name}"]`)).style.zIndex);
       return z(instructionsWindow) > z(boardWindow);
     }, [instructions.window, board.window]);
     assert.ok(front, 'the instructions are in front');
@@ -114,7 +114,7 @@ describe('a whole game in Portuguese', () => {
       matchesPlayed: String(played),
     });
     assert.match((await readResults(page)).player1Frequency, /^\d+,\d+%$/);
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), results.quitButton);
+    assert.equal(await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.name), results.quitButton);
 
     // "Sair" leaves no window, only the line that says the game is over.
     await control(page, results.window, results.quitButton).click();
@@ -212,7 +212,7 @@ describe('the page keeps the session', () => {
   test('the title is there before the engine, and a press on it then runs once the engine is', async () => {
     const game = await openGame(browser, { heldBack: true });
     const { page } = game;
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), title.startButton);
+    assert.equal(await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement).dataset.name), title.startButton);
     // The press has been taken once its click has gone through the page.
     await page.evaluate(() => {
       globalThis.clicked = new Promise((resolve) => { addEventListener('click', resolve, { once: true }); });

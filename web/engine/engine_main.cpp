@@ -1,18 +1,15 @@
 // The engine's entry points, which the page calls: which button asks for
-// what, the start, each request, and the game's tally for the lab. The
-// game's own flow runs here, and hands the page each window's table when
+// what, the start and each request. The game's own flow runs here, its
+// tally read by the lab's flow beside it (game_in_page.h), and hands the page each window's table when
 // the window first opens; the page only draws and reports clicks.
 #include "core/dice.h"
 #include "core/session.h"
 #include "ui/json_writer.h"
 #include "ui/lab_view.h"
-#include "web/engine/lab_json.h"
-#include "web/engine/page_text.h"
+#include "web/engine/game_in_page.h"
 #include "web/engine/web_front_end.h"
-#include "ui/board_layout.h"
+#include "ui/button_requests.h"
 #include "ui/game_flow.h"
-#include "ui/results_layout.h"
-#include "ui/title_layout.h"
 
 #include <emscripten.h>
 
@@ -24,7 +21,6 @@
 namespace {
 
 using namespace tarvelo;
-using ui::UserRequests;
 
 // What the page holds for the whole run, made at start.
 struct Game {
@@ -40,26 +36,23 @@ struct Game {
 
 std::unique_ptr<Game> game;
 
-// Each button the players press, by window and designer name, with the
-// request it makes of the flow.
-struct Wiring {
-    const char* window;
-    const char* control;
-    const char* kind;
-    void (ui::UserRequests::*request)();
-};
-
-constexpr Wiring kWiring[] = {
-    {ui::title::kWindow, ui::title::kStartButton, "start", &ui::UserRequests::OnStart},
-    {ui::title::kWindow, ui::title::kQuitButton, "quit", &ui::UserRequests::OnQuit},
-    {ui::board::kWindow, ui::board::kThrowButton, "throw", &ui::UserRequests::OnThrow},
-    {ui::board::kWindow, ui::board::kNewMatchButton, "newMatch", &ui::UserRequests::OnNewMatch},
-    {ui::board::kWindow, ui::board::kEndButton, "endGame", &ui::UserRequests::OnEndGame},
-    {ui::board::kWindow, ui::board::kInstructionsButton, "instructions", &ui::UserRequests::OnInstructions},
-    {ui::results::kWindow, ui::results::kQuitButton, "quit", &ui::UserRequests::OnQuit},
-};
+// Whether what the page asked is over; once it is, the lab looks again.
+bool Over()
+{
+    if (game->frontEnd.Waiting())
+        return false;
+    web::GameMovedOn();
+    return true;
+}
 
 } // namespace
+
+std::optional<ui::GameTally> web::GameTallyInPage()
+{
+    if (!game)
+        return std::nullopt;
+    return ui::GameTallyOf(game->session);
+}
 
 extern "C" {
 
@@ -68,11 +61,11 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()
     static const std::string json = [] {
         ui::JsonWriter wiring;
         wiring.BeginArray();
-        for (const Wiring& button : kWiring) {
+        for (const ui::ButtonRequest& button : ui::kButtonRequests) {
             wiring.BeginObject()
                 .Field("window", button.window)
                 .Field("control", button.control)
-                .Field("kind", button.kind)
+                .Field("kind", button.request)
                 .EndObject();
         }
         wiring.EndArray();
@@ -90,23 +83,29 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed)
     game->flow.ShowTitleOn(game->frontEnd);
 }
 
-// The tally of the game's completed matches, which the lab offers as the
-// class's (web::GameTallyJson); null before the game starts.
-EMSCRIPTEN_KEEPALIVE const char* tarvelo_game_tally()
-{
-    return web::KeptForThePage(game ? web::GameTallyJson(ui::GameTallyOf(game->session)) : "null");
-}
-
-EMSCRIPTEN_KEEPALIVE void tarvelo_request(const char* kind)
+// Both return whether what the page asked is over: false while a step of
+// the flow waits on the page for a dialog or a paint, whose answer
+// (tarvelo_answer) continues it.
+EMSCRIPTEN_KEEPALIVE bool tarvelo_request(const char* kind)
 {
     if (!game)
-        return;
-    for (const Wiring& button : kWiring) {
-        if (std::string_view(kind) == button.kind) {
-            (game->flow.*button.request)();
-            return;
+        return true;
+    for (const ui::ButtonRequest& button : ui::kButtonRequests) {
+        if (std::string_view(kind) == button.request) {
+            (game->flow.*button.make)();
+            break;
         }
     }
+    return Over();
+}
+
+// text: what was typed into a prompt; empty for a message or a paint.
+EMSCRIPTEN_KEEPALIVE bool tarvelo_answer(const char* text)
+{
+    if (!game)
+        return true;
+    game->frontEnd.Answer(text);
+    return Over();
 }
 
 } // extern "C"

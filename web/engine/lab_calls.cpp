@@ -1,14 +1,19 @@
-// What the page's lab calls: the lab's flow, run in the page's lab engine
-// and drawn by the page (WebLab), with each request the page reports, the
-// game's tally the page hands over, and a simulation's reports from the
-// worker it runs in. The worker's own engine answers tarvelo_lab_simulate,
-// which runs in order on the calling thread.
+// What the page's lab calls: the lab's flow, run in the page's one engine
+// beside the game's and drawn by the page (WebLab), with each request the
+// page reports and a simulation's reports from the worker it runs in; it
+// reads the game's tally itself, and looks again whenever the game has
+// moved on. A simulation is played in parts, each in a worker of the
+// page's whose own engine plays it in order on its thread
+// (tarvelo_lab_simulate_part); the engine of the first worker joins them
+// in block order (tarvelo_lab_join_parts), so the numbers are one worker's.
 #include "lab/simulation.h"
 #include "ui/lab_flow.h"
 #include "ui/lab_names.h"
 #include "ui/lab_view.h"
+#include "web/engine/game_in_page.h"
 #include "web/engine/lab_json.h"
 #include "web/engine/page_text.h"
+#include "web/engine/simulation_part_text.h"
 
 #include <emscripten.h>
 
@@ -36,6 +41,19 @@ EM_JS(void, lab_progress, (double done), {
 namespace {
 
 using namespace tarvelo;
+
+// The run the lab asked for, played in order on the calling thread (a
+// worker of the page's), the plot's checkpoints among them.
+lab::SimulationRequest RunRequest(double matches, double seed)
+{
+    const auto count = static_cast<std::uint64_t>(matches);
+    return {.matches = count,
+            .seed = static_cast<std::uint64_t>(seed),
+            .threads = 1,
+            .checkpoints = ui::LabCheckpoints(count),
+            .cancel = nullptr,
+            .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }};
+}
 
 // The page's panel as the lab's flow drives it. A screen reader hears the
 // status line by itself: the page marks it as one.
@@ -68,9 +86,6 @@ public:
     [[nodiscard]] ui::LabRunReports& Reports() const { return *reports_; }
 
     std::string separator = ".";
-    // What the page last handed over of the game it plays; nothing before
-    // its game has started.
-    std::optional<ui::GameTally> game;
 
 private:
     ui::LabRunReports* reports_ = nullptr;
@@ -84,11 +99,16 @@ WebLab& Lab()
 
 ui::LabFlow& Flow()
 {
-    static ui::LabFlow flow(Lab(), [] { return Lab().game.value_or(ui::GameTally{}); });
+    static ui::LabFlow flow(Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); });
     return flow;
 }
 
 } // namespace
+
+void tarvelo::web::GameMovedOn()
+{
+    Flow().OnLookAgain();
+}
 
 extern "C" {
 
@@ -115,27 +135,15 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_lab_enter(const char* field)
 }
 
 // A run a link asks for: its matches, and its seed unless that is empty,
-// put in the fields and run, as if typed and asked for.
-EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_asked(const char* matches, const char* seed)
+// put in the fields as if typed, and run at once when runNow says so.
+EMSCRIPTEN_KEEPALIVE void tarvelo_lab_link(const char* matches, const char* seed, int runNow)
 {
     namespace names = tarvelo::ui::lab_window;
     Flow().OnEdit(names::kMatches, matches);
     if (*seed != '\0')
         Flow().OnEdit(names::kSeed, seed);
-    Flow().OnPress(names::kRun);
-}
-
-// The game's tally as tarvelo_game_tally gave it (hasGame: once the game
-// has started), looked at again.
-EMSCRIPTEN_KEEPALIVE void tarvelo_lab_game_tally(int hasGame, double matches, double player1Wins,
-                                                 const char* player1Name)
-{
-    if (hasGame)
-        Lab().game = ui::GameTally{{static_cast<std::uint64_t>(matches), static_cast<std::uint64_t>(player1Wins)},
-                                   player1Name};
-    else
-        Lab().game.reset();
-    Flow().OnLookAgain();
+    if (runNow)
+        Flow().OnPress(names::kRun);
 }
 
 EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_progress(double done)
@@ -150,18 +158,23 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_ended(const char* numbers)
     Lab().Reports().OnRunEnded(web::ReadRunNumbers(numbers));
 }
 
-// In the worker: the run, as RunNumbers writes it.
-EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate(double matches, double seed)
+// In a worker: one part of `parts` of the run, as tarvelo_lab_join_parts
+// reads it back.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate_part(double matches, double seed, double part, double parts)
 {
-    const auto count = static_cast<std::uint64_t>(matches);
-    auto result = lab::Simulate({.matches = count,
-                                 .seed = static_cast<std::uint64_t>(seed),
-                                 .threads = 1,
-                                 .checkpoints = ui::LabCheckpoints(count),
-                                 .cancel = nullptr,
-                                 .progress = [](std::uint64_t done) { lab_progress(static_cast<double>(done)); }});
-    return tarvelo::web::KeptForThePage(
-        tarvelo::web::RunNumbers({static_cast<std::uint64_t>(seed), std::move(*result)}));
+    const lab::SimulationRequest request = RunRequest(matches, seed);
+    const auto played = lab::SimulatePart(
+        request, lab::PartOfRun(request.matches, static_cast<std::uint64_t>(part), static_cast<std::uint64_t>(parts)));
+    return web::KeptForThePage(web::PartText(*played));
+}
+
+// In a worker: the run, as RunNumbers writes it, from the parts every
+// worker played, their texts one after the other in block order.
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_join_parts(double matches, double seed, const char* parts)
+{
+    const lab::SimulationRequest request = RunRequest(matches, seed);
+    return web::KeptForThePage(
+        web::RunNumbers({request.seed, lab::JoinParts(request, web::PartsFromText(parts))}));
 }
 
 } // extern "C"

@@ -108,17 +108,6 @@ std::string LabViewJson(const ui::LabView& view)
     return json.Text();
 }
 
-std::string GameTallyJson(const ui::GameTally& game)
-{
-    ui::JsonWriter json;
-    json.BeginObject()
-        .Field("matches", game.tally.matches)
-        .Field("player1Wins", game.tally.player1Wins)
-        .Field("player1Name", game.player1Name)
-        .EndObject();
-    return json.Text();
-}
-
 // seed, matches, player1Wins, player2Wins, throws, reserveHandedOut, the
 // matches by throws, then each running point's matches and wins.
 std::string RunNumbers(const ui::SimulationRun& run)

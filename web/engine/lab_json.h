@@ -20,10 +20,6 @@ namespace tarvelo::web {
 // maximum, enabled, shown}]}; "empty" on every section with nothing to draw.
 [[nodiscard]] std::string LabViewJson(const ui::LabView& view);
 
-// {"matches", "player1Wins", "player1Name"}: what the game's engine hands
-// the lab's.
-[[nodiscard]] std::string GameTallyJson(const ui::GameTally& game);
-
 // The run's seed, its tally and its running wins, as whole numbers apart
 // by spaces; read back exactly, or not at all.
 [[nodiscard]] std::string RunNumbers(const ui::SimulationRun& run);

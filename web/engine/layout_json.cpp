@@ -1,10 +1,7 @@
 #include "web/engine/layout_json.h"
 
 #include "ui/json_writer.h"
-#include "ui/board_layout.h"
-#include "ui/instructions_layout.h"
-#include "ui/results_layout.h"
-#include "ui/title_layout.h"
+#include "ui/window_registry.h"
 
 #include <cstdio>
 
@@ -70,8 +67,9 @@ void WriteControl(ui::JsonWriter& json, const ui::ControlSpec& row)
         .EndObject();
 }
 
-void WriteWindow(ui::JsonWriter& json, const ui::WindowSpec& sheet)
+void WriteWindow(ui::JsonWriter& json, const ui::WindowEntry& window)
 {
+    const ui::WindowSpec sheet = window.layout();
     json.BeginObject()
         .Field("name", sheet.name)
         .Field("caption", sheet.caption)
@@ -80,7 +78,7 @@ void WriteWindow(ui::JsonWriter& json, const ui::WindowSpec& sheet)
         .Field("clientHeight", sheet.clientHeight)
         .Field("background", ColourName(sheet.background))
         .Field("fixedBorder", sheet.border == ui::BorderStyle::FixedSingle)
-        .Field("closable", sheet.name == ui::instructions::kWindow)
+        .Field("closable", window.closable)
         .Field("firstFocus", ui::FirstFocus(sheet))
         .Key("controls")
         .BeginArray();
@@ -124,22 +122,9 @@ std::string PictureName(ui::PictureRef picture)
 
 std::string WindowLayoutJson(std::string_view window)
 {
-    // Through pointers, so that each layout stays a function of its own:
-    // the engine then compiles only the tables of the windows that open.
-    static constexpr struct {
-        const char* name;
-        ui::WindowSpec (*layout)();
-    } kWindows[] = {
-        {ui::title::kWindow, ui::TitleLayout},
-        {ui::board::kWindow, ui::BoardLayout},
-        {ui::results::kWindow, ui::ResultsLayout},
-        {ui::instructions::kWindow, ui::InstructionsLayout},
-    };
     ui::JsonWriter json;
-    for (const auto& known : kWindows) {
-        if (window == known.name)
-            WriteWindow(json, known.layout());
-    }
+    if (const ui::WindowEntry* known = ui::WindowNamed(window))
+        WriteWindow(json, *known);
     return json.Text();
 }
 
@@ -147,9 +132,9 @@ std::string AllLayoutsJson()
 {
     ui::JsonWriter json;
     json.BeginObject();
-    for (const ui::WindowSpec& sheet : {ui::TitleLayout(), ui::BoardLayout(), ui::ResultsLayout(), ui::InstructionsLayout()}) {
-        json.Key(sheet.name);
-        WriteWindow(json, sheet);
+    for (const ui::WindowEntry& window : ui::Windows()) {
+        json.Key(window.name);
+        WriteWindow(json, window);
     }
     json.EndObject();
     return json.Text();

@@ -9,17 +9,16 @@
 
 namespace tarvelo::web {
 
-// One window's table, by window name; empty for a name no window has. The
-// instructions are the one window the players close themselves, with its
-// title bar's button. Lengths stay in twips, with the twips to a CSS pixel
+// One window's table, by window name; empty for a name no window has. A
+// window the players close themselves says so (closable), for its title
+// bar's button. Lengths stay in twips, with the twips to a CSS pixel
 // beside them; a line has its two end points where other controls have a
 // place and a size; an element of a control array names its array. A
 // colour is what CSS takes: "#RRGGBB", a system colour ("ButtonFace",
 // "HighlightText"...) or "" for the control's default.
 [[nodiscard]] std::string WindowLayoutJson(std::string_view window);
 
-// All the program's windows, keyed by window name: title, board, results
-// and instructions.
+// All the program's windows, keyed by window name.
 [[nodiscard]] std::string AllLayoutsJson();
 
 // What the page calls a colour and a picture.

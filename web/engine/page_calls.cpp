@@ -27,8 +27,8 @@ EM_JS(void, PageFocus, (const char* window, const char* control), {
     Module.page.focus(UTF8ToString(window), UTF8ToString(control));
 });
 
-EM_ASYNC_JS(void, PageWaitForPaint, (), {
-    await Module.page.waitForPaint();
+EM_JS(void, PagePaint, (), {
+    Module.page.paint();
 });
 
 EM_JS(void, PageAnnounce, (const char* sentence), {
@@ -52,16 +52,12 @@ EM_JS(char*, PageDecimalSeparator, (), {
     return text;
 });
 
-EM_ASYNC_JS(char*, PageAsk, (const char* prompt, const char* title), {
-    const answer = await Module.page.ask(UTF8ToString(prompt), UTF8ToString(title));
-    const size = lengthBytesUTF8(answer) + 1;
-    const text = _malloc(size);
-    stringToUTF8(answer, text, size);
-    return text;
+EM_JS(void, PageAsk, (const char* prompt, const char* title), {
+    Module.page.ask(UTF8ToString(prompt), UTF8ToString(title));
 });
 
-EM_ASYNC_JS(void, PageMessage, (const char* prompt, const char* title), {
-    await Module.page.message(UTF8ToString(prompt), UTF8ToString(title));
+EM_JS(void, PageMessage, (const char* prompt, const char* title), {
+    Module.page.message(UTF8ToString(prompt), UTF8ToString(title));
 });
 
 struct FreeText {
@@ -86,7 +82,7 @@ void Focus(const std::string& window, const std::string& control)
 {
     PageFocus(window.c_str(), control.c_str());
 }
-void WaitForPaint() { PageWaitForPaint(); }
+void Paint() { PagePaint(); }
 void Announce(const std::string& sentence) { PageAnnounce(sentence.c_str()); }
 void HoldSession() { PageHoldSession(); }
 void EndProgram(const std::string& farewell) { PageEndProgram(farewell.c_str()); }
@@ -97,10 +93,9 @@ std::string DecimalSeparator()
     return separator ? std::string(separator.get()) : std::string();
 }
 
-std::string Ask(const std::string& prompt, const std::string& title)
+void Ask(const std::string& prompt, const std::string& title)
 {
-    const std::unique_ptr<char, FreeText> answer(PageAsk(prompt.c_str(), title.c_str()));
-    return answer ? std::string(answer.get()) : std::string();
+    PageAsk(prompt.c_str(), title.c_str());
 }
 
 void Message(const std::string& prompt, const std::string& title)

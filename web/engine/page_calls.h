@@ -16,8 +16,8 @@ void HideWindow(const std::string& window);
 // changesJson: an array of controls with the properties they take.
 void Draw(const std::string& window, const std::string& changesJson);
 void Focus(const std::string& window, const std::string& control);
-// Returns once what was drawn is on the screen.
-void WaitForPaint();
+// The page paints what was drawn, then answers (tarvelo_answer).
+void Paint();
 void Announce(const std::string& sentence);
 // Has the browser ask before the page is left or reloaded, until the end.
 void HoldSession();
@@ -25,9 +25,10 @@ void EndProgram(const std::string& farewell);
 // The decimal separator of the browser's language.
 [[nodiscard]] std::string DecimalSeparator();
 
-// Modal dialogs. They return once the player has answered; meanwhile the
-// engine is suspended and the page keeps running.
-[[nodiscard]] std::string Ask(const std::string& prompt, const std::string& title);
+// Modal dialogs. They return at once; the page answers (tarvelo_answer)
+// once the player has closed the dialog: a prompt with the text typed, or
+// empty on Cancel.
+void Ask(const std::string& prompt, const std::string& title);
 void Message(const std::string& prompt, const std::string& title);
 
 } // namespace tarvelo::web::page

@@ -9,6 +9,7 @@
 #include "ui/title_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvelo::web {
 
@@ -44,13 +45,13 @@ void WebFrontEnd::ShowBoard(const ui::BoardView& view)
 void WebFrontEnd::DrawBoard(const ui::BoardView& view)
 {
     Prepare(ui::board::kWindow);
-    page::Draw(ui::board::kWindow, BoardChangesJson(view, boardDrawn_ ? &*boardDrawn_ : nullptr));
-    boardDrawn_ = view;
+    page::Draw(ui::board::kWindow, ChangesJson(board_.ChangesTo(view)));
 }
 
-void WebFrontEnd::PaintBoard()
+void WebFrontEnd::PaintBoard(ui::Answer<> painted)
 {
-    page::WaitForPaint();
+    done_ = painted;
+    page::Paint();
 }
 
 void WebFrontEnd::FocusBoard(ui::BoardFocus focus)
@@ -72,7 +73,7 @@ void WebFrontEnd::HideBoard()
 void WebFrontEnd::ShowResults(const SessionResults& results)
 {
     Prepare(ui::results::kWindow);
-    page::Draw(ui::results::kWindow, ResultsChangesJson(results));
+    page::Draw(ui::results::kWindow, ChangesJson(ui::ResultsChanges(results)));
     page::ShowWindow(ui::results::kWindow, page::Opening::ReadOut);
 }
 
@@ -93,14 +94,25 @@ std::string WebFrontEnd::DecimalSeparator() const
     return page::DecimalSeparator();
 }
 
-std::string WebFrontEnd::AskText(const std::string& prompt, const std::string& title)
+void WebFrontEnd::AskText(const std::string& prompt, const std::string& title, ui::Answer<std::string> typed)
 {
-    return page::Ask(prompt, title);
+    typed_ = typed;
+    page::Ask(prompt, title);
 }
 
-void WebFrontEnd::ShowMessage(const std::string& prompt, const std::string& title)
+void WebFrontEnd::ShowMessage(const std::string& prompt, const std::string& title, ui::Answer<> dismissed)
 {
+    done_ = dismissed;
     page::Message(prompt, title);
+}
+
+void WebFrontEnd::Answer(const std::string& text)
+{
+    // Taken out first: the step it continues may wait on the page again.
+    if (const ui::Answer<std::string> typed = std::exchange(typed_, {}))
+        typed(text);
+    else if (const ui::Answer<> done = std::exchange(done_, {}))
+        done();
 }
 
 } // namespace tarvelo::web

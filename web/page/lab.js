@@ -3,22 +3,27 @@
 // of faces, the exact odds against 50 %, a simulation with its plot, and
 // the class's own tally, typed in or taken from the game being played on
 // the page — section by section in one loop, and reports what the user
-// does to the flow. The simulation runs in a worker over the same engine,
-// so the page answers meanwhile; a cancel ends the worker. Each drawing is
-// brought into the panel in place, so the focus and a screen reader's place
-// stay where they were.
+// does to the flow. The simulation runs on workers over the same engine
+// (simulation_workers.js), so the page answers meanwhile; a cancel ends
+// them. Each drawing is brought into the panel in place, so the focus and a
+// screen reader's place stay where they were.
 // #laboratorio in the address opens the lab, and
-// #laboratorio?partidas=N&semente=S runs that simulation at once. Like the
-// game's page, it computes no fact of its own.
+// #laboratorio?partidas=N&semente=S runs that simulation at once (in a frame
+// of another page, once "Simular" is pressed). Like the game's page, it
+// computes no fact of its own.
+
+import { reconcile } from './lab_reconcile.js';
+import { download, savePng } from './lab_saving.js';
+import { simulate } from './simulation_workers.js';
 
 const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
 const opener = document.getElementById('lab-open');
 
-// The game's page decodes the engine's WebAssembly, takes the browser
-// language's decimal separator and reads the game's tally from the game's
-// engine after each of its requests; the lab uses all three as they are.
-const { engineWasm, decimalSeparator, gameTally } = globalThis.tarveloPage;
+// The game's page takes the browser language's decimal separator, which
+// the lab uses as it is. The game's tally the lab's flow reads in the
+// engine itself.
+const { decimalSeparator } = globalThis.tarveloPage;
 
 // What the lab's flow asks of the page.
 const labPage = {
@@ -27,85 +32,57 @@ const labPage = {
     const bar = body.querySelector('progress');
     if (bar) Object.assign(bar, { max: matches, value: done });
   },
-  labFocus: (name) => body.querySelector(`[data-name="${name}"], [data-action="${name}"], [data-field="${name}"]`)
+  labFocus: (name) => /** @type {HTMLElement | null} */ (body.querySelector(`[data-name="${name}"], [data-action="${name}"], [data-field="${name}"]`))
     ?.focus(),
   labSave: (file) => (file.png ? savePng(file.name, file.text)
     : download(file.name, new Blob([file.text], { type: file.type }))),
   labStart: (matches, seed) => {
     cancelRun = runSimulation({ matches, seed }, {
-      progressed: (done) => call('tarvelo_lab_run_progress', done),
-      ended: (numbers) => { cancelRun = null; call('tarvelo_lab_run_ended', numbers); },
+      progressed: (done) => engine.labRunProgress({ done }),
+      ended: (numbers) => { cancelRun = null; engine.labRunEnded({ numbers }); },
     });
   },
   labCancel: () => cancelRun?.(),
 };
 
-// Its own engine: the lab's calls never touch the game in progress.
+// The page's one engine, which the lab's flow runs in beside the game's
+// and reaches this page through the calls above.
+/** @type {import('./engine_calls.js').EngineCalls | null} */
 let engine = null;
 async function labEngine() {
-  engine ??= await globalThis.createTarvelo({ wasmBinary: engineWasm(), page: labPage });
+  if (!engine) {
+    const made = await globalThis.tarveloPage.engine();
+    Object.assign(made.page, labPage);
+    engine = made;
+  }
   return engine;
 }
 
-// One of the lab's entry points, with its arguments (numbers or texts).
-const call = (name, ...args) => engine.ccall(name, null,
-  args.map((arg) => (typeof arg === 'number' ? 'number' : 'string')), args);
-
+/**
+ * @template {keyof HTMLElementTagNameMap} K
+ * @param {K} tag
+ * @param {string} [text]
+ */
 const element = (tag, text) => {
   const made = document.createElement(tag);
   if (text !== undefined) made.textContent = text;
   return made;
 };
 
-function download(name, blob) {
-  const link = element('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  link.click();
-  URL.revokeObjectURL(link.href);
-}
-
-// Drawn from the engine's own SVG, at the plot's own size.
-function savePng(name, svg) {
-  const picture = new Image();
-  picture.onload = () => {
-    const canvas = element('canvas');
-    canvas.width = picture.naturalWidth;
-    canvas.height = picture.naturalHeight;
-    canvas.getContext('2d').drawImage(picture, 0, 0);
-    canvas.toBlob((png) => download(name, png), 'image/png');
-  };
-  picture.src = `data:image/svg+xml;base64,${btoa(String.fromCharCode(...new TextEncoder().encode(svg)))}`;
-}
-
-// --- The simulation, in a worker over the same engine ----------------------
-
-// The worker is the engine's script with a few lines after it; the page
-// hands it the WebAssembly's bytes with the run it asks for.
-let workerUrl = null;
-function startWorker() {
-  workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
-onmessage = async ({ data: { wasmBinary, matches, seed } }) => {
-  const engine = await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } });
-  postMessage({ numbers: engine.ccall('tarvelo_lab_simulate', 'string', ['number', 'number'], [matches, seed]) });
-};`], { type: 'text/javascript' }));
-  return new Worker(workerUrl);
-}
+// --- The simulation, on workers over the same engine ----------------------
 
 // What cancels the run going on, if one is.
 let cancelRun = null;
 
-// Runs `matches` from `seed` off the page's thread: progressed(done) as it
-// goes, then ended(numbers) with the run as the engine writes it, or
-// ended('') when it fails or is cancelled. Returns what cancels it; a
-// cancel's ended comes once the cancel's own caller has returned.
+// Runs `matches` from `seed` off the page's thread, on as many workers as
+// pay (simulation_workers.js): progressed(done) as it goes, then
+// ended(numbers) with the run as the engine writes it, or ended('') when it
+// fails or is cancelled. Returns what cancels it; a cancel's ended comes
+// once the cancel's own caller has returned.
 function runSimulation({ matches, seed }, { progressed, ended }) {
-  const worker = startWorker();
-  const stop = (numbers) => { worker.terminate(); ended(numbers); };
-  worker.onmessage = ({ data }) => ('done' in data ? progressed(data.done) : stop(data.numbers));
-  worker.onerror = () => stop('');
-  worker.postMessage({ wasmBinary: engineWasm(), matches, seed });
-  return () => { worker.terminate(); queueMicrotask(() => ended('')); };
+  const run = simulate({ matches, seed, progress: progressed });
+  run.result.then((numbers) => ended(numbers ?? ''), () => ended(''));
+  return run.cancel;
 }
 
 // --- Drawing ----------------------------------------------------------------
@@ -150,12 +127,12 @@ function field(control) {
   input.dataset.field = control.name;
   input.inputMode = 'numeric';
   // The field on the page, which may be a node of an earlier drawing.
-  input.onchange = (event) => call('tarvelo_lab_edit', control.name, event.currentTarget.value);
+  input.onchange = (event) => engine.labEdit({ control: control.name, text: /** @type {HTMLInputElement} */ (event.currentTarget).value });
   input.onkeydown = (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
-    call('tarvelo_lab_edit', control.name, event.currentTarget.value);
-    call('tarvelo_lab_enter', control.name);
+    engine.labEdit({ control: control.name, text: /** @type {HTMLInputElement} */ (event.currentTarget).value });
+    engine.labEnter({ field: control.name });
   };
   label.append(input);
   return label;
@@ -169,7 +146,7 @@ const drawControl = {
     made.type = 'button';
     made.dataset.action = control.name;
     made.disabled = !control.enabled;
-    made.onclick = () => call('tarvelo_lab_press', control.name);
+    made.onclick = () => engine.labPress({ button: control.name });
     return made;
   },
   progress: (control) => {
@@ -231,83 +208,14 @@ function draw(view) {
   reconcile(body, drawing);
 }
 
-// --- Bringing a drawing into the panel in place ---------------------------
-
-// The handlers the lab's controls answer through: properties, not
-// listeners, so that a kept control takes the new drawing's own.
-const handlers = ['onclick', 'onchange', 'onkeydown'];
-
-// What a node stands for: its tag and its name (a section's, a button's
-// action, a field's).
-const keyOf = (node) => [node.nodeName, node.dataset?.name, node.dataset?.action, node.dataset?.field].join(' ');
-const named = (node) => Boolean(node.dataset?.name || node.dataset?.action || node.dataset?.field);
-
-// Brings a new drawing into the one on the page, keeping every node that
-// stands in both and changing only what differs: the focused control stays
-// the same node, and a reader is told only of what changed. A section that
-// appears or goes leaves the named nodes after it as they are.
-function reconcile(kept, drawn) {
-  const drawnChildren = [...drawn.childNodes];
-  const drawnKeys = new Set(drawnChildren.filter(named).map(keyOf));
-  drawnChildren.forEach((child, at) => {
-    let old = kept.childNodes[at];
-    // Gone from the new drawing: taken out, so that what follows meets its own.
-    while (old && named(old) && !drawnKeys.has(keyOf(old))) {
-      old.remove();
-      old = kept.childNodes[at];
-    }
-    if (!old) kept.append(child);
-    else if (keyOf(old) === keyOf(child)) bringOver(old, child);
-    else if (named(old)) kept.insertBefore(child, old);
-    else old.replaceWith(child);
-  });
-  while (kept.childNodes.length > drawnChildren.length) kept.lastChild.remove();
-}
-
-// One node of the page made like the one that stands for it in the new
-// drawing, its children with it.
-function bringOver(kept, drawn) {
-  if (kept.nodeType !== Node.ELEMENT_NODE) {
-    if (kept.nodeValue !== drawn.nodeValue) kept.nodeValue = drawn.nodeValue;
-    return;
-  }
-  for (const { namespaceURI, localName } of [...kept.attributes]) {
-    if (!drawn.hasAttributeNS(namespaceURI, localName)) kept.removeAttributeNS(namespaceURI, localName);
-  }
-  for (const { namespaceURI, name, localName, value } of drawn.attributes) {
-    if (kept.getAttributeNS(namespaceURI, localName) !== value) kept.setAttributeNS(namespaceURI, name, value);
-  }
-  for (const handler of handlers) kept[handler] = drawn[handler];
-  // What is being typed in a field is the user's until the field is left.
-  if (kept instanceof HTMLInputElement && kept !== document.activeElement && kept.value !== drawn.value) {
-    kept.value = drawn.value;
-  }
-  // A bar's figures are properties as well as attributes.
-  if (kept instanceof HTMLProgressElement) Object.assign(kept, { max: drawn.max, value: drawn.value });
-  reconcile(kept, drawn);
-}
-
 // --- The game beside it, the panel and the address -------------------------
-
-// The game's tally as the game's engine last wrote it, handed to the lab's
-// flow, which draws the lab again if it changed.
-function handGameTally() {
-  const game = JSON.parse(gameTally());
-  call('tarvelo_lab_game_tally', game ? 1 : 0, game?.matches ?? 0, game?.player1Wins ?? 0, game?.player1Name ?? '');
-}
-
-// The open lab follows the game played beside it.
-addEventListener('tarvelo-game-tally', () => {
-  if (!panel.hidden && engine) handGameTally();
-});
 
 async function open() {
   await labEngine();
-  handGameTally();
-  call('tarvelo_lab_show', decimalSeparator());
+  engine.labShow({ decimalSeparator: decimalSeparator() });
   panel.hidden = false;
   opener.setAttribute('aria-expanded', 'true');
-  panel.querySelector('.close').focus();
+  /** @type {HTMLButtonElement} */ (panel.querySelector('.close')).focus();
 }
 
 function close() {
@@ -325,7 +233,13 @@ async function openFromAddress() {
   if (place !== '#laboratorio') return;
   const asked = new URLSearchParams(query ?? '');
   await open();
-  if (asked.has('partidas')) call('tarvelo_lab_run_asked', asked.get('partidas'), asked.get('semente') ?? '');
+  // In another page's frame the link could be made to start a run of a
+  // billion matches unasked: there it fills the fields and the run waits
+  // for "Simular".
+  if (asked.has('partidas')) {
+    engine.labLink({ matches: asked.get('partidas'), seed: asked.get('semente') ?? '',
+      runNow: window.self === window.top ? 1 : 0 });
+  }
 }
 window.addEventListener('hashchange', openFromAddress);
 openFromAddress();

@@ -22,13 +22,13 @@ function openingTag(tag, attributes) {
 const element = (tag, attributes, content = '') => `${openingTag(tag, attributes)}${content}</${tag}>`;
 
 // A length of a window's table, in twips, as CSS pixels.
-const pixelsOf = (sheet) => (twips) => `${twips / sheet.twipsPerPixel}px`;
+export const pixelsOf = (sheet) => (twips) => `${twips / sheet.twipsPerPixel}px`;
 
 const styleOf = (properties) => Object.entries(properties)
   .filter(([, value]) => value)
   .map(([name, value]) => `${name}: ${value};`).join(' ');
 
-function windowMarkup(sheet, pictureData) {
+export function windowMarkup(sheet, pictureData) {
   const px = pixelsOf(sheet);
 
   // A box keeps each picture it has shown (see the page's setPicture).

@@ -22,4 +22,15 @@ void ScriptedDialogs::ShowMessage(const std::string& prompt, const std::string& 
         onMessage();
 }
 
+void ScriptedDialogs::AskText(const std::string& prompt, const std::string& title, ui::Answer<std::string> typed)
+{
+    typed(AskText(prompt, title));
+}
+
+void ScriptedDialogs::ShowMessage(const std::string& prompt, const std::string& title, ui::Answer<> dismissed)
+{
+    ShowMessage(prompt, title);
+    dismissed();
+}
+
 } // namespace tarvelo::testing

@@ -26,8 +26,12 @@ public:
     // The next name prompt answers this text; std::nullopt presses Cancel.
     void Answer(std::optional<QString> text) { answers_.append(std::move(text)); }
 
-    [[nodiscard]] std::string AskText(const std::string& prompt, const std::string& title) override;
-    void ShowMessage(const std::string& prompt, const std::string& title) override;
+    // Each answers at once, as a modal dialog does once it is closed.
+    [[nodiscard]] std::string AskText(const std::string& prompt, const std::string& title);
+    void ShowMessage(const std::string& prompt, const std::string& title);
+
+    void AskText(const std::string& prompt, const std::string& title, ui::Answer<std::string> typed) override;
+    void ShowMessage(const std::string& prompt, const std::string& title, ui::Answer<> dismissed) override;
 
     [[nodiscard]] const QList<DialogCall>& calls() const { return calls_; }
 

@@ -1,20 +1,24 @@
 // The dialogs: the scripted stand-in the window tests use, and the real
 // Qt dialogs, driven from inside their own event loops, each opening only
-// once the key that closed the one before is up.
+// once the key that closed the one before is up, and answered by no click
+// begun on the one before.
 #include "desktop/widgets/qt_dialogs.h"
 
 #include "tests/desktop/support/keyboard.h"
 #include "tests/desktop/support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -34,7 +38,7 @@ TEST(ScriptedDialogsTest, AnswersPromptsInOrderAndRecordsEveryDialog)
     ScriptedDialogs dialogs;
     dialogs.Answer(QStringLiteral("Zé Ninguém"));
     dialogs.Answer(std::nullopt);
-    ui::Dialogs& asked = dialogs;
+    ScriptedDialogs& asked = dialogs;
     EXPECT_EQ(asked.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"), "Zé Ninguém");
     EXPECT_EQ(asked.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"), "");
     asked.ShowMessage("O jogo terminou !!", "Tarvelo");
@@ -213,20 +217,20 @@ TEST_F(NextDialogTest, OpensOnlyOnceTheKeyThatClosedTheMessageIsReleased)
 {
     struct Next {
         const char* what;
-        std::function<std::string(ui::Dialogs&)> open;
+        std::function<std::string(desktop::QtDialogs&)> open;
         std::function<void(QWidget&)> answer;
         std::string answered;
     };
     const Next nexts[] = {
         {"name prompt",
-         [](ui::Dialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
+         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
          [](QWidget& modal) {
              TypeText(*modal.findChild<QLineEdit*>(), "Ana");
              ClickOk(modal);
          },
          "Ana"},
         {"winner's message",
-         [](ui::Dialogs& dialogs) {
+         [](desktop::QtDialogs& dialogs) {
              dialogs.ShowMessage("O vencedor é o 1º jogador", "Tarvelo");
              return std::string();
          },
@@ -257,6 +261,74 @@ TEST_F(NextDialogTest, OpensOnlyOnceTheKeyThatClosedTheMessageIsReleased)
         EXPECT_FALSE(openWhileHeld);
         EXPECT_TRUE(openOnRelease);
         EXPECT_EQ(throws_, 0);
+    }
+}
+
+// A click on the button through its window, as the platform delivers it:
+// the window routes it to whatever lies at that spot. QTest puts each click
+// a double-click's time after the one before; the second click of a
+// double-click comes a millisecond after the first instead.
+void ClickThroughWindow(QPushButton& button, bool secondOfDoubleClick)
+{
+    QWindow* window = button.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = button.mapTo(button.window(), button.rect().center());
+    if (secondOfDoubleClick)
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    else
+        QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
+// A double-click on OK: the first click answers the dialog, and the next
+// dialog opens at once where it was, so the second click would answer that
+// one unseen, a name left empty or the winner never read.
+TEST_F(NextDialogTest, TheSecondClickOfADoubleClickAnswersNoNextDialog)
+{
+    struct Pair {
+        const char* what;
+        std::function<std::string(desktop::QtDialogs&)> first;
+        std::function<std::string(desktop::QtDialogs&)> next;
+        QString typed[2]; // into each prompt; none in a message
+    };
+    const Pair pairs[] = {
+        {"the name prompts",
+         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
+         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"); },
+         {QStringLiteral("Ana"), QStringLiteral("Rui")}},
+        {"the end of a match",
+         [](desktop::QtDialogs& dialogs) {
+             dialogs.ShowMessage("O jogo terminou !!", "Tarvelo");
+             return std::string();
+         },
+         [](desktop::QtDialogs& dialogs) {
+             dialogs.ShowMessage("O vencedor é o 1º jogador", "Tarvelo");
+             return std::string();
+         },
+         {}},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.what);
+        const auto type = [](QWidget& modal, const QString& text) {
+            if (!text.isEmpty())
+                TypeText(*modal.findChild<QLineEdit*>(), text);
+        };
+        WhenModal([&](QWidget& modal) {
+            type(modal, pair.typed[0]);
+            ClickThroughWindow(Button(modal, "OK"), false);
+        });
+        EXPECT_EQ(pair.first(dialogs_), pair.typed[0].toStdString());
+
+        bool stayedOpen = false;
+        WhenModal([&](QWidget& modal) {
+            ClickThroughWindow(Button(modal, "OK"), true);
+            stayedOpen = modal.isVisible();
+            type(modal, pair.typed[1]);
+            ClickThroughWindow(Button(modal, "OK"), false);
+        });
+        EXPECT_EQ(pair.next(dialogs_), pair.typed[1].toStdString());
+        EXPECT_TRUE(stayedOpen);
     }
 }
 

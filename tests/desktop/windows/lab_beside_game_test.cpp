@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
@@ -64,6 +65,24 @@ TEST_F(LabBesideGame, OffersNothingUntilAMatchOfTheGameHasEnded)
     Activate(lab());
     EXPECT_EQ(GameLine(), "Neste jogo ainda não acabou nenhuma partida.");
     EXPECT_FALSE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+}
+
+// A name that would reverse the rest of the lab's sentence and stretch the
+// window far past the screen: isolated and cut short there, while the board
+// keeps it as it was typed.
+TEST_F(LabBesideGame, ANameKeepsToItsPlaceInTheLabsSentence)
+{
+    const QString name = QStringLiteral("\u202E") + QString(100000, QLatin1Char('a'));
+    program.StartSession(name, QStringLiteral("Rui"));
+    program.Throw(kFirstWinsAll);
+    Activate(lab());
+    EXPECT_EQ(GameLine(),
+              "Neste jogo: 1 partida, 1 ganha por \u2068\u202E" + std::string(38, 'a') + "…\u2069 (1º jogador).");
+    // Nothing needs the lab's content wider than the window shows it.
+    const auto* scroll = lab().findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+    EXPECT_EQ(desktop::Control<QLabel>(program.board(), ui::board::kPlayer1Name).text(), name);
 }
 
 TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)

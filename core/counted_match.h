@@ -1,0 +1,50 @@
+// A match thrown to its end by the rule of core/throw_rule.h, counting
+// only: who won, how many throws it lasted and whether the reserve went
+// out. The simulation reads nothing else, so no chip is placed, no session
+// is touched and the counts stay in registers; the board's own throw
+// (core/throw_dice.h) would leave the match with the same three answers.
+#pragma once
+
+#include "core/session.h"
+#include "core/throw_rule.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace tarvelo {
+
+struct CountedMatch {
+    Player winner = Player::First;
+    int throws = 0; // the match's whole count, the throws before `from` included
+    bool reserveHandedOut = false;
+    friend bool operator==(const CountedMatch&, const CountedMatch&) = default;
+};
+
+// Throws both dice, the first one first, until the pile of `from` is empty,
+// which is left as it was. A match that is already over throws no die. The
+// dice roll on a copy that goes back at the end, so their state stays in
+// registers too.
+template <typename Dice>
+[[nodiscard]] CountedMatch CountMatchOut(const MatchState& from, Dice& dice)
+{
+    int pileCursor = from.pileCursor;
+    int first = from.player1Chips;
+    int second = from.player2Chips;
+    int throws = from.throws;
+    if (from.phase == Phase::Playing) {
+        Dice rolling = dice;
+        do {
+            const int die1 = rolling.Roll();
+            const int die2 = rolling.Roll();
+            const throw_rule::Gain gain = throw_rule::GainOf(std::abs(die1 - die2));
+            first += gain.first;
+            second += gain.second;
+            pileCursor = throw_rule::CursorAfter(pileCursor, gain);
+            ++throws;
+        } while (!throw_rule::PileEmptyAt(pileCursor));
+        dice = rolling;
+    }
+    return {Winner(first, second), throws, throw_rule::ReserveGoneAt(pileCursor)};
+}
+
+} // namespace tarvelo

@@ -1,0 +1,107 @@
+// The lab's simulation on several workers: any number of them gives the
+// numbers of one, its progress counts every worker's matches, a run of a
+// million matches shares its blocks out and gives the desktop program's
+// numbers, and a cancel ends every worker.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { launchBrowser, openGame } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser.close(); });
+
+// The page with its lab's scripts run, and every worker it makes counted
+// as it is made and as it is ended.
+async function openCounting() {
+  const game = await openGame(browser, { fragment: 'laboratorio' });
+  await game.page.locator('#lab').waitFor({ state: 'visible' });
+  await game.page.evaluate(() => {
+    const counts = { made: 0, ended: 0 };
+    globalThis.workerCounts = counts;
+    const Made = globalThis.Worker;
+    globalThis.Worker = class extends Made {
+      /** @param {ConstructorParameters<typeof Worker>} args */
+      constructor(...args) {
+        super(...args);
+        counts.made += 1;
+      }
+
+      // Ending a worker twice ends it once.
+      terminate() {
+        if (!this.ended) counts.ended += 1;
+        this.ended = true;
+        super.terminate();
+      }
+    };
+  });
+  return game;
+}
+
+// A run in the page: its answer, its last progress and the workers made and
+// ended for it (workers: as many as pay, when not given).
+/**
+ * @param {any} page
+ * @param {{ matches: number, seed: number, workers?: number }} run
+ */
+const runInPage = (page, { matches, seed, workers }) => page.evaluate(async (asked) => {
+  globalThis.workerCounts.made = 0;
+  globalThis.workerCounts.ended = 0;
+  let lastProgress = 0;
+  const { result } = globalThis.tarveloSimulation.simulate({
+    matches: asked.matches,
+    seed: asked.seed,
+    workers: asked.workers,
+    progress: (done) => { lastProgress = done; },
+  });
+  const answer = await result;
+  return { answer, lastProgress, ...globalThis.workerCounts };
+}, { matches, seed, workers });
+
+describe('the simulation on several workers', () => {
+  test('any number of workers gives one worker\'s numbers, and the progress counts them all', async () => {
+    const game = await openCounting();
+    // Seven blocks, the last one short: parts of one block and of two, and
+    // with eight workers one of them with none.
+    const asked = { matches: 100001, seed: 77 };
+    const alone = await runInPage(game.page, { ...asked, workers: 1 });
+    assert.equal(alone.lastProgress, asked.matches);
+    // The run as the engine writes it: its seed and matches first.
+    assert.deepEqual(alone.answer.split(' ').slice(0, 2), ['77', '100001']);
+    for (const workers of [2, 3, 8]) {
+      const shared = await runInPage(game.page, { ...asked, workers });
+      assert.equal(shared.answer, alone.answer, `${workers} workers`);
+      assert.equal(shared.lastProgress, asked.matches, `${workers} workers' progress`);
+      assert.deepEqual([shared.made, shared.ended], [workers, workers], 'every worker made is ended');
+    }
+    await game.close();
+  });
+
+  test('a million matches go to as many workers as pay, to the desktop program\'s numbers', async () => {
+    const game = await openCounting();
+    const cores = await game.page.evaluate(() => navigator.hardwareConcurrency);
+    const run = await runInPage(game.page, { matches: 1000000, seed: 2026 });
+    assert.equal(run.made, Math.min(cores, 4));
+    // tarvelo --simular 1000000 --semente 2026, as the golden figures keep it.
+    // The run's seed, matches and the first player's wins come first.
+    assert.deepEqual(run.answer.split(' ').slice(0, 3), ['2026', '1000000', '480158']);
+    await game.close();
+  });
+
+  test('a cancel ends every worker and leaves no answer', async () => {
+    const game = await openCounting();
+    const { page } = game;
+    const outcome = await page.evaluate(async () => {
+      let progressed;
+      const under = new Promise((resolve) => { progressed = resolve; });
+      const run = globalThis.tarveloSimulation.simulate({
+        matches: 1e9, seed: 7, workers: 3, progress: progressed,
+      });
+      await under;
+      run.cancel();
+      return { answer: await run.result, ...globalThis.workerCounts };
+    });
+    assert.deepEqual(outcome, { answer: null, made: 3, ended: 3 });
+    await game.close();
+  });
+});
