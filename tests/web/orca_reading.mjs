@@ -71,7 +71,8 @@ try {
     await caughtUp();
     await typeText(name);
     await poll(`the ${number} name in its field as typed`,
-      async () => await page.evaluate(() => document.getElementById('prompt-input').value) === name);
+      async () => await page.evaluate(
+        () => /** @type {HTMLInputElement} */ (document.getElementById('prompt-input')).value) === name);
     since = spoken().length;
     await press('Return');
   }
