@@ -39,6 +39,7 @@ inline constexpr const char* kRun = "simular";
 inline constexpr const char* kCancel = "cancelar";
 inline constexpr const char* kProgress = "progresso";
 inline constexpr const char* kStatus = "estado";
+inline constexpr const char* kRunFound = "achado_corrida";
 inline constexpr const char* kRunHeading = "titulo_corrida";
 inline constexpr const char* kRunLines = "frases_corrida";
 inline constexpr const char* kPlot = "grafico";

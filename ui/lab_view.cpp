@@ -325,6 +325,7 @@ void AddSimulation(LabView& view, const LabFacts& facts, std::string_view separa
 {
     const SimulationRun* run = facts.simulation ? &*facts.simulation : nullptr;
     LabHeading heading{.minor = true};
+    LabSentences found{.lines = {}, .news = true};
     LabSentences lines;
     LabPlot plot;
     LabTable runningShare;
@@ -334,6 +335,12 @@ void AddSimulation(LabView& view, const LabFacts& facts, std::string_view separa
         heading.text = "Simulação de " + MatchesText(tally.matches) + " (semente " + FormatNumber(run->seed) + ")";
         const lab::TallyVerdict verdict = lab::JudgeTally(tally.player1Wins, tally.matches);
         lines.lines = VerdictLines(verdict, separator);
+        // Said as news right after the status as the run ends: the run's
+        // own lines below say it too, but only to a reader who goes down to
+        // them. Nothing while the next run goes on, after a cancel or a
+        // refusal.
+        if (facts.run.status == kRunFinished)
+            found.lines = {lines.lines.front()};
         lines.lines.insert(lines.lines.begin() + 2,
                            "A probabilidade exata, " + Percent(facts.odds.player1Wins, separator) +
                                (verdict.interval.Contains(facts.odds.player1Wins.Value())
@@ -358,6 +365,7 @@ void AddSimulation(LabView& view, const LabFacts& facts, std::string_view separa
                               Button(names::kSavePlotSvg, "Guardar o gráfico (SVG)"),
                               Button(names::kSavePlotPng, "Guardar o gráfico (PNG)")};
     }
+    Add(view, names::kRunFound, std::move(found));
     Add(view, names::kRunHeading, std::move(heading));
     Add(view, names::kRunLines, std::move(lines));
     Add(view, names::kPlot, std::move(plot));

@@ -80,6 +80,8 @@ protected:
 
     const LabControl& Control(std::string_view name) { return ControlOf(lab.drawn, name); }
     std::vector<std::string> Status() { return LinesOf(lab.drawn, names::kStatus); }
+    // What the last run found, as news beside the status.
+    std::vector<std::string> Found() { return LinesOf(lab.drawn, names::kRunFound); }
 
     HeldRunner runner;
     LabFlow flow{runner};
@@ -120,10 +122,15 @@ TEST_F(LabFlowTest, ARunFromItsFieldsToWhatItFound)
     runner.reports->OnRunProgress(400);
     EXPECT_EQ(lab.progress, (std::pair<std::uint64_t, std::uint64_t>{400, 1000}));
     EXPECT_TRUE(SectionOf<LabPlot>(lab.drawn, names::kPlot).svg.empty());
+    EXPECT_TRUE(Found().empty());
 
     const SimulationRun run = Simulated(runner.started[0]);
     runner.reports->OnRunEnded(run);
     EXPECT_EQ(Status(), (std::vector<std::string>{"Simulação acabada."}));
+    // The first player's share, as the run's own lines begin.
+    EXPECT_EQ(Found(), (std::vector{LinesOf(lab.drawn, names::kRunLines).front()}));
+    EXPECT_TRUE(Found().front().starts_with("O 1º jogador ganhou " + std::to_string(run.result.tally.player1Wins) +
+                                            " de 1000 partidas: "));
     EXPECT_EQ(lab.said.back(), "Simulação acabada.");
     EXPECT_TRUE(Control(names::kRun).enabled);
     EXPECT_FALSE(Control(names::kCancel).enabled);
@@ -142,15 +149,19 @@ TEST_F(LabFlowTest, ACancelledRunLeavesWhatAnEarlierOneFound)
     flow.OnPress(names::kRun);
     const SimulationRun first = Simulated(runner.started[0]);
     runner.reports->OnRunEnded(first);
+    ASSERT_EQ(Found().size(), 1u);
 
     flow.OnEdit(names::kMatches, "1000000000");
     flow.OnPress(names::kRun);
+    // Said again only once the next run has found something.
+    EXPECT_TRUE(Found().empty());
     flow.OnCancel();
     EXPECT_EQ(runner.cancels, 1);
     // Nothing changes until the runner says it has stopped.
     EXPECT_FALSE(Control(names::kRun).enabled);
     runner.reports->OnRunEnded(std::nullopt);
     EXPECT_EQ(Status(), (std::vector<std::string>{"Simulação cancelada: nada mudou."}));
+    EXPECT_TRUE(Found().empty());
     EXPECT_EQ(lab.said.back(), "Simulação cancelada: nada mudou.");
     EXPECT_EQ(Control(names::kProgress).value, 0u);
     EXPECT_EQ(lab.focused, names::kRun);

@@ -26,6 +26,7 @@ class Locator {
   async evaluate(fn, arg) { return (await this.element()).evaluate(fn, arg); }
   evaluateAll(fn) { return this.page.$$eval(this.selector, fn); }
   textContent() { return this.evaluate((element) => element.textContent); }
+  inputValue() { return this.evaluate((field) => field.value); }
   async boundingBox() { return (await this.element()).boundingBox(); }
   async isVisible() { return (await this.page.$(this.selector))?.isVisible() ?? false; }
   async count() { return (await this.page.$$(this.selector)).length; }
@@ -102,7 +103,9 @@ class Context {
     }, this.locale);
     if (this.router) await inner.setRequestInterception(true);
     inner.on('request', (request) => {
-      const asked = { url: () => request.url() };
+      // Without the fragment, as playwright reports a request: Firefox
+      // keeps it, and no server ever sees it.
+      const asked = { url: () => request.url().split('#')[0] };
       for (const listener of this.requestListeners) listener(asked);
       if (!this.router) return;
       this.router({
@@ -118,11 +121,14 @@ class Context {
   close() { return this.inner.close(); }
 }
 
-export async function launchFirefox() {
+// headless: false for a window on the display; prefs: Firefox's own
+// settings for this run.
+export async function launchFirefox({ headless = true, prefs = {} } = {}) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.TARVELO_FIREFOX ?? '/usr/bin/firefox-esr',
-    headless: true,
+    headless,
+    extraPrefsFirefox: prefs,
   });
   return {
     async newContext({ locale = 'pt-PT', viewport = { width: 1400, height: 950 } } = {}) {

@@ -246,7 +246,7 @@ describe('the lab\'s panel', () => {
 });
 
 describe('the lab\'s simulation', () => {
-  const status = (page) => lab(page).locator('.lab-status');
+  const status = (page) => lab(page).locator('.lab-status[data-name=estado]');
   const action = (page, name) => lab(page).locator(`button[data-action=${name}]`);
 
   // The range starts where the command line's does: a run of fewer than
@@ -300,10 +300,10 @@ describe('the lab\'s simulation', () => {
     // Once the lab is shown, a run it would start has started.
     await frame.locator('#lab').waitFor({ state: 'visible' });
     assert.equal(await frame.locator('input[data-field=partidas]').inputValue(), '1000');
-    assert.equal(await frame.locator('#lab .lab-status').textContent(), '');
+    assert.equal(await frame.locator('#lab .lab-status[data-name=estado]').textContent(), '');
     await frame.locator('#lab button[data-action=simular]').click();
     await frame.locator('#lab .lab-plot svg').waitFor();
-    assert.equal(await frame.locator('#lab .lab-status').textContent(), 'Simulação acabada.');
+    assert.equal(await frame.locator('#lab .lab-status[data-name=estado]').textContent(), 'Simulação acabada.');
     assert.equal(await frame.locator('#lab h2', { hasText: 'Simulação de 1000 partidas (semente 5)' }).count(), 1);
     await context.close();
   });
@@ -328,7 +328,8 @@ describe('the lab\'s simulation', () => {
     await control(page, title.window, title.startButton).click();
     await page.locator('dialog#prompt[open]').waitFor();
     // The lab is drawn again with the run while the game's engine waits.
-    await page.waitForFunction(() => document.querySelector('#lab .lab-status').textContent === 'Simulação acabada.',
+    await page.waitForFunction(
+      () => document.querySelector('#lab .lab-status[data-name=estado]').textContent === 'Simulação acabada.',
       null, { timeout: 120_000 });
     assert.equal(await page.locator('dialog#prompt[open]').count(), 1);
     await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');

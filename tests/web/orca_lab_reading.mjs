@@ -1,17 +1,20 @@
-// The page's lab read with Orca listening (orca_page_test.py sets up the
-// display, the buses, the speech server and Orca), by keyboard alone as a
-// pupil who cannot see the screen uses it: Orca's browse mode line by line,
-// its table navigation cell by cell, Tab to the fields. Orca must say the
+// The page's lab read with Orca listening, in Chromium or Firefox
+// (TARVELO_BROWSER; orca_page_test.py sets up the display, the buses, the
+// speech server and Orca), by keyboard alone as a pupil who cannot see the
+// screen uses it: Orca's browse mode line by line, its table navigation
+// cell by cell, Tab to the fields. Orca must say the
 // pairs' table with a cell's row and column headings, the exact odds
 // against a fair 50 % as `tarvelo --analise` gives them, "Simulação
-// acabada." as a run ends, the run's first-player wins and share as
-// `tarvelo --simular N --semente S` gives them, and a typed class tally's
-// interval and verdict.
+// acabada." as a run ends and, as news with it, the run's first-player
+// wins and share as `tarvelo --simular N --semente S` gives them, a typed
+// class tally's interval and verdict, and a name at every Tab stop.
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 
-import { launchBrowser, openGame } from './harness.mjs';
-import { caughtUp, focusBrowserWindow, heardSince, poll, press, spoken, typeText } from './orca_listening.mjs';
+import { openGame } from './harness.mjs';
+import {
+  caughtUp, focusBrowserWindow, heardSince, launchListenedBrowser, poll, press, spoken, typeText,
+} from './orca_listening.mjs';
 
 const MATCHES = 100;
 const SEED = 2026;
@@ -116,12 +119,13 @@ async function runSimulation() {
   await replaceField('Partidas a simular (de 1 a 1000000000)', String(MATCHES));
   await replaceField('Semente', String(SEED));
   const start = spoken().length;
-  await press('Return');
-  // Said as news, wherever the focus is.
-  await heardSince(start, '"Simulação acabada."', (text) => text.includes('Simulação acabada.'));
-  await focusHeard(start, 'Simular push button');
   const run = desktop('--simular', String(MATCHES), '--semente', String(SEED));
   const line = `O 1º jogador ganhou ${run.player1_wins} de ${MATCHES} partidas: ${percent(run.player1_frequency)}.`;
+  await press('Return');
+  // Said as news, wherever the focus is, and what the run found with it.
+  await heardSince(start, '"Simulação acabada."', (text) => text.includes('Simulação acabada.'));
+  await heardSince(start, `"${line}" as news`, (text) => text.includes(line));
+  await focusHeard(start, 'Simular push button');
   await moveTo(['Down'], `"${line}"`, (text) => text.startsWith(line));
   return line;
 }
@@ -152,7 +156,23 @@ async function readClassTally() {
   assert.ok(said.some((text) => text.includes(interval)), `the interval ${interval}: ${JSON.stringify(said)}`);
 }
 
-const browser = await launchBrowser(['--force-renderer-accessibility'], { headless: false });
+// Every stop of the lab's Tab order says which control it is: from where
+// the focus is back to the lab's close button, each Shift+Tab says a
+// control's name and kind. What the stops said, in order.
+const CONTROL = /\S (push button|entry)\b/;
+async function tabStopsBackToClose(presses = 30) {
+  const stops = [];
+  for (let k = 0; k < presses; ++k) {
+    const said = await press('shift+Tab');
+    const named = said.find((text) => CONTROL.test(text));
+    assert.ok(named, `a Tab stop with no name after ${JSON.stringify(stops)}: ${JSON.stringify(said)}`);
+    stops.push(named);
+    if (named.includes('Fechar o laboratório push button')) return stops;
+  }
+  throw new Error(`${presses} presses of Shift+Tab and Orca never said the close button: ${JSON.stringify(stops)}`);
+}
+
+const browser = await launchListenedBrowser();
 try {
   // A teacher's link opens the lab at once.
   const game = await openGame(browser, { fragment: 'laboratorio' });
@@ -163,8 +183,10 @@ try {
   await readOdds(desktop('--analise'));
   const run = await runSimulation();
   await readClassTally();
+  const stops = await tabStopsBackToClose();
   await game.close();
-  console.log(`PASS: the pairs' row ${first}, the exact odds, "${run}" and the class's verdict read`);
+  console.log(`PASS: the pairs' row ${first}, the exact odds, "${run}", the class's verdict read`
+    + ` and ${stops.length} Tab stops named`);
 } finally {
   await browser.close();
 }

@@ -5,6 +5,11 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync, statSync } from 'node:fs';
 
+import { launchBrowser } from './harness.mjs';
+import { launchFirefox } from './firefox.mjs';
+
+const inFirefox = process.env.TARVELO_BROWSER === 'firefox';
+
 // An utterance of several lines goes on, in the debug file, on lines
 // indented by the time stamp's width; after its closing quote comes the
 // voice it was spoken in.
@@ -44,10 +49,19 @@ export async function caughtUp(quiet = 1000) {
   });
 }
 
+// The machine's Chromium, or its Firefox when TARVELO_BROWSER says so, in a
+// window on the test's display with its accessibility tree on for Orca:
+// Chromium builds it only when asked, and Firefox, seeing no desktop that
+// asks for one, would build it late or not at all.
+export function launchListenedBrowser() {
+  if (inFirefox) return launchFirefox({ headless: false, prefs: { 'accessibility.force_disabled': -1 } });
+  return launchBrowser(['--force-renderer-accessibility'], { headless: false });
+}
+
 // The browser's window takes the keyboard, as a window manager would give
 // it: without one, nothing on this display is active.
 export function focusBrowserWindow() {
-  const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'chromium'],
+  const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', inFirefox ? 'firefox' : 'chromium'],
     { encoding: 'utf8' }).split(/\s+/).filter(Boolean);
   for (const window of windows) execFileSync('xdotool', ['windowfocus', '--sync', window]);
 }

@@ -1,18 +1,21 @@
 #!/usr/bin/python3
-"""Opens the built page in Chromium with Debian's screen reader, Orca,
-listening, and checks what Orca says as the page is used from the keyboard.
+"""Opens the built page in Chromium or Firefox with Debian's screen reader,
+Orca, listening, and checks what Orca says as the page is used from the
+keyboard.
 
 It sets up the same X server, buses, silent speech-dispatcher and Orca as the
 desktop program's Orca test (whose pieces it takes), then hands over to the
-reading script, which uses the page in a Chromium window on that display and
+reading script, which uses the page in a browser's window on that display and
 reads Orca's words from its debug file: orca_reading.mjs plays a match (every
 throw's outcome, both messages that end it, the results), orca_lab_reading.mjs
 reads the lab to its end.
 
 Usage: orca_page_test.py ORCA_CONFIG_DIR OUTPUT_DIR NODE READING_SCRIPT
-The page, Chromium and the browser tests' modules come from the environment,
-as for the other browser tests. What Orca said goes to OUTPUT_DIR as
-SCRIPT_speech.txt, named after the reading script.
+The page, the browser (Chromium unless TARVELO_BROWSER=firefox) and the
+browser tests' modules come from the environment, as for the other browser
+tests. What Orca said goes to OUTPUT_DIR as SCRIPT[_BROWSER]_speech.txt, named
+after the reading script and the browser, and Orca's debug file beside it as
+SCRIPT[_BROWSER].debug.
 """
 
 import os
@@ -35,7 +38,9 @@ def main():
         return 2
     config, output = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
     node, script = sys.argv[3], sys.argv[4]
-    stem = Path(script).stem
+    # Both browsers' runs leave their files side by side.
+    browser = os.environ.get("TARVELO_BROWSER")
+    stem = Path(script).stem + (f"_{browser}" if browser else "")
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     work = Path(tempfile.mkdtemp(prefix="orca-page-test-"))
@@ -53,6 +58,7 @@ def main():
         played = subprocess.run([node, script], env=env, stdin=subprocess.DEVNULL, timeout=PLAY_WAIT)
         spoken = desktop.spoken()
         (output / f"{stem}_speech.txt").write_text("\n".join(spoken) + "\n")
+        shutil.copy(desktop.debug_file, output / f"{stem}.debug")
         if played.returncode != 0:
             raise Failure(f"the page was not read as it should be (status {played.returncode})")
         print("Orca said:")

@@ -1,12 +1,17 @@
-// The page played from the keyboard in a Chromium window while Orca
-// listens (orca_page_test.py sets up the display, the buses, the speech
-// server and Orca): every throw's outcome must be spoken once, as the board
-// then shows it and as the rules give it; both messages that end the match
-// as they open; and the results as their window opens.
+// The page played from the keyboard in a Chromium window, or a Firefox one
+// (TARVELO_BROWSER), while Orca listens (orca_page_test.py sets up the
+// display, the buses, the speech server and Orca): each name prompt must be
+// spoken as it opens, with Orca in focus mode so that the name typed goes
+// into its field; every throw's outcome spoken once, as the board then
+// shows it and as the rules give it; both messages that end the match as
+// they open; and the results as their window opens. Every key goes through
+// the X server, as a listener presses it, so Orca hears it first.
 import assert from 'node:assert/strict';
 
-import { control, launchBrowser, names, openDialog, openGame, readBoard } from './harness.mjs';
-import { caughtUp, focusBrowserWindow, heardSince, poll, spoken } from './orca_listening.mjs';
+import { control, names, openDialog, openGame, readBoard } from './harness.mjs';
+import {
+  caughtUp, focusBrowserWindow, heardSince, launchListenedBrowser, poll, press, spoken, typeText,
+} from './orca_listening.mjs';
 
 const { board, results: resultsWindow } = names;
 
@@ -44,37 +49,47 @@ function checkOutcome(said, board, before) {
 
 // Chromium offers to translate the page as it opens; Orca says so once, and
 // the page takes the focus after it.
-const browser = await launchBrowser(['--force-renderer-accessibility'], { headless: false });
+const browser = await launchListenedBrowser();
 try {
   const game = await openGame(browser);
   const { page } = game;
   focusBrowserWindow();
-  const key = (name) => page.keyboard.press(name);
 
   // Each step waits until Orca has said where the player is (the title's
   // focus is set as the page loads, before Orca reads it).
   await heardSince(0, 'the page loaded', (text) => text.startsWith('Finished loading'));
   await caughtUp();
-  await key('Enter'); // "Começar a jogar" has the focus
+  let since = spoken().length;
+  await press('Return'); // "Começar a jogar" has the focus
   for (const [number, name] of [['1º', FIRST_NAME], ['2º', '']]) {
-    await heardSince(0, `the ${number} prompt`, (text) => text.includes(`Insira o nome para o ${number} Jogador:`));
+    // Said as it opens, its field as a text field, and Orca in focus mode:
+    // the name typed next goes into the field, not to Orca's own keys.
+    const field = `Insira o nome para o ${number} Jogador: entry`;
+    await heardSince(since, `the ${number} prompt's field`, (text) => text.startsWith(field));
+    await poll('Orca in focus mode', () => spoken().filter((text) => /^(Focus|Browse) mode/.test(text)).at(-1)
+      ?.startsWith('Focus'));
     await caughtUp();
-    await page.keyboard.type(name);
-    await key('Enter');
+    await typeText(name);
+    await poll(`the ${number} name in its field as typed`,
+      async () => await page.evaluate(
+        () => /** @type {HTMLInputElement} */ (document.getElementById('prompt-input')).value) === name);
+    since = spoken().length;
+    await press('Return');
   }
   await control(page, board.window, board.throwButton).waitFor();
   await caughtUp();
   const atBoard = spoken().length;
-  await key('Tab');
-  await key('Tab'); // from the first player's count to "Lançar dados"
+  await press('Tab', 'Tab'); // from the first player's count to "Lançar dados"
   await heardSince(atBoard, 'the throw button has the focus', (text) => text.startsWith('Lançar dados'));
   await caughtUp();
 
   let counts = [0, 0];
   let heard = 0;
+  let beforeLastThrow = 0;
   for (let throwNumber = 1; counts[0] + counts[1] < 30; ++throwNumber) {
     assert.ok(throwNumber <= 30, 'a match lasts 30 throws at most');
-    await key('Space');
+    beforeLastThrow = spoken().length;
+    await press('space');
     const outcomes = await poll(`Orca to speak the outcome of throw ${throwNumber}`, () => {
       const found = outcomesSaid();
       return found.length > heard ? found : null;
@@ -87,13 +102,13 @@ try {
 
   // Each message is said as it opens, before it is answered.
   const winner = counts[0] > counts[1] ? 1 : 2;
+  let opening = beforeLastThrow;
   for (const text of ['O jogo terminou !!', `O vencedor é o ${winner}º jogador`]) {
-    const start = spoken().length;
     await poll(`the message "${text}"`, async () => (await openDialog(page)).text === text);
-    await heardSince(0, `"${text}"`, (said) => said.includes(text));
+    await heardSince(opening, `"${text}"`, (said) => said.includes(text));
     await caughtUp();
-    assert.ok(spoken().length >= start);
-    await key('Enter');
+    opening = spoken().length;
+    await press('Return');
   }
   await poll('"Começar de novo" to take the focus', () => page.evaluate((name) => /** @type {HTMLElement} */ (document.activeElement)?.dataset.name
     === name, board.newMatchButton));
@@ -102,7 +117,7 @@ try {
   await caughtUp();
   const start = spoken().length;
   await control(page, board.window, board.endButton).focus();
-  await key('Enter');
+  await press('Return');
   await control(page, resultsWindow.window, resultsWindow.quitButton).waitFor();
   const results = await Promise.all([resultsWindow.player1Wins, resultsWindow.player1Frequency,
     resultsWindow.player2Wins, resultsWindow.player2Frequency, resultsWindow.matchesPlayed]

@@ -232,6 +232,30 @@ describe('the page keeps the session', () => {
     await game.close();
   });
 
+  // The page makes its dialogs modal itself (the windows stay in the
+  // accessibility tree): "Sair" behind a name prompt, clicked where it shows
+  // or pressed as a screen reader presses a control, must not end the game
+  // once the names are in.
+  test('a window behind an open dialog takes no press, by the mouse or by a screen reader', async () => {
+    const game = await openGame(browser);
+    const { page } = game;
+    await control(page, title.window, title.startButton).click();
+    await page.locator('dialog#prompt[open]').waitFor();
+    await settled(page);
+    const quit = control(page, title.window, title.quitButton);
+    const box = await quit.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.up();
+    await quit.evaluate((button) => button.click());
+    await answerPrompt(page, 'Insira o nome para o 1º Jogador:', 'Ana');
+    await answerPrompt(page, 'Insira o nome para o 2º Jogador:', 'Rui');
+    await control(page, board.window, board.throwButton).waitFor();
+    assert.deepEqual(await visibleWindows(page), [board.window]);
+    assert.equal(await page.locator('#ended').isVisible(), false, 'the game goes on');
+    await game.close();
+  });
+
   test('leaving or reloading asks first once a session has begun, and no longer after "Sair"', async () => {
     const game = await openGame(browser);
     const { page } = game;
