@@ -64,14 +64,6 @@ visualViewport?.addEventListener('resize', () => {
 // A dialog is put on screen closed before it opens again: opened in the
 // same moment as it closed, a screen reader would take the second name
 // prompt, or the winner's message, for the one before it going on.
-// A dialog is modal by the page's own hand (see keepFocusInside, the press
-// of a window's button and the style), and the windows behind it stay in
-// the accessibility tree: Firefox takes everything outside a modal dialog
-// of the browser's own, or outside one whose page is made inert, out of
-// the tree before it moves the focus into the dialog, and a screen reader
-// whose focus goes with it then takes the dialog's control for where it
-// already was, and never says the dialog, its text, or that typing now
-// goes into the field.
 // opening: what else changes in the moment the dialog opens.
 async function openDialog(dialog, title, text, opening = () => {}) {
   await waitForPaint();
@@ -84,22 +76,16 @@ async function openDialog(dialog, title, text, opening = () => {}) {
       resolve(dialog.returnValue);
     }, { once: true });
     dialog.returnValue = '';
-    dialog.show();
+    dialog.showModal();
     centreOverFrontWindow(dialog);
     waitedOn = dialog;
   });
 }
 
-// A dialog keeps the focus: Tab goes round its own fields and buttons
-// instead of leaving for the rest of the page or the browser's, and Escape
-// closes it with no answer, as a modal dialog of the browser's own does.
+// A modal dialog keeps the focus: Tab goes round its own fields and buttons
+// instead of leaving for the browser's.
 function keepFocusInside(dialog) {
   dialog.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape') {
-      event.preventDefault();
-      dialog.close();
-      return;
-    }
     if (event.key !== 'Tab') return;
     const stops = [...dialog.querySelectorAll('input, button')];
     const at = stops.indexOf(document.activeElement);
@@ -137,10 +123,11 @@ export async function ask(text, title) {
 const messageDialog = document.getElementById('message');
 keepFocusInside(messageDialog);
 // A message is an alert dialog: a screen reader says its title and text as
-// it opens, and its OK takes the focus from the board. A screen reader
-// stops a polite sentence for an alert that opens and says it only once the
-// alert has gone, so a message that follows an announced throw says that
-// throw first, as its own description, and the region lets it go.
+// it opens, and its OK takes the focus from the board, which the modal
+// dialog makes inert. A screen reader stops a polite sentence for an alert
+// that opens and says it only once the alert has gone, so a message that
+// follows an announced throw says that throw first, as its own
+// description, and the region lets it go.
 const messageSaid = document.getElementById('message-said');
 export async function message(text, title) {
   const said = unheard;

@@ -85,7 +85,7 @@ export function addWindow(sheet) {
   windows.set(sheet.name, win);
   if (sheet.closable) addCloseButton(win);
   // Behind an open dialog a window's buttons make no request, should a
-  // screen reader press one there (see openDialog in dialogs.js).
+  // screen reader or a script press one there.
   win.panel.addEventListener('click', (event) => {
     const button = /** @type {HTMLElement | null} */ (/** @type {Element} */ (event.target).closest('button.control'));
     if (button && !document.querySelector('dialog[open]')) press(sheet.name, button.dataset.name);
