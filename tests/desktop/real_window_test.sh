@@ -129,6 +129,14 @@ dark_share() {
     convert "$work/shot.png" -crop "${4}x${5}+$((X + $2))+$((Y + $3))" +repage \
         -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
 }
+# Pixels of one colour in the last shot, or in the part of it that the
+# options after the colour (a crop) keep.
+colour_pixels() {
+    local colour=$1
+    shift
+    convert "$work/shot.png" "$@" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+        -colorspace Gray -format '%[fx:int(mean*w*h)]' info:
+}
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # --- the title window ----------------------------------------------------------
@@ -188,9 +196,7 @@ message_box() { window_appears '^Tarvelo$' "$board"; }
 # two of them away.
 pile_blue() {
     geometry "$board"
-    convert "$work/shot.png" -crop "120x160+$((X + 478))+$((Y + 272))" +repage \
-        -fill black +opaque "$blue" -fill white -opaque "$blue" \
-        -colorspace Gray -format '%[fx:int(mean*w*h)]' info:
+    colour_pixels "$blue" -crop "120x160+$((X + 478))+$((Y + 272))" +repage
 }
 # A throw either leaves the board showing a smaller pile, waiting for the
 # next click, or opens the end-of-match message.
@@ -274,10 +280,7 @@ wait_window "the lab's window" '^O jogo é justo\?$'
 lab=$found
 focus "$lab"
 # Pixels of the histogram's bars (#8FA8EA) in a shot of the whole screen.
-bar_pixels() {
-    convert "$work/shot.png" -fill black +opaque '#8FA8EA' -fill white -opaque '#8FA8EA' \
-        -colorspace Gray -format '%[fx:int(mean*w*h)]' info:
-}
+bar_pixels() { colour_pixels '#8FA8EA'; }
 shoot
 (($(bar_pixels) == 0)) || fail "the lab shows a histogram before any run"
 xdo key ctrl+a

@@ -99,9 +99,15 @@ WebLab& Lab()
     return lab;
 }
 
+// The lab's flow is made when the page first calls the lab (it works out
+// the exact odds as it is made): a game whose lab is never opened pays
+// nothing for it, not even on its first request.
+ui::LabFlow* madeFlow = nullptr;
+
 ui::LabFlow& Flow()
 {
     static ui::LabFlow flow(Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); });
+    madeFlow = &flow;
     return flow;
 }
 
@@ -109,7 +115,8 @@ ui::LabFlow& Flow()
 
 void tarvelo::web::GameMovedOn()
 {
-    Flow().OnLookAgain();
+    if (madeFlow)
+        madeFlow->OnLookAgain();
 }
 
 extern "C" {
