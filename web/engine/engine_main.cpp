@@ -26,6 +26,7 @@ using namespace tarvelo;
 struct Game {
     explicit Game(std::uint32_t seed) : dice(seed), flow(session, dice, frontEnd)
     {
+        flow.WhenAMatchEnds(web::GameMatchEnded);
     }
 
     Session session;
@@ -35,15 +36,6 @@ struct Game {
 };
 
 std::unique_ptr<Game> game;
-
-// Whether what the page asked is over; once it is, the lab looks again.
-bool Over()
-{
-    if (game->frontEnd.Waiting())
-        return false;
-    web::GameMovedOn();
-    return true;
-}
 
 } // namespace
 
@@ -96,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE bool tarvelo_request(const char* kind)
             break;
         }
     }
-    return Over();
+    return !game->frontEnd.Waiting();
 }
 
 // text: what was typed into a prompt; empty for a message or a paint.
@@ -105,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE bool tarvelo_answer(const char* text)
     if (!game)
         return true;
     game->frontEnd.Answer(text);
-    return Over();
+    return !game->frontEnd.Waiting();
 }
 
 } // extern "C"

@@ -1,7 +1,7 @@
 // Where the page's one engine lets the lab's flow meet the game's: the
-// game's tally, read as it stands, and the word that the game has moved on,
-// so the lab beside it follows each match without the page's script
-// carrying either.
+// game's tally, read as it stands, and the word that a match has ended
+// (the game's flow gives it, as on the desktop), so the lab beside it
+// follows each match without the page's script carrying either.
 #pragma once
 
 #include "ui/lab_view.h"
@@ -13,7 +13,7 @@ namespace tarvelo::web {
 // The game's tally; nothing before the game has started.
 [[nodiscard]] std::optional<ui::GameTally> GameTallyInPage();
 
-// Called once each of the game's requests is over: the lab looks again.
-void GameMovedOn();
+// Called as each of the game's matches ends: the lab looks again.
+void GameMatchEnded();
 
 } // namespace tarvelo::web

@@ -1,8 +1,8 @@
 // What the page's lab calls: the lab's flow, run in the page's one engine
 // beside the game's and drawn by the page (WebLab), with each request the
 // page reports and a simulation's reports from the worker it runs in; it
-// reads the game's tally itself, and looks again whenever the game has
-// moved on. A simulation is played in parts, each in a worker of the
+// reads the game's tally itself, and looks again as each of the game's
+// matches ends. A simulation is played in parts, each in a worker of the
 // page's whose own engine plays it in order on its thread
 // (tarvelo_lab_simulate_part); the engine of the first worker joins them
 // in block order (tarvelo_lab_join_parts), so the numbers are one worker's.
@@ -113,7 +113,7 @@ ui::LabFlow& Flow()
 
 } // namespace
 
-void tarvelo::web::GameMovedOn()
+void tarvelo::web::GameMatchEnded()
 {
     if (madeFlow)
         madeFlow->OnLookAgain();
