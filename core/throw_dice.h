@@ -66,11 +66,13 @@ inline void Describe(const MatchState& before, const MatchState& after, ThrowRes
     result.gainerChips = firstGained ? after.player1Chips : after.player2Chips;
     for (std::int16_t position = before.pileCursor; position > after.pileCursor; --position)
         result.pilePositionsEmptied.push_back(position);
-    const GridSlots& slots = firstGained ? after.player1Slots : after.player2Slots;
+    // Not named "slots": Qt's headers make that word a macro, and the lab's
+    // views, which Qt code includes, hold a throw.
+    const GridSlots& grid = firstGained ? after.player1Slots : after.player2Slots;
     const std::int16_t filledAfter = firstGained ? after.player1Slot : after.player2Slot;
     for (std::int16_t slot = firstGained ? before.player1Slot : before.player2Slot;
          slot < filledAfter && slot < kGridSlots; ++slot)
-        result.slotsFilled.push_back({slot, *slots[slot]});
+        result.slotsFilled.push_back({slot, *grid[slot]});
     result.chipsLeft = after.chipsLeft;
     result.matchOver = after.phase == Phase::Finished;
     if (result.matchOver)

@@ -1,9 +1,11 @@
-// The lab on the desktop: its window, its flow and the thread its
-// simulations run on, made together. With a game beside it, the flow reads
-// that game's tally through the reader it is given.
+// The lab on the desktop: its window, its flow, the thread its
+// simulations run on and the clock of its watched matches, made together.
+// With a game beside it, the flow reads that game's tally through the
+// reader it is given.
 #pragma once
 
 #include "desktop/lab_simulation.h"
+#include "desktop/lab_ticker.h"
 #include "desktop/lab_window.h"
 #include "ui/lab_flow.h"
 
@@ -14,7 +16,7 @@ namespace tarvelo::desktop {
 
 struct DesktopLab {
     explicit DesktopLab(std::string decimalSeparator, ui::LabFlow::GameTallyReader game = {})
-        : flow(simulation, std::move(game)), window(flow, std::move(decimalSeparator))
+        : flow(simulation, ticker, std::move(game)), window(flow, std::move(decimalSeparator))
     {
         flow.ShowOn(window);
     }
@@ -22,6 +24,7 @@ struct DesktopLab {
     // Declared first, so that it goes last, once nothing can ask it for a
     // run.
     LabSimulation simulation;
+    LabTimer ticker;
     ui::LabFlow flow;
     LabWindow window;
 };

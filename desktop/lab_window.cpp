@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -91,7 +92,7 @@ QTableWidget* Table()
     return table;
 }
 
-// The plot as wide as the window shows (LabWindow::resizeEvent), up to its
+// A plot as wide as the window shows (LabWindow::resizeEvent), up to its
 // own size, its height in proportion, so that its axes and legend are
 // never cut off.
 class PlotPicture final : public QSvgWidget {
@@ -104,14 +105,17 @@ public:
         setMaximumWidth(ui::kLabPlotWidth);
     }
 
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override
+    // The picture's own size, or the lab's plot's before any is loaded.
+    [[nodiscard]] QSize Own() const
     {
-        return width * ui::kLabPlotHeight / ui::kLabPlotWidth;
+        const QSize own = renderer()->defaultSize();
+        return own.isEmpty() ? QSize(ui::kLabPlotWidth, ui::kLabPlotHeight) : own;
     }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override { return width * Own().height() / Own().width(); }
     [[nodiscard]] QSize sizeHint() const override
     {
-        const int width = static_cast<int>(ui::kLabPlotWidth * kPlotScale);
+        const int width = static_cast<int>(Own().width() * kPlotScale);
         return {width, heightForWidth(width)};
     }
     [[nodiscard]] QSize minimumSizeHint() const override { return {kNarrowestPlot, heightForWidth(kNarrowestPlot)}; }
@@ -248,6 +252,8 @@ void LabWindow::Draw(const ui::LabView& view)
         if (!(drawn_[i].section == view.sections[i]))
             Apply(drawn_[i], view.sections[i]);
     }
+    // A picture just loaded may be of another size.
+    FitPlot();
 }
 
 void LabWindow::Build(const ui::LabView& view)
@@ -416,12 +422,15 @@ void LabWindow::resizeEvent(QResizeEvent* event)
 
 void LabWindow::FitPlot()
 {
-    // A table wider than the window scrolls the lab sideways; the plot
-    // stays within what shows.
-    if (auto* plot = findChild<QSvgWidget*>(QLatin1String(ui::lab_window::kPlot))) {
-        const QMargins margins = column_->contentsMargins();
-        plot->setMaximumWidth(
-            std::min(ui::kLabPlotWidth, scroll_->viewport()->width() - margins.left() - margins.right()));
+    // A table wider than the window scrolls the lab sideways; the plots
+    // stay within what shows.
+    const QMargins margins = column_->contentsMargins();
+    const int shown = scroll_->viewport()->width() - margins.left() - margins.right();
+    // Every picture of the window is a PlotPicture.
+    for (auto* picture : findChildren<QSvgWidget*>()) {
+        auto* plot = static_cast<PlotPicture*>(picture);
+        plot->setMaximumWidth(std::min(plot->Own().width(), shown));
+        plot->updateGeometry();
     }
 }
 

@@ -50,7 +50,7 @@ private:
     QWidget* Make(const ui::LabSection& section);
     QWidget* MakeControls(const ui::LabSection& section, const ui::LabControls& row);
     void Apply(Drawn& drawn, const ui::LabSection& section);
-    // The plot no wider than the window shows.
+    // The plots no wider than the window shows.
     void FitPlot();
 
     ui::LabRequests& requests_;

@@ -25,8 +25,9 @@ public:
     void PlayMatch();
 
     [[nodiscard]] std::uint64_t Seed() const { return seed_; }
-    // The match on the board, as the last throw left it.
-    [[nodiscard]] const MatchState& Board() const { return session_.match; }
+    // The match on the board, as the last throw left it, in a session of
+    // two players with no names.
+    [[nodiscard]] const Session& Board() const { return session_; }
     // Nothing before the first throw of the match on the board.
     [[nodiscard]] const std::optional<ThrowResult>& LastThrow() const { return lastThrow_; }
     // The first player's wins after each finished match: entry i counts the

@@ -1,9 +1,12 @@
 #include "ui/lab_flow.h"
 
 #include "lab/match_odds.h"
+#include "ui/classes_flow.h"
+#include "ui/classes_view.h"
 #include "ui/lab_csv.h"
 #include "ui/lab_names.h"
 #include "ui/lab_plot.h"
+#include "ui/watch_view.h"
 
 #include <string>
 #include <utility>
@@ -29,7 +32,8 @@ constexpr FieldOf kFields[] = {
 
 } // namespace
 
-LabFlow::LabFlow(LabRunner& runner, GameTallyReader game) : runner_(runner), game_(std::move(game))
+LabFlow::LabFlow(LabRunner& runner, LabTicker& ticker, GameTallyReader game)
+    : runner_(runner), game_(std::move(game)), watch_(ticker, facts_.watch, [this] { Draw(); })
 {
     facts_.odds = lab::AnalyseMatch();
     facts_.fields.seed = std::to_string(DrawSeed());
@@ -49,6 +53,8 @@ void LabFlow::ShowOn(LabFrontEnd& frontEnd)
 
 void LabFlow::OnPress(std::string_view button)
 {
+    if (PressNewerSection(button))
+        return;
     const std::string separator = frontEnd_->DecimalSeparator();
     if (button == names::kRun)
         Run();
@@ -78,6 +84,8 @@ void LabFlow::OnPress(std::string_view button)
 
 void LabFlow::OnEdit(std::string_view control, std::string_view text)
 {
+    if (EditClasses(facts_.classes, control, text))
+        return Draw();
     for (const FieldOf& field : kFields) {
         if (control != field.name || facts_.fields.*field.text == text)
             continue;
@@ -193,6 +201,30 @@ bool LabFlow::ReadGame()
     if (read == facts_.game)
         return false;
     facts_.game = std::move(read);
+    return true;
+}
+
+bool LabFlow::PressNewerSection(std::string_view button)
+{
+    const WatchStep step = watch_.OnPress(button, facts_.fields.seed);
+    if (step != WatchStep::NotOurs) {
+        Draw();
+        // What the throw did, said at once: the focus stays on its button.
+        if (step == WatchStep::Thrown) {
+            const std::vector<std::string> lines = WatchLines(facts_.watch, facts_.odds, frontEnd_->DecimalSeparator());
+            std::string said;
+            for (const std::string& line : lines)
+                said += (said.empty() ? "" : " ") + line;
+            frontEnd_->Announce(said);
+        }
+        return true;
+    }
+    if (!PressClasses(facts_.classes, button, facts_.fields.seed, OurClass(facts_).matches))
+        return false;
+    Draw();
+    // What the classes found, in sight and read out where the focus lands.
+    if (button == names::kClassesRun)
+        frontEnd_->Focus(names::kClassesLines, LabSight::Kept);
     return true;
 }
 

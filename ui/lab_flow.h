@@ -6,7 +6,9 @@
 #pragma once
 
 #include "ui/lab_front_end.h"
+#include "ui/lab_ticker.h"
 #include "ui/lab_view.h"
+#include "ui/watch_flow.h"
 
 #include <functional>
 #include <optional>
@@ -18,8 +20,9 @@ public:
     // The tally of the game played beside the lab, read as it is now.
     using GameTallyReader = std::function<GameTally()>;
 
-    // game: empty when the lab runs without a game.
-    explicit LabFlow(LabRunner& runner, GameTallyReader game = {});
+    // ticker: the clock of the watched matches; game: empty when the lab
+    // runs without a game.
+    LabFlow(LabRunner& runner, LabTicker& ticker, GameTallyReader game = {});
 
     // Draws the lab on this front end, which the flow drives from then on,
     // with the focus on the first field.
@@ -44,11 +47,14 @@ private:
     // The game's tally read again; whether it changed.
     bool ReadGame();
     void Draw();
+    // A press for the watched matches or the many classes; whether it was one.
+    bool PressNewerSection(std::string_view button);
 
     LabRunner& runner_;
     GameTallyReader game_;
     LabFacts facts_;
     LabFrontEnd* frontEnd_ = nullptr;
+    WatchFlow watch_;
 };
 
 } // namespace tarvelo::ui

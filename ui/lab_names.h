@@ -48,6 +48,19 @@ inline constexpr const char* kSaveRunRow = "linha_guardar_simulacao";
 inline constexpr const char* kSaveRunCsv = "guardar_simulacao";
 inline constexpr const char* kSavePlotSvg = "guardar_svg";
 inline constexpr const char* kSavePlotPng = "guardar_png";
+// A few of the run's matches, watched throw by throw.
+inline constexpr const char* kWatchHeading = "titulo_ver_partidas";
+inline constexpr const char* kWatchRow = "linha_ver_partidas";
+inline constexpr const char* kWatchPlay = "ver_jogar";
+inline constexpr const char* kWatchThrow = "ver_um_lancamento";
+inline constexpr const char* kWatchMatch = "ver_uma_partida";
+inline constexpr const char* kWatchSlower = "ver_mais_devagar";
+inline constexpr const char* kWatchFaster = "ver_mais_depressa";
+inline constexpr const char* kWatchRestart = "ver_recomecar";
+inline constexpr const char* kWatchBoard = "ver_tabuleiro";
+inline constexpr const char* kWatchLines = "frases_ver_partidas";
+inline constexpr const char* kWatchPlot = "grafico_ver_partidas";
+inline constexpr const char* kWatchShares = "frequencia_ver_partidas";
 // The class's own matches, and the game's beside them.
 inline constexpr const char* kClassHeading = "titulo_turma";
 inline constexpr const char* kGameLine = "partidas_jogo";
@@ -58,5 +71,15 @@ inline constexpr const char* kClassWins = "vitorias_turma";
 inline constexpr const char* kClassThrows = "lancamentos_turma";
 inline constexpr const char* kClassLines = "veredicto_turma";
 inline constexpr const char* kClassThrowsLines = "media_turma";
+// Many classes of the class's size.
+inline constexpr const char* kClassesHeading = "titulo_turmas";
+inline constexpr const char* kClassesRow = "linha_turmas";
+inline constexpr const char* kClassesCount = "turmas";
+inline constexpr const char* kClassesMatches = "partidas_cada_turma";
+inline constexpr const char* kClassesAsOurs = "turmas_como_nos";
+inline constexpr const char* kClassesRun = "simular_turmas";
+inline constexpr const char* kClassesLines = "frases_turmas";
+inline constexpr const char* kClassesPlot = "grafico_turmas";
+inline constexpr const char* kClassesBars = "histograma_turmas";
 
 } // namespace tarvelo::ui::lab_window

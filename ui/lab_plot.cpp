@@ -3,6 +3,7 @@
 #include "core/results.h"
 #include "lab/confidence_interval.h"
 #include "ui/percent_text.h"
+#include "ui/svg_text.h"
 
 #include <algorithm>
 #include <array>
@@ -14,16 +15,7 @@
 namespace tarvelo::ui {
 namespace {
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
-struct Area {
-    double left, top, right, bottom;
-    [[nodiscard]] double Width() const { return right - left; }
-    [[nodiscard]] double Height() const { return bottom - top; }
-};
+using namespace svg;
 
 // The two panels of running shares, one above the other, and the histogram
 // to their right; the legend along the bottom.
@@ -38,100 +30,6 @@ constexpr const char* kBand = "#ff9090";
 constexpr const char* kFair = "#404040";
 constexpr const char* kGrid = "#dddddd";
 constexpr const char* kBars = "#8fa8ea";
-// One family: Qt SVG reads no list of fallbacks. The game's free look-alike
-// lettering, which the package depends on and the page embeds.
-constexpr const char* kFont = "Comic Neue";
-
-// Coordinates in tenths of a pixel, written with integers: the C library's
-// printf would follow the user's decimal comma, and SVG needs a point.
-std::string Number(double value)
-{
-    const long long tenths = std::llround(value * 10);
-    const long long whole = std::llabs(tenths) / 10;
-    std::string text = (tenths < 0 ? "-" : "") + std::to_string(whole);
-    if (const long long tenth = std::llabs(tenths) % 10; tenth != 0)
-        text += "." + std::to_string(tenth);
-    return text;
-}
-
-std::string Escaped(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
-enum class Anchor { Start, Middle, End };
-
-class Svg {
-public:
-    void Line(Point from, Point to, const char* colour, double width, const char* dashes = nullptr)
-    {
-        text_ += "<line x1=\"" + Number(from.x) + "\" y1=\"" + Number(from.y) + "\" x2=\"" + Number(to.x) +
-                 "\" y2=\"" + Number(to.y) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(width) + "\"";
-        if (dashes)
-            text_ += std::string(" stroke-dasharray=\"") + dashes + "\"";
-        text_ += "/>\n";
-    }
-
-    void Polyline(const std::vector<Point>& points, const char* colour, double width)
-    {
-        text_ += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + Number(width) +
-                 "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"" + PointList(points) + "\"/>\n";
-    }
-
-    void Polygon(const std::vector<Point>& points, const char* colour, double opacity)
-    {
-        text_ += "<polygon stroke=\"none\" fill=\"" + std::string(colour) + "\" fill-opacity=\"" + Number(opacity) +
-                 "\" points=\"" + PointList(points) + "\"/>\n";
-    }
-
-    void Rect(Point corner, double width, double height, const char* fill, const char* stroke = nullptr)
-    {
-        text_ += "<rect x=\"" + Number(corner.x) + "\" y=\"" + Number(corner.y) + "\" width=\"" + Number(width) +
-                 "\" height=\"" + Number(height) + "\" fill=\"" + fill + "\"";
-        if (stroke)
-            text_ += std::string(" stroke=\"") + stroke + "\"";
-        text_ += "/>\n";
-    }
-
-    void Circle(Point centre, double radius, const char* colour)
-    {
-        text_ += "<circle cx=\"" + Number(centre.x) + "\" cy=\"" + Number(centre.y) + "\" r=\"" + Number(radius) +
-                 "\" fill=\"" + colour + "\"/>\n";
-    }
-
-    // y is the text's baseline.
-    void Text(Point at, std::string_view text, int size, Anchor anchor = Anchor::Start, bool bold = false)
-    {
-        static constexpr std::array<const char*, 3> kAnchors{"start", "middle", "end"};
-        text_ += "<text x=\"" + Number(at.x) + "\" y=\"" + Number(at.y) + "\" font-size=\"" + std::to_string(size) +
-                 "\" text-anchor=\"" + kAnchors[static_cast<std::size_t>(anchor)] + "\"" +
-                 (bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(text) + "</text>\n";
-    }
-
-    void Raw(std::string_view text) { text_ += text; }
-    [[nodiscard]] const std::string& Written() const { return text_; }
-
-private:
-    static std::string PointList(const std::vector<Point>& points)
-    {
-        std::string list;
-        for (const Point& point : points)
-            list += (list.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
-        return list;
-    }
-
-    std::string text_;
-};
 
 // Powers of ten as a class says them.
 std::string PowerOfTen(int exponent)
@@ -361,12 +259,7 @@ std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std
                     static_cast<std::uint64_t>(odds.player1Wins.denominator), decimalSeparator);
     const std::string title = "O jogo é justo? Vitórias do 1º jogador em " + MatchesText(tally.matches);
 
-    Svg svg;
-    const std::string width = std::to_string(kLabPlotWidth);
-    const std::string height = std::to_string(kLabPlotHeight);
-    svg.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"" + width +
-            "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"" + kFont +
-            "\">\n<title>" + Escaped(title) + "</title>\n");
+    Svg svg(kLabPlotWidth, kLabPlotHeight, title);
     svg.Rect({0, 0}, kLabPlotWidth, kLabPlotHeight, "white");
     svg.Text({kLabPlotWidth / 2.0, 42}, title, 26, Anchor::Middle, true);
     svg.Text({kLabPlotWidth / 2.0, 74},
@@ -381,8 +274,7 @@ std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std
              Anchor::Middle, true);
     DrawHistogram(svg, odds, tally);
     DrawLegend(svg, exactText);
-    svg.Raw("</svg>\n");
-    return svg.Written();
+    return svg.Finished();
 }
 
 } // namespace tarvelo::ui

@@ -2,11 +2,13 @@
 
 #include "core/results.h"
 #include "ui/chips_text.h"
+#include "ui/classes_view.h"
 #include "ui/lab_names.h"
 #include "ui/count_reading.h"
 #include "ui/lab_plot.h"
 #include "ui/name_in_sentence.h"
 #include "ui/percent_text.h"
+#include "ui/watch_view.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -478,9 +480,11 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     AddThrowsDistribution(view, facts.odds, facts.simulation ? &*facts.simulation : nullptr, decimalSeparator);
     Add(view, names::kSaveOddsRow,
         LabControls{{}, {Button(names::kSaveOdds, "Guardar as probabilidades (CSV)", facts.savesFiles)}});
+    AddWatchedMatches(view, facts.watch, facts.fields.seed, facts.odds, decimalSeparator);
     AddSimulationControls(view, facts);
     AddSimulation(view, facts, decimalSeparator);
     AddGameAndClass(view, facts, decimalSeparator);
+    AddManyClasses(view, facts, decimalSeparator);
     return view;
 }
 

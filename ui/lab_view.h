@@ -7,7 +7,9 @@
 #include "core/session.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
+#include "ui/classes_state.h"
 #include "ui/count_reading.h"
+#include "ui/watch_state.h"
 
 #include <array>
 #include <cstdint>
@@ -182,6 +184,8 @@ struct LabFacts {
     LabRunState run{};
     // The front end can hand the user a file (the page, by a download).
     bool savesFiles = false;
+    WatchState watch{};
+    ClassesState classes{};
 };
 
 // The longest run the lab offers, on any front end: a thousand million

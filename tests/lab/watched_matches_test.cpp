@@ -33,7 +33,7 @@ TEST(WatchedMatches, AreTheFirstMatchesOfTheSimulationWithTheSameSeed)
             ThrowResult thrown;
             do {
                 thrown = watched.Throw();
-                ASSERT_EQ(watched.Board().throws, thrown.throws);
+                ASSERT_EQ(watched.Board().match.throws, thrown.throws);
                 ++throws;
             } while (!thrown.matchOver);
             // The run cut after this match: the same wins and throws.
@@ -68,17 +68,17 @@ TEST(WatchedMatches, AThrowAfterAMatchEndedStartsTheNextOnAFullPile)
     EXPECT_FALSE(watched.LastThrow().has_value());
     watched.PlayMatch();
     ASSERT_TRUE(watched.LastThrow()->matchOver);
-    EXPECT_EQ(watched.Board().phase, Phase::Finished);
+    EXPECT_EQ(watched.Board().match.phase, Phase::Finished);
 
     const ThrowResult first = watched.Throw();
     EXPECT_EQ(first.throws, 1);
     EXPECT_FALSE(first.matchOver);
-    EXPECT_EQ(watched.Board().player1Chips + watched.Board().player2Chips + watched.Board().chipsLeft, kPileChips);
+    EXPECT_EQ(watched.Board().match.player1Chips + watched.Board().match.player2Chips + watched.Board().match.chipsLeft, kPileChips);
     EXPECT_EQ(watched.RunningWins().size(), 1u);
     // A match under way is played to its end, not past it.
     watched.PlayMatch();
     EXPECT_EQ(watched.RunningWins().size(), 2u);
-    EXPECT_EQ(watched.Board().phase, Phase::Finished);
+    EXPECT_EQ(watched.Board().match.phase, Phase::Finished);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "lab/simulation.h"
 #include "ui/lab_names.h"
+#include "tests/support/lab_fakes.h"
 #include "tests/support/lab_sections.h"
 
 #include <gtest/gtest.h>
@@ -20,52 +21,9 @@ namespace names = lab_window;
 using testing::ControlOf;
 using testing::LinesOf;
 using testing::SectionOf;
-
-class RecordingLab final : public LabFrontEnd {
-public:
-    explicit RecordingLab(bool savesFiles = false) : savesFiles_(savesFiles) {}
-
-    void Draw(const LabView& view) override
-    {
-        drawn = view;
-        ++drawings;
-    }
-    void ShowProgress(std::uint64_t done, std::uint64_t matches) override { progress = {done, matches}; }
-    void Focus(std::string_view name, LabSight sight) override
-    {
-        focused = name;
-        this->sight = sight;
-    }
-    void Announce(const std::string& sentence) override { said.push_back(sentence); }
-    void Save(const LabFile& file) override { saved.push_back(file); }
-    bool SavesFiles() const override { return savesFiles_; }
-    std::string DecimalSeparator() const override { return ","; }
-
-    LabView drawn;
-    int drawings = 0;
-    std::pair<std::uint64_t, std::uint64_t> progress;
-    std::string focused;
-    LabSight sight = LabSight::Kept;
-    std::vector<std::string> said;
-    std::vector<LabFile> saved;
-
-private:
-    bool savesFiles_;
-};
-
-class HeldRunner final : public LabRunner {
-public:
-    void Start(const LabRun& run, LabRunReports& reports) override
-    {
-        started.push_back(run);
-        this->reports = &reports;
-    }
-    void Cancel() override { ++cancels; }
-
-    std::vector<LabRun> started;
-    LabRunReports* reports = nullptr;
-    int cancels = 0;
-};
+using testing::HeldRunner;
+using testing::HeldTicker;
+using testing::RecordingLab;
 
 SimulationRun Simulated(const LabRun& run)
 {
@@ -84,7 +42,8 @@ protected:
     std::vector<std::string> Found() { return LinesOf(lab.drawn, names::kRunFound); }
 
     HeldRunner runner;
-    LabFlow flow{runner};
+    HeldTicker ticker;
+    LabFlow flow{runner, ticker};
     RecordingLab lab;
 };
 
@@ -265,7 +224,8 @@ TEST(LabFlow, TheGamesTallyIsReadWhenTheLabIsLookedAtAgainAndTakenOnRequest)
 {
     GameTally game{{0, 0}, "Ana"};
     HeldRunner runner;
-    LabFlow flow(runner, [&] { return game; });
+    HeldTicker ticker;
+    LabFlow flow(runner, ticker, [&] { return game; });
     RecordingLab lab;
     flow.ShowOn(lab);
     EXPECT_EQ(SectionOf<LabControls>(lab.drawn, names::kGameLine).sentence,
@@ -298,7 +258,8 @@ TEST(LabFlow, TheGamesTallyIsReadWhenTheLabIsLookedAtAgainAndTakenOnRequest)
 TEST(LabFlow, AFrontEndThatSavesFilesIsHandedTheOddsTheRunAndItsPlot)
 {
     HeldRunner runner;
-    LabFlow flow(runner);
+    HeldTicker ticker;
+    LabFlow flow(runner, ticker);
     RecordingLab lab(true);
     flow.ShowOn(lab);
     EXPECT_TRUE(ControlOf(lab.drawn, names::kSaveOdds).shown);

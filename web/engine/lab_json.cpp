@@ -1,5 +1,7 @@
 #include "web/engine/lab_json.h"
 
+#include "ui/svg_text.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -16,15 +18,6 @@ void Strings(ui::JsonWriter& json, std::string_view key, const std::vector<std::
     for (const std::string& text : texts)
         json.String(text);
     json.EndArray();
-}
-
-std::string Rgb(std::uint32_t rgb)
-{
-    constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4)
-        text += kHex[(rgb >> shift) & 0xF];
-    return text;
 }
 
 const char* KindOf(ui::LabControlKind kind)
@@ -63,8 +56,8 @@ void WriteContent(ui::JsonWriter& json, const ui::LabSectionContent& content)
             json.EndArray().Key("colours").BeginArray();
             for (const ui::CellColours& cell : part.colours)
                 json.BeginObject()
-                    .Field("background", Rgb(cell.background))
-                    .Field("foreground", Rgb(cell.foreground))
+                    .Field("background", ui::svg::ColourText(cell.background))
+                    .Field("foreground", ui::svg::ColourText(cell.foreground))
                     .EndObject();
             json.EndArray();
         } else if constexpr (std::is_same_v<Content, ui::LabPlot>) {

@@ -1,0 +1,56 @@
+// Pictures written as SVG text, so that every front end shows the same
+// drawing: the desktop through Qt SVG, the page in its document, the
+// command line into a file. SVG Tiny 1.2, which Qt SVG draws, in the
+// game's lettering; numbers always with a point, whatever the user's
+// settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo::ui::svg {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Area {
+    double left, top, right, bottom;
+    [[nodiscard]] double Width() const { return right - left; }
+    [[nodiscard]] double Height() const { return bottom - top; }
+};
+
+enum class Anchor { Start, Middle, End };
+
+// A coordinate in tenths of a pixel, written with integers: the C library's
+// printf would follow the user's decimal comma, and SVG needs a point.
+[[nodiscard]] std::string Number(double value);
+[[nodiscard]] std::string Escaped(std::string_view text);
+// "#RRGGBB", as SVG and the page's style both take a colour.
+[[nodiscard]] std::string ColourText(std::uint32_t rgb);
+
+class Svg {
+public:
+    // A picture of this size in pixels, with the title a reader is told.
+    Svg(int width, int height, std::string_view title);
+
+    void Line(Point from, Point to, const char* colour, double width, const char* dashes = nullptr);
+    void Polyline(const std::vector<Point>& points, const char* colour, double width);
+    void Polygon(const std::vector<Point>& points, const char* colour, double opacity);
+    void Rect(Point corner, double width, double height, const char* fill, const char* stroke = nullptr);
+    void Circle(Point centre, double radius, const char* colour, const char* stroke = nullptr);
+    // y is the text's baseline; black unless a colour is given.
+    void Text(Point at, std::string_view text, int size, Anchor anchor = Anchor::Start, bool bold = false,
+              const char* colour = nullptr);
+
+    // The whole picture; nothing more is drawn after it.
+    [[nodiscard]] std::string Finished();
+
+private:
+    std::string text_;
+};
+
+} // namespace tarvelo::ui::svg

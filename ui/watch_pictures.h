@@ -1,0 +1,27 @@
+// The pictures of the lab's watched matches, as SVG text: the board of the
+// match being thrown (the pile, both grids, the dice and their difference,
+// in the game's colours) and the first player's share of wins after each
+// match beside the exact chance and 50 %.
+#pragma once
+
+#include "lab/watched_matches.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo::ui {
+
+inline constexpr int kWatchBoardWidth = 920;
+inline constexpr int kWatchBoardHeight = 230;
+inline constexpr int kWatchPlotWidth = 920;
+inline constexpr int kWatchPlotHeight = 360;
+
+[[nodiscard]] std::string WatchBoardSvg(const lab::WatchedMatches& matches);
+
+// runningWins: the first player's wins after each match, at least one.
+[[nodiscard]] std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double exact,
+                                         std::string_view decimalSeparator);
+
+} // namespace tarvelo::ui
