@@ -99,8 +99,10 @@ std::string WatchBoardSvg(const lab::WatchedMatches& matches)
     }
 
     const bool reserveThere = board.pileChipPresent[kReservePosition];
-    svg.Text({kPileLeft, kGridsTop - 14}, Filled(texts::kBoardPile, {{"fichas", PileText(board.chipsLeft, reserveThere)}}),
-             15, Anchor::Start, true, kWriting);
+    // Beneath the pile, where its long count has room.
+    svg.Text({kWatchBoardWidth - 15, kGridsTop + 4 * kChipPitch + 24},
+             Filled(texts::kBoardPile, {{"fichas", PileText(board.chipsLeft, reserveThere)}}), 16, Anchor::End, true,
+             kWriting);
     for (int position = 0; position < kPilePositions; ++position) {
         if (board.pileChipPresent[static_cast<std::size_t>(position)]) {
             const ChipColour colour = position == kReservePosition ? ChipColour::Red : ChipColour::Blue;

@@ -17,6 +17,7 @@
 
 #include <emscripten.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ EM_JS(void, lab_save, (const char* name, const char* type, const char* text, dou
 });
 EM_JS(void, lab_start, (double matches, double seed), { Module.page.labStart(matches, seed); });
 EM_JS(void, lab_cancel, (), { Module.page.labCancel(); });
+// The clock of the watched matches: a tick each `every` milliseconds, or
+// each frame the browser draws for 0, until stopped.
+EM_JS(void, lab_tick_every, (double every), { Module.page.labTickEvery(every); });
+EM_JS(void, lab_tick_stop, (), { Module.page.labTickStop(); });
 // In the worker: the matches played so far, to whoever started the run.
 EM_JS(void, lab_progress, (double done), {
     if (Module.page.labProgress)
@@ -58,7 +63,7 @@ lab::SimulationRequest RunRequest(double matches, double seed)
 
 // The page's panel as the lab's flow drives it. A screen reader hears the
 // status line by itself: the page marks it as one.
-class WebLab final : public ui::LabFrontEnd, public ui::LabRunner {
+class WebLab final : public ui::LabFrontEnd, public ui::LabRunner, public ui::LabTicker {
 public:
     void Draw(const ui::LabView& view) override { lab_draw(web::LabViewJson(view).c_str()); }
     void ShowProgress(std::uint64_t done, std::uint64_t matches) override
@@ -87,10 +92,19 @@ public:
     void Cancel() override { lab_cancel(); }
     [[nodiscard]] ui::LabRunReports& Reports() const { return *reports_; }
 
+    void Start(std::chrono::milliseconds every, ui::LabTicks& ticks) override
+    {
+        ticks_ = &ticks;
+        lab_tick_every(static_cast<double>(every.count()));
+    }
+    void Stop() override { lab_tick_stop(); }
+    [[nodiscard]] ui::LabTicks& Ticks() const { return *ticks_; }
+
     std::string separator = ".";
 
 private:
     ui::LabRunReports* reports_ = nullptr;
+    ui::LabTicks* ticks_ = nullptr;
 };
 
 WebLab& Lab()
@@ -106,7 +120,7 @@ ui::LabFlow* madeFlow = nullptr;
 
 ui::LabFlow& Flow()
 {
-    static ui::LabFlow flow(Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); });
+    static ui::LabFlow flow(Lab(), Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); });
     madeFlow = &flow;
     return flow;
 }
@@ -153,6 +167,12 @@ EMSCRIPTEN_KEEPALIVE void tarvelo_lab_link(const char* matches, const char* seed
         Flow().OnEdit(names::kSeed, seed);
     if (runNow)
         Flow().OnPress(names::kRun);
+}
+
+// A tick of the watched matches' clock.
+EMSCRIPTEN_KEEPALIVE void tarvelo_lab_tick()
+{
+    Lab().Ticks().OnTick();
 }
 
 EMSCRIPTEN_KEEPALIVE void tarvelo_lab_run_progress(double done)

@@ -47,6 +47,8 @@ export function engineCalls(engine) {
     labEnter: entry('tarvelo_lab_enter', null, { field: 'string' }),
     /** @type {(args: { matches: string, seed: string, runNow: number }) => void} a run the page's address asks for */
     labLink: entry('tarvelo_lab_link', null, { matches: 'string', seed: 'string', runNow: 'number' }),
+    /** @type {() => void} a tick of the watched matches' clock */
+    labTick: entry('tarvelo_lab_tick', null),
     /** @type {(args: { done: number }) => void} */
     labRunProgress: entry('tarvelo_lab_run_progress', null, { done: 'number' }),
     /** @type {(args: { numbers: string }) => void} the run as the worker's engine wrote it, '' when it failed */

@@ -43,6 +43,8 @@ const labPage = {
     });
   },
   labCancel: () => cancelRun?.(),
+  labTickEvery: (every) => startTicks(every),
+  labTickStop: () => stopTicks(),
 };
 
 // The page's one engine, which the lab's flow runs in beside the game's
@@ -83,6 +85,33 @@ function runSimulation({ matches, seed }, { progressed, ended }) {
   const run = simulate({ matches, seed, progress: progressed });
   run.result.then((numbers) => ended(numbers ?? ''), () => ended(''));
   return run.cancel;
+}
+
+// --- The watched matches' clock ----------------------------------------------
+
+// The one tick waiting, if any: a timer's, or a frame's for a pace of 0 (a
+// throw each time the browser draws). A tick asks for the next only once
+// the engine has played and drawn it, so ticks never pile up behind a slow
+// drawing.
+let stopTicks = () => {};
+function startTicks(every) {
+  stopTicks();
+  let going = true;
+  let waiting = 0;
+  const wait = () => {
+    waiting = every === 0 ? requestAnimationFrame(tick) : setTimeout(tick, every);
+  };
+  const tick = () => {
+    if (!going) return;
+    engine.labTick();
+    if (going) wait();
+  };
+  stopTicks = () => {
+    going = false;
+    if (every === 0) cancelAnimationFrame(waiting);
+    else clearTimeout(waiting);
+  };
+  wait();
 }
 
 // --- Drawing ----------------------------------------------------------------

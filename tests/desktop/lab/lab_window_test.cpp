@@ -1,6 +1,7 @@
 // The lab's window: the lab's view in tables, a simulation run by keyboard
 // alone off the window's thread with the same numbers as the lab's own,
-// a cancel that leaves nothing half done, and the class's tally typed in.
+// a cancel that leaves nothing half done, the class's tally typed in, and
+// the watched matches and many classes drawn.
 #include "desktop/desktop_lab.h"
 
 #include "lab/match_odds.h"
@@ -232,6 +233,63 @@ TEST_F(LabWindowTest, FieldsKeepWhatIsTypedAndTheRefusalSaysWhy)
                     .text()
                     .startsWith(QStringLiteral("Em «Vitórias do 1º jogador» escreva de 0 a 10.")))
         << Find<QLabel>(window, names::kClassLines).text().toStdString();
+}
+
+// The watched matches on the window: a throw drawn on the board and said,
+// then the matches playing by themselves on the window's timer, each
+// throw waited for as the board's sentences show it.
+TEST_F(LabWindowTest, WatchedMatchesAreThrownAndPlayedOnTheWindow)
+{
+    Find<QLineEdit>(window, names::kSeed).setText(QStringLiteral("2026"));
+    auto& board = Find<QSvgWidget>(window, names::kWatchBoard);
+    EXPECT_TRUE(board.isVisibleTo(&window));
+    EXPECT_TRUE(board.renderer()->isValid());
+    EXPECT_EQ(board.accessibleName(), QStringLiteral("Tabuleiro das partidas simuladas"));
+    auto& lines = Find<QLabel>(window, names::kWatchLines);
+
+    QTest::mouseClick(&Find<QPushButton>(window, names::kWatchThrow), Qt::LeftButton);
+    EXPECT_TRUE(lines.text().startsWith(QStringLiteral("Partida 1, lançamento 1.\nDados "))) << lines.text().toStdString();
+    // The board's picture is its own size, not the big plot's.
+    EXPECT_EQ(board.heightForWidth(920), 230);
+
+    for (int step = 0; step < 3; ++step)
+        QTest::mouseClick(&Find<QPushButton>(window, names::kWatchFaster), Qt::LeftButton);
+    auto& play = Find<QPushButton>(window, names::kWatchPlay);
+    QTest::mouseClick(&play, Qt::LeftButton);
+    EXPECT_EQ(play.text(), QStringLiteral("Pausa"));
+    // Until the first match has ended: its row in the table.
+    const auto& sharesTable = Find<QTableWidget>(window, names::kWatchShares);
+    QTRY_VERIFY_WITH_TIMEOUT(sharesTable.rowCount() > 0, 60'000);
+    QTest::mouseClick(&play, Qt::LeftButton);
+    EXPECT_EQ(play.text(), QStringLiteral("Jogar"));
+
+    // The first match, as the simulation of one match with the seed has it.
+    const auto run = lab::Simulate({.matches = 1, .seed = 2026, .threads = 1, .checkpoints = {1}, .cancel = nullptr,
+                                    .progress = {}});
+    const ui::LabTable shares = Read(sharesTable);
+    ASSERT_FALSE(shares.rows.empty());
+    EXPECT_EQ(shares.rows[0][2], std::to_string(run->points[0].player1Wins));
+    EXPECT_TRUE(Find<QSvgWidget>(window, names::kWatchPlot).isVisibleTo(&window));
+}
+
+TEST_F(LabWindowTest, ManyClassesAreDrawnAsAHistogramAndATable)
+{
+    Find<QLineEdit>(window, names::kSeed).setText(QStringLiteral("2026"));
+    EXPECT_FALSE(Find<QSvgWidget>(window, names::kClassesPlot).isVisibleTo(&window));
+    TypeInto(Find<QLineEdit>(window, names::kClassesCount), QStringLiteral("150"));
+    QTest::mouseClick(&Find<QPushButton>(window, names::kClassesRun), Qt::LeftButton);
+    const auto& lines = Find<QLabel>(window, names::kClassesLines);
+    EXPECT_TRUE(lines.text().startsWith(QStringLiteral("150 turmas de 30 partidas cada uma (semente 2026): ")))
+        << lines.text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), &lines);
+    const auto& plot = Find<QSvgWidget>(window, names::kClassesPlot);
+    EXPECT_TRUE(plot.isVisibleTo(&window));
+    EXPECT_TRUE(plot.renderer()->isValid());
+    const ui::LabTable bars = Read(Find<QTableWidget>(window, names::kClassesBars));
+    std::uint64_t classes = 0;
+    for (const auto& row : bars.rows)
+        classes += std::stoull(row[2]);
+    EXPECT_EQ(classes, 150u);
 }
 
 } // namespace
