@@ -248,7 +248,7 @@ async function timeLab(browser) {
   for (let i = 0; i < LAB_LOADS; ++i)
     opened.push(await timeToPaint(browser, `${pageUrl}#laboratorio`, '#lab:not([hidden]) table'));
   const run = await inTurn(() => timeToPaint(browser,
-    `${pageUrl}#laboratorio?partidas=${LAB_MATCHES}&semente=${LAB_SEED}`, '#lab .lab-plot svg'), () => timeDesktopRun());
+    `${pageUrl}#laboratorio?partidas=${LAB_MATCHES}&semente=${LAB_SEED}`, '#lab [data-name=grafico] svg'), () => timeDesktopRun());
   return { opened: median(opened), run, oneWorker: await timeOneWorker(browser) };
 }
 

@@ -179,7 +179,7 @@ for (const screen of SCREENS) {
     });
     const { page, context } = game;
     const panel = page.locator('#lab');
-    await panel.locator('.lab-plot svg').waitFor();
+    await panel.locator('[data-name=grafico] svg').waitFor();
     const fit = await panel.evaluate((lab) => {
       const body = lab.querySelector('.lab-body');
       const targets = [...lab.querySelectorAll('button, input')].filter((target) => target.offsetParent)

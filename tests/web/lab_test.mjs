@@ -201,7 +201,7 @@ describe('the lab\'s panel', () => {
     });
     const { page } = game;
     const panel = lab(page);
-    await panel.locator('.lab-plot svg').waitFor();
+    await panel.locator('[data-name=grafico] svg').waitFor();
     const drag = async (handle, by) => {
       const box = await handle.boundingBox();
       await page.mouse.move(box.x + 8, box.y + box.height / 2);
@@ -228,7 +228,7 @@ describe('the lab\'s panel', () => {
     assert.deepEqual(await panel.boundingBox(), { x: 0, y: 0, width: 1280, height: 720 });
     assert.equal(await large.getAttribute('aria-pressed'), 'true');
     // The plot is seen whole below the title bar.
-    const plot = await panel.locator('.lab-plot svg').boundingBox();
+    const plot = await panel.locator('[data-name=grafico] svg').boundingBox();
     const bar = await panel.locator('.title-bar').boundingBox();
     assert.ok(plot.height <= 720 - bar.height && plot.width > 1000, JSON.stringify(plot));
     await large.click();
@@ -261,7 +261,7 @@ describe('the lab\'s simulation', () => {
 
       const game = await openGame(browser, { fragment: `laboratorio?partidas=${matches}&semente=2026` });
       const { page } = game;
-      await lab(page).locator('.lab-plot svg').waitFor({ timeout: 120_000 });
+      await lab(page).locator('[data-name=grafico] svg').waitFor({ timeout: 120_000 });
       assert.equal(await status(page).textContent(), 'Simulação acabada.');
       const lines = await lab(page).locator('p').allTextContents();
       const wins = lines.map((line) => line.match(new RegExp(`^O 1º jogador ganhou (\\d+) de ${matches} partidas`)))
@@ -302,7 +302,7 @@ describe('the lab\'s simulation', () => {
     assert.equal(await frame.locator('input[data-field=partidas]').inputValue(), '1000');
     assert.equal(await frame.locator('#lab .lab-status[data-name=estado]').textContent(), '');
     await frame.locator('#lab button[data-action=simular]').click();
-    await frame.locator('#lab .lab-plot svg').waitFor();
+    await frame.locator('#lab [data-name=grafico] svg').waitFor();
     assert.equal(await frame.locator('#lab .lab-status[data-name=estado]').textContent(), 'Simulação acabada.');
     assert.equal(await frame.locator('#lab h2', { hasText: 'Simulação de 1000 partidas (semente 5)' }).count(), 1);
     await context.close();
@@ -316,7 +316,7 @@ describe('the lab\'s simulation', () => {
     assert.equal(await status(page).textContent(), '', 'leaving the field runs nothing');
     await labField(page, 'semente').fill('5');
     await labField(page, 'semente').press('Enter');
-    await lab(page).locator('.lab-plot svg').waitFor();
+    await lab(page).locator('[data-name=grafico] svg').waitFor();
     assert.equal(await status(page).textContent(), 'Simulação acabada.');
     await game.close();
   });
@@ -358,14 +358,14 @@ describe('the lab\'s simulation', () => {
     await action(page, 'cancelar').click();
     assert.equal(await status(page).textContent(), 'Simulação cancelada: nada mudou.');
     assert.equal(await action(page, 'simular').isDisabled(), false);
-    assert.equal(await lab(page).locator('.lab-plot').count(), 0);
+    assert.equal(await lab(page).locator('[data-name=grafico]').count(), 0);
     await game.close();
   });
 
   test('the run\'s numbers and its plot saved through a download', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000&semente=5' });
     const { page } = game;
-    await lab(page).locator('.lab-plot svg').waitFor();
+    await lab(page).locator('[data-name=grafico] svg').waitFor();
     const saved = async (caption) => {
       const [download] = await Promise.all([page.waitForEvent('download'),
         lab(page).getByRole('button', { name: caption }).click()]);
@@ -405,7 +405,7 @@ describe('the lab\'s simulation', () => {
     await labField(page, 'partidas').fill('1000');
     await labField(page, 'semente').fill('5');
     await labField(page, 'semente').press('Enter');
-    await lab(page).locator('.lab-plot svg').waitFor();
+    await lab(page).locator('[data-name=grafico] svg').waitFor();
     assert.equal(await status(page).textContent(), 'Simulação acabada.');
     assert.equal(await focusedMark(page), 'simulate');
     for (const [kept, name] of [[action(page, 'cancelar'), 'cancel'], [labField(page, 'semente'), 'seed'],
@@ -420,7 +420,7 @@ describe('the lab\'s simulation', () => {
     const [download] = await Promise.all([page.waitForEvent('download'),
       lab(page).getByRole('button', { name: 'Guardar o gráfico (SVG)' }).click()]);
     const saved = await readFile(await download.path(), 'utf8');
-    assert.equal(await lab(page).locator('.lab-plot').evaluate((plot, svg) => {
+    assert.equal(await lab(page).locator('[data-name=grafico]').evaluate((plot, svg) => {
       const fresh = document.createElement('div');
       fresh.innerHTML = svg;
       return fresh.firstElementChild.isEqualNode(plot.firstElementChild);
