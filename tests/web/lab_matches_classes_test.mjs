@@ -12,11 +12,20 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
-const lab = (page) => page.locator('#lab');
-const labField = (page, key) => lab(page).locator(`input[data-field=${key}]`);
-const action = (page, name) => lab(page).locator(`button[data-action=${name}]`);
-const section = (page, name) => lab(page).locator(`[data-name=${name}]`);
-const rowCells = (row) => row.locator('th, td').allTextContents();
+// Only the calls the Firefox driver's stand-in has (firefox.mjs), so that
+// the same test runs in both browsers.
+const action = (page, name) => page.locator(`#lab button[data-action=${name}]`);
+const section = (page, name) => page.locator(`#lab [data-name=${name}]`);
+const attribute = (locator, name) => locator.evaluate((element, key) => element.getAttribute(key), name);
+// One column of a table's body, cell by cell.
+const column = async (page, name, at) => (await page.locator(`#lab [data-name=${name}] tbody tr`)
+  .evaluateAll((rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)))).map((cells) => cells[at]);
+
+// A field typed in and left, as the lab reads it.
+async function typeInto(page, key, text) {
+  await page.fill(`#lab input[data-field=${key}]`, text);
+  await page.keyboard.press('Tab');
+}
 
 // Waits until the section's text starts with `start`.
 const textStarts = (page, name, start) => page.waitForFunction(([key, text]) => document
@@ -24,8 +33,7 @@ const textStarts = (page, name, start) => page.waitForFunction(([key, text]) => 
 
 async function openWithSeed(seed) {
   const game = await openGame(browser, { fragment: 'laboratorio' });
-  await labField(game.page, 'semente').fill(String(seed));
-  await labField(game.page, 'semente').press('Tab');
+  await typeInto(game.page, 'semente', String(seed));
   await textStarts(game.page, 'linha_ver_partidas', `As primeiras partidas que «Simular» joga com a semente ${seed},`);
   return game;
 }
@@ -47,31 +55,33 @@ describe('the lab\'s watched matches', () => {
     const game = await openWithSeed(2026);
     const { page } = game;
     const board = section(page, 'ver_tabuleiro');
-    assert.equal(await board.getAttribute('role'), 'img');
-    assert.equal(await board.getAttribute('aria-label'), 'Tabuleiro das partidas simuladas');
+    assert.equal(await attribute(board, 'role'), 'img');
+    assert.equal(await attribute(board, 'aria-label'), 'Tabuleiro das partidas simuladas');
+    const pile = () => board.evaluate((picture) => [...picture.querySelectorAll('text')]
+      .map((text) => text.textContent).find((text) => text.startsWith('Monte: ')));
     // Every chip is on the board, in the pile or in a grid: 30 blue and the red reserve.
     const chips = () => board.locator('circle[fill="#0000FF"], circle[fill="#FF0000"]').count();
     assert.equal(await chips(), 31);
-    assert.match(await board.locator('text', { hasText: 'Monte: ' }).textContent(), /^Monte: 30 fichas/);
+    assert.match(await pile(), /^Monte: 30 fichas/);
 
     await action(page, 'ver_um_lancamento').click();
     await textStarts(page, 'frases_ver_partidas', 'Partida 1, lançamento 1. Dados ');
-    assert.equal(await section(page, 'frases_ver_partidas').getAttribute('role'), 'status');
+    assert.equal(await attribute(section(page, 'frases_ver_partidas'), 'role'), 'status');
     // The chips the throw took moved from the pile into a grid.
     assert.equal(await chips(), 31);
-    assert.match(await board.locator('text', { hasText: 'Monte: ' }).textContent(), /^Monte: 2[89] fichas/);
+    assert.match(await pile(), /^Monte: 2[89] fichas/);
 
     for (let step = 0; step < 3; step += 1) await action(page, 'ver_mais_depressa').click();
     await textStarts(page, 'linha_ver_partidas', 'As primeiras partidas');
-    assert.equal(await action(page, 'ver_mais_depressa').isDisabled(), true);
+    assert.equal(await action(page, 'ver_mais_depressa').evaluate((button) => button.disabled), true);
     await action(page, 'ver_jogar').click();
     await page.waitForFunction(() => document.querySelector('#lab [data-action=ver_jogar]')?.textContent === 'Pausa');
     // Until the first match has ended: its row in the table.
-    await section(page, 'frequencia_ver_partidas').locator('tbody tr').first().waitFor();
+    await section(page, 'frequencia_ver_partidas').locator('tbody tr:first-child').waitFor();
     await action(page, 'ver_jogar').click();
     await page.waitForFunction(() => document.querySelector('#lab [data-action=ver_jogar]')?.textContent === 'Jogar');
     const thrown = await section(page, 'frases_ver_partidas').textContent();
-    assert.equal(await section(page, 'frases_ver_partidas').getAttribute('role'), 'status');
+    assert.equal(await attribute(section(page, 'frases_ver_partidas'), 'role'), 'status');
     assert.equal(await section(page, 'grafico_ver_partidas').locator('svg').count(), 1);
     // Paused: no throw more, however long one waits for the next frame.
     await page.evaluate(() => new Promise((frame) => { requestAnimationFrame(() => requestAnimationFrame(frame)); }));
@@ -87,9 +97,7 @@ describe('the lab\'s watched matches', () => {
       await action(page, 'ver_uma_partida').click();
       await textStarts(page, 'frases_ver_partidas', `A partida ${match} acabou`);
     }
-    const rows = await section(page, 'frequencia_ver_partidas').locator('tbody tr').all();
-    const wins = await Promise.all(rows.map(async (row) => (await rowCells(row))[2]));
-    assert.deepEqual(wins, desktopRunningWins(matches, 2026));
+    assert.deepEqual(await column(page, 'frequencia_ver_partidas', 2), desktopRunningWins(matches, 2026));
     await game.close();
   });
 });
@@ -99,17 +107,15 @@ describe('the lab\'s many classes', () => {
     const game = await openWithSeed(2026);
     const { page } = game;
     assert.equal(await section(page, 'grafico_turmas').count(), 0);
-    await labField(page, 'turmas').fill('150');
-    await labField(page, 'turmas').press('Tab');
+    await typeInto(page, 'turmas', '150');
     await textStarts(page, 'linha_turmas', 'E se 150 turmas jogassem tantas partidas como nós?');
     await action(page, 'simular_turmas').click();
     await textStarts(page, 'frases_turmas', '150 turmas de 30 partidas cada uma (semente 2026): ');
     assert.equal(await page.evaluate(() => /** @type {HTMLElement | null} */ (document.activeElement)?.dataset.name), 'frases_turmas');
-    assert.equal(await section(page, 'grafico_turmas').getAttribute('role'), 'img');
+    assert.equal(await attribute(section(page, 'grafico_turmas'), 'role'), 'img');
     assert.equal(await section(page, 'grafico_turmas').locator('svg').count(), 1);
-    const counts = await section(page, 'histograma_turmas').locator('tbody tr')
-      .evaluateAll((rows) => rows.map((row) => Number(row.cells[2].textContent)));
-    assert.equal(counts.reduce((sum, count) => sum + count, 0), 150);
+    const counts = await column(page, 'histograma_turmas', 2);
+    assert.equal(counts.reduce((sum, count) => sum + Number(count), 0), 150);
     await game.close();
   });
 });
