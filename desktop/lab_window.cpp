@@ -99,7 +99,10 @@ class PlotPicture final : public QSvgWidget {
 public:
     PlotPicture()
     {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // Its height is the one for its width: a fixed height would be the
+        // size hint's, drawn squeezed, with the rest of its place left empty.
+        // The lab's column ends in a stretch, which takes any height to spare.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
         setMaximumWidth(ui::kLabPlotWidth);
@@ -112,7 +115,12 @@ public:
         return own.isEmpty() ? QSize(ui::kLabPlotWidth, ui::kLabPlotHeight) : own;
     }
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override { return width * Own().height() / Own().width(); }
+    // A layout may offer more width than the picture takes: its height is
+    // that of the width it is drawn at, with no margin above or below.
+    [[nodiscard]] int heightForWidth(int width) const override
+    {
+        return std::min(width, maximumWidth()) * Own().height() / Own().width();
+    }
     [[nodiscard]] QSize sizeHint() const override
     {
         const int width = static_cast<int>(Own().width() * kPlotScale);

@@ -249,8 +249,11 @@ TEST_F(LabWindowTest, WatchedMatchesAreThrownAndPlayedOnTheWindow)
 
     QTest::mouseClick(&Find<QPushButton>(window, names::kWatchThrow), Qt::LeftButton);
     EXPECT_TRUE(lines.text().startsWith(QStringLiteral("Partida 1, lançamento 1.\nDados "))) << lines.text().toStdString();
-    // The board's picture is its own size, not the big plot's.
-    EXPECT_EQ(board.heightForWidth(920), 230);
+    // At the lab's smallest size the board is drawn whole, in its own
+    // proportions, not the big plot's, nor squeezed into a height of its own.
+    window.resize(1024, 600);
+    QTRY_COMPARE_WITH_TIMEOUT(board.width(), 920, 60'000);
+    EXPECT_EQ(board.height(), 230);
 
     for (int step = 0; step < 3; ++step)
         QTest::mouseClick(&Find<QPushButton>(window, names::kWatchFaster), Qt::LeftButton);
