@@ -23,6 +23,9 @@ public:
     // ticker: the clock of the watched matches; game: empty when the lab
     // runs without a game.
     LabFlow(LabRunner& runner, LabTicker& ticker, GameTallyReader game = {});
+    // Its watched matches hold on to its own facts.
+    LabFlow(const LabFlow&) = delete;
+    LabFlow& operator=(const LabFlow&) = delete;
 
     // Draws the lab on this front end, which the flow drives from then on,
     // with the focus on the first field.

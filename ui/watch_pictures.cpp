@@ -5,14 +5,12 @@
 #include "ui/board_layout.h"
 #include "ui/chips_text.h"
 #include "ui/filled_text.h"
-#include "ui/lab_view.h"
 #include "ui/percent_text.h"
 #include "ui/svg_text.h"
 #include "ui/watch_texts.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace tarvelo::ui {
 namespace {

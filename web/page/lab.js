@@ -1,11 +1,13 @@
 // The page's lab, "O jogo é justo?": a panel beside the game's windows that
 // draws the lab's view as the engine's lab flow computes it — the 36 pairs
-// of faces, the exact odds against 50 %, a simulation with its plot, and
-// the class's own tally, typed in or taken from the game being played on
-// the page — section by section in one loop, and reports what the user
+// of faces, the exact odds against 50 %, a few matches watched throw by
+// throw, a simulation with its plot, the class's own tally, typed in or
+// taken from the game being played on the page, and many classes of its
+// size — section by section in one loop, and reports what the user
 // does to the flow. The simulation runs on workers over the same engine
 // (simulation_workers.js), so the page answers meanwhile; a cancel ends
-// them. Each drawing is brought into the panel in place, so the focus and a
+// them; the watched matches tick on the browser's frames or a timer. Each
+// drawing is brought into the panel in place, so the focus and a
 // screen reader's place stay where they were.
 // #laboratorio in the address opens the lab, and
 // #laboratorio?partidas=N&semente=S runs that simulation at once (in a frame
