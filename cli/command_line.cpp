@@ -239,7 +239,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
     }
     if (parser.isSet(options.format)) {
         if (!analysis && !simulation && !fairRules)
-            return Refuse(QStringLiteral("--formato só serve com --analise, --simular ou --regras-justas"));
+            return Refuse(QStringLiteral("--formato só serve com --analise ou --simular"));
         const QString format = parser.value(options.format);
         if (format == QLatin1String("json"))
             line.format = ReportFormat::Json;
