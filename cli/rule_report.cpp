@@ -4,7 +4,6 @@
 #include "core/results.h"
 #include "lab/confidence_interval.h"
 #include "ui/json_writer.h"
-#include "ui/percent_text.h"
 #include "ui/rule_texts.h"
 
 namespace tarvelo::cli {
@@ -35,21 +34,6 @@ void RuleField(ui::JsonWriter& json, const GameRule& rule)
         .EndObject();
 }
 
-// Whether the rule is fair, in one sentence with the players' shares.
-std::string Verdict(const lab::BigFraction& player1, const lab::BigFraction& player2, const lab::BigFraction& draws,
-                    bool exactlyFair, std::string_view decimalSeparator)
-{
-    const auto percent = [&](const lab::BigFraction& fraction) {
-        return ui::PercentText(fraction.Value(), decimalSeparator);
-    };
-    if (exactlyFair)
-        return ui::Filled(ui::kExactlyFair, {{"percentagem", percent(player1)}});
-    if (draws.numerator.IsZero())
-        return ui::Filled(ui::kNotFair, {{"p1", percent(player1)}, {"p2", percent(player2)}});
-    return ui::Filled(ui::kNotFairWithDraws,
-                      {{"p1", percent(player1)}, {"p2", percent(player2)}, {"empates", percent(draws)}});
-}
-
 std::string Share(std::uint64_t count, std::uint64_t of, std::string_view decimalSeparator)
 {
     return FormatFrequency(static_cast<std::int64_t>(count), static_cast<std::int64_t>(of), decimalSeparator);
@@ -65,7 +49,7 @@ std::string RuleAnalysisText(const GameRule& rule, const lab::RuleOdds& odds, st
     text += ReportLine("Empate:", Exactly(odds.draws, decimalSeparator));
     text += ReportLine("Número esperado de lançamentos:", Exactly(odds.expectedThrows, decimalSeparator));
     text += ReportLine("Reserva entregue:", Exactly(odds.reserveHandedOut, decimalSeparator));
-    text += "\n" + Verdict(odds.player1Wins, odds.player2Wins, odds.draws, odds.ExactlyFair(), decimalSeparator) + "\n";
+    text += "\n" + ui::FairnessSentence(odds.player1Wins, odds.player2Wins, odds.draws, odds.ExactlyFair(), decimalSeparator) + "\n";
     text += "\nNúmero de lançamentos de uma partida:\n";
     for (const lab::RuleThrowsOdds& entry : odds.throwsDistribution)
         text += ReportLine("  " + std::to_string(entry.throws) + " lançamentos:",
@@ -156,7 +140,7 @@ std::string FairRulesText(const lab::RuleSearch& search, const std::vector<lab::
     for (const lab::RankedRule& entry : ranked) {
         const lab::BigFraction draws{};
         text += "- " + ui::RuleText(entry.rule) + "\n  " +
-                Verdict(entry.player1Wins, entry.player2Wins, draws, entry.exactlyFair, decimalSeparator) +
+                ui::FairnessSentence(entry.player1Wins, entry.player2Wins, draws, entry.exactlyFair, decimalSeparator) +
                 " (" + entry.player1Wins.Text() + ")\n";
     }
     return text;

@@ -49,6 +49,11 @@ void LabFlow::ShowOn(LabFrontEnd& frontEnd)
 
 void LabFlow::OnPress(std::string_view button)
 {
+    // The rules' section, with the seed of the lab's own run.
+    if (PressRuleButton(facts_.rules, button, facts_.fields.seed)) {
+        Draw();
+        return;
+    }
     const std::string separator = frontEnd_->DecimalSeparator();
     if (button == names::kRun)
         Run();
@@ -78,6 +83,10 @@ void LabFlow::OnPress(std::string_view button)
 
 void LabFlow::OnEdit(std::string_view control, std::string_view text)
 {
+    if (EditRuleField(facts_.rules, control, text)) {
+        Draw();
+        return;
+    }
     for (const FieldOf& field : kFields) {
         if (control != field.name || facts_.fields.*field.text == text)
             continue;

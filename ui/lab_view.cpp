@@ -7,6 +7,7 @@
 #include "ui/lab_plot.h"
 #include "ui/name_in_sentence.h"
 #include "ui/percent_text.h"
+#include "ui/rule_section.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -481,6 +482,7 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     AddSimulationControls(view, facts);
     AddSimulation(view, facts, decimalSeparator);
     AddGameAndClass(view, facts, decimalSeparator);
+    AddRuleSection(view, facts.rules, decimalSeparator);
     return view;
 }
 

@@ -8,6 +8,7 @@
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 #include "ui/count_reading.h"
+#include "ui/rule_choice.h"
 
 #include <array>
 #include <cstdint>
@@ -182,6 +183,8 @@ struct LabFacts {
     LabRunState run{};
     // The front end can hand the user a file (the page, by a download).
     bool savesFiles = false;
+    // The rule the section "E se mudássemos as regras?" looks at.
+    RuleChoice rules = GameRuleChoice();
 };
 
 // The longest run the lab offers, on any front end: a thousand million

@@ -1,5 +1,7 @@
 #include "ui/rule_texts.h"
 
+#include "ui/percent_text.h"
+
 #include <vector>
 
 namespace tarvelo::ui {
@@ -29,6 +31,17 @@ std::string Filled(std::string_view text, std::initializer_list<std::pair<std::s
         text.remove_prefix(close + 1);
     }
     return filled;
+}
+
+std::string FairnessSentence(const lab::BigFraction& player1, const lab::BigFraction& player2,
+                             const lab::BigFraction& draws, bool exactlyFair, std::string_view decimalSeparator)
+{
+    const auto percent = [&](const lab::BigFraction& fraction) { return PercentText(fraction.Value(), decimalSeparator); };
+    if (exactlyFair)
+        return Filled(kExactlyFair, {{"percentagem", percent(player1)}});
+    if (draws.numerator.IsZero())
+        return Filled(kNotFair, {{"p1", percent(player1)}, {"p2", percent(player2)}});
+    return Filled(kNotFairWithDraws, {{"p1", percent(player1)}, {"p2", percent(player2)}, {"empates", percent(draws)}});
 }
 
 std::string RuleText(const GameRule& rule)
