@@ -109,8 +109,13 @@ std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b)
 {
     if (a.limbs_.size() != b.limbs_.size())
         return a.limbs_.size() <=> b.limbs_.size();
-    return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin(),
-                                                  b.limbs_.rend());
+    // From the top limb down, by hand: the page's C++ library has no
+    // lexicographical_compare_three_way.
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+        if (a.limbs_[i] != b.limbs_[i])
+            return a.limbs_[i] <=> b.limbs_[i];
+    }
+    return std::strong_ordering::equal;
 }
 
 void BigNatural::Trim()
