@@ -58,6 +58,14 @@ struct GameRule {
 // The game's own rule, as the board plays it.
 inline constexpr GameRule kGameRule{};
 
+// The rule of the most states the lab offers: the largest pile, taken one
+// chip at a time, so that a match lasts the most throws.
+inline constexpr GameRule kLargestRule{.pileChips = kLargestRulePile,
+                                       .firstPlayerDifferences = kGameRule.firstPlayerDifferences,
+                                       .firstGain = 1,
+                                       .secondGain = 1,
+                                       .reserve = true};
+
 // Whether the lab and the command line can take this rule.
 [[nodiscard]] constexpr bool WithinOfferedRules(const GameRule& rule)
 {

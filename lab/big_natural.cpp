@@ -32,6 +32,25 @@ BigNatural& BigNatural::operator+=(const BigNatural& other)
     return *this;
 }
 
+BigNatural& BigNatural::AddProduct(const BigNatural& other, std::uint32_t factor)
+{
+    if (limbs_.size() < other.limbs_.size() + 1)
+        limbs_.resize(other.limbs_.size() + 1, 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const std::uint64_t product = i < other.limbs_.size() ? std::uint64_t{other.limbs_[i]} * factor : 0;
+        const std::uint64_t sum = std::uint64_t{limbs_[i]} + (product & 0xffffffffu) + carry;
+        limbs_[i] = static_cast<std::uint32_t>(sum);
+        carry = (sum >> kLimbBits) + (product >> kLimbBits);
+        if (carry == 0 && i >= other.limbs_.size())
+            break;
+    }
+    if (carry != 0)
+        limbs_.push_back(static_cast<std::uint32_t>(carry));
+    Trim();
+    return *this;
+}
+
 BigNatural& BigNatural::operator*=(std::uint32_t factor)
 {
     std::uint64_t carry = 0;

@@ -19,6 +19,9 @@ public:
 
     BigNatural& operator+=(const BigNatural& other);
     BigNatural& operator*=(std::uint32_t factor);
+    // Adds other × factor without a number in between: the odds' inner
+    // loop does little else.
+    BigNatural& AddProduct(const BigNatural& other, std::uint32_t factor);
     // Divides in place and gives the remainder; `divisor` must not be 0.
     std::uint32_t DivideBy(std::uint32_t divisor);
     // The remainder of a division, the number left as it is.

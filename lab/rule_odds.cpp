@@ -54,19 +54,20 @@ public:
     {
     }
 
-    void Add(const Ending& ending, const BigNatural& weight)
+    // An ending reached with the chance share × factor.
+    void Add(const Ending& ending, const BigNatural& share, std::uint32_t factor)
     {
         if (ending.player1Chips > ending.player2Chips)
-            player1_ += weight;
+            player1_.AddProduct(share, factor);
         else if (ending.player1Chips < ending.player2Chips)
-            player2_ += weight;
+            player2_.AddProduct(share, factor);
         else
-            draws_ += weight;
+            draws_.AddProduct(share, factor);
         if (ending.reserve)
-            reserve_ += weight;
+            reserve_.AddProduct(share, factor);
         if (ending.player1Chips > gridSlots_ || ending.player2Chips > gridSlots_)
-            overGrid_ += weight;
-        throws_[static_cast<std::size_t>(ending.throws)] += weight;
+            overGrid_.AddProduct(share, factor);
+        throws_[static_cast<std::size_t>(ending.throws)].AddProduct(share, factor);
     }
 
     [[nodiscard]] RuleOdds Odds() const
@@ -84,7 +85,7 @@ public:
         for (int throws = shortest_; throws < static_cast<int>(throws_.size()); ++throws) {
             const BigNatural& count = throws_[static_cast<std::size_t>(throws)];
             odds.throwsDistribution.push_back({throws, Over(count)});
-            throwsSum += count * static_cast<std::uint32_t>(throws);
+            throwsSum.AddProduct(count, static_cast<std::uint32_t>(throws));
         }
         odds.expectedThrows = Over(throwsSum);
         return odds;
@@ -160,7 +161,8 @@ RuleOdds AnalyseRule(const GameRule& rule, int gridSlots)
     for (int throws = 0; throws < longest; ++throws) {
         for (int firstThrows = 0; firstThrows <= throws; ++firstThrows) {
             const int secondThrows = throws - firstThrows;
-            BigNatural share = reach[firstThrows][secondThrows];
+            // Each state is left once, so its chance is divided in place.
+            BigNatural& share = reach[firstThrows][secondThrows];
             const int player1Chips = firstThrows * rule.firstGain;
             const int player2Chips = secondThrows * rule.secondGain;
             const int left = pile - player1Chips - player2Chips;
@@ -173,19 +175,19 @@ RuleOdds AnalyseRule(const GameRule& rule, int gridSlots)
 
             if (chance.firstWeight != 0) {
                 if (rule.firstGain < left)
-                    reach[firstThrows + 1][secondThrows] += share * chance.firstWeight;
+                    reach[firstThrows + 1][secondThrows].AddProduct(share, chance.firstWeight);
                 else
                     tally.Add({player1Chips + std::min(rule.firstGain, most), player2Chips, throws + 1,
                                rule.reserve && rule.firstGain > left},
-                              share * chance.firstWeight);
+                              share, chance.firstWeight);
             }
             if (chance.secondWeight != 0) {
                 if (rule.secondGain < left)
-                    reach[firstThrows][secondThrows + 1] += share * chance.secondWeight;
+                    reach[firstThrows][secondThrows + 1].AddProduct(share, chance.secondWeight);
                 else
                     tally.Add({player1Chips, player2Chips + std::min(rule.secondGain, most), throws + 1,
                                rule.reserve && rule.secondGain > left},
-                              share * chance.secondWeight);
+                              share, chance.secondWeight);
             }
         }
     }

@@ -244,6 +244,11 @@ TEST(BigNatural, WritesAndComparesNumbersPast64Bits)
     EXPECT_LT(less, power);
     EXPECT_EQ(less * 7 + BigNatural(power.Modulo(7)), power);
     EXPECT_DOUBLE_EQ(power.ToDouble(), 1e90);
+    BigNatural sum(UINT64_MAX);
+    sum.AddProduct(power, UINT32_MAX);
+    EXPECT_EQ(sum, BigNatural(UINT64_MAX) + power * UINT32_MAX);
+    BigNatural small(5);
+    EXPECT_EQ(small.AddProduct(BigNatural(UINT64_MAX), UINT32_MAX), BigNatural(5) + BigNatural(UINT64_MAX) * UINT32_MAX);
     EXPECT_EQ(BigNatural(0).ToString(), "0");
     EXPECT_EQ(BigNatural(UINT64_MAX).ToString(), "18446744073709551615");
 }
