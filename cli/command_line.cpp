@@ -248,9 +248,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         else
             return Refuse(QStringLiteral("--formato só aceita json ou csv, não %1").arg(Quoted(format)));
     }
-    // A plot and a spreadsheet are drawn for the game's own rule only.
-    if (line.ruleChanged && line.format == ReportFormat::Csv)
-        return Refuse(QStringLiteral("--formato csv ainda só serve com a regra do jogo"));
+    // The plot is drawn for the game's own rule only.
     if (line.ruleChanged && parser.isSet(options.plot))
         return Refuse(QStringLiteral("--grafico ainda só serve com a regra do jogo"));
     if (fairRules) {

@@ -18,6 +18,7 @@
 #include "ui/lab_csv.h"
 #include "ui/lab_plot.h"
 #include "ui/lab_view.h"
+#include "ui/rule_csv.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -82,8 +83,15 @@ bool SavePlot(PlotFile& file, const std::string& svg)
 int RunRuleAnalysis(const CommandLine& line)
 {
     const lab::RuleOdds odds = lab::AnalyseRule(line.rule);
-    return PrintOrFail(line.format == ReportFormat::Json ? RuleAnalysisJson(line.rule, odds)
-                                                          : RuleAnalysisText(line.rule, odds, UserDecimalSeparator()));
+    switch (line.format) {
+    case ReportFormat::Json:
+        return PrintOrFail(RuleAnalysisJson(line.rule, odds));
+    case ReportFormat::Csv:
+        return PrintOrFail(ui::RuleAnalysisCsv(line.rule, odds, UserDecimalSeparator()));
+    case ReportFormat::Text:
+        break;
+    }
+    return PrintOrFail(RuleAnalysisText(line.rule, odds, UserDecimalSeparator()));
 }
 
 int RunFairRules(const CommandLine& line)
@@ -116,10 +124,18 @@ int RunRuleSimulation(const CommandLine& line)
         Complain(QStringLiteral("simulação interrompida; nada foi escrito"));
         return InterruptedStatus(stoppedBy);
     }
+    const lab::RuleOdds odds = lab::AnalyseRule(line.rule);
     const RuleSimulationReport report{.rule = line.rule, .seed = seed, .tally = std::move(*tally),
-                                      .player1Exact = lab::AnalyseRule(line.rule).player1Wins};
-    return PrintOrFail(line.format == ReportFormat::Json ? RuleSimulationJson(report)
-                                                          : RuleSimulationText(report, UserDecimalSeparator()));
+                                      .player1Exact = odds.player1Wins};
+    switch (line.format) {
+    case ReportFormat::Json:
+        return PrintOrFail(RuleSimulationJson(report));
+    case ReportFormat::Csv:
+        return PrintOrFail(ui::RuleSimulationCsv(line.rule, odds, seed, report.tally, UserDecimalSeparator()));
+    case ReportFormat::Text:
+        break;
+    }
+    return PrintOrFail(RuleSimulationText(report, UserDecimalSeparator()));
 }
 
 int RunAnalysis(const CommandLine& line)

@@ -137,7 +137,6 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
     Refused{"--analise --ganhos 0,2", "não «0,2»"},
     Refused{"--analise --ganhos 1,2,3", "não «1,2,3»"},
     Refused{"--analise --fichas 3 --fichas 4", "--fichas foi dada mais de uma vez"},
-    Refused{"--analise --sem-reserva --formato csv", "--formato csv ainda só serve com a regra do jogo"},
     Refused{"--simular 5 --fichas 10 --grafico a.png", "--grafico ainda só serve com a regra do jogo"},
     Refused{"--regras-justas 10-60 --simular 5", "--regras-justas não se pede com --simular"},
     Refused{"--regras-justas 10-60 --analise", "--regras-justas não se pede com --analise"},
