@@ -104,13 +104,7 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
     text += ReportLine("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
     text += ReportLine("Reserva entregue:", Matches(tally.reserveHandedOut) + " (" +
                                           frequency(tally.reserveHandedOut) + ")");
-    text += "\nProbabilidade de o 1º jogador ganhar:\n";
-    text += ReportLine("  intervalo de confiança a 95%:", Rounded(interval.low, 6, decimalSeparator) + " a " +
-                                                       Rounded(interval.high, 6, decimalSeparator) + " (Wilson)");
-    const double exact = report.player1Exact.Value();
-    text += ReportLine("  valor exato:", Rounded(exact, 6, decimalSeparator) +
-                                       (interval.Contains(exact) ? ", dentro do intervalo" : ", fora do intervalo"));
-    return text;
+    return text + IntervalLines(interval, report.player1Exact.Value(), decimalSeparator);
 }
 
 std::string SimulationJson(const SimulationReport& report)
@@ -119,8 +113,6 @@ std::string SimulationJson(const SimulationReport& report)
     const auto share = [&](std::uint64_t count) {
         return static_cast<double>(count) / static_cast<double>(tally.matches);
     };
-    const lab::Interval interval = Player1Interval(report);
-    const double exact = report.player1Exact.Value();
     ui::JsonWriter json;
     json.BeginObject()
         .Field("matches", tally.matches)
@@ -131,9 +123,8 @@ std::string SimulationJson(const SimulationReport& report)
         .Field("player2_frequency", share(tally.player2Wins))
         .Field("mean_throws", MeanThrows(tally))
         .Field("reserve_handed_out", tally.reserveHandedOut);
-    json.Key("player1_interval").BeginArray().Number(interval.low).Number(interval.high).EndArray();
-    ExactField(json, "player1_exact_fraction", "player1_exact", report.player1Exact);
-    json.Field("exact_inside", interval.Contains(exact)).EndObject();
+    IntervalFields(json, Player1Interval(report), FractionText(report.player1Exact), report.player1Exact.Value());
+    json.EndObject();
     return json.Text() + "\n";
 }
 

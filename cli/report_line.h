@@ -1,6 +1,10 @@
-// How the command line's text reports lay out a figure: its label padded to
-// one column, and a number rounded for reading.
+// How the command line's reports lay out a figure: its label padded to one
+// column, a number rounded for reading, and a simulation's interval beside
+// the exact chance, for the game's rule and any other alike.
 #pragma once
+
+#include "lab/confidence_interval.h"
+#include "ui/json_writer.h"
 
 #include <string>
 #include <string_view>
@@ -13,5 +17,15 @@ namespace tarvelo::cli {
 
 // Rounded for reading, with the user's separator; the JSON keeps every digit.
 [[nodiscard]] std::string Rounded(double value, int decimals, std::string_view decimalSeparator);
+
+// The first player's 95 % interval and whether the exact chance lies in
+// it, as the text's closing lines.
+[[nodiscard]] std::string IntervalLines(const lab::Interval& interval, double exact,
+                                        std::string_view decimalSeparator);
+
+// The same as the JSON's closing fields: the interval, the exact chance as
+// its fraction and as a number, and whether it lies inside.
+void IntervalFields(ui::JsonWriter& json, const lab::Interval& interval, const std::string& exactFraction,
+                    double exact);
 
 } // namespace tarvelo::cli

@@ -96,13 +96,7 @@ std::string RuleSimulationText(const RuleSimulationReport& report, std::string_v
                        Rounded(static_cast<double>(tally.throws) / static_cast<double>(tally.matches), 4,
                                decimalSeparator));
     text += ReportLine("Reserva entregue:", counted(tally.reserveHandedOut));
-    text += "\nProbabilidade de o 1º jogador ganhar:\n";
-    text += ReportLine("  intervalo de confiança a 95%:", Rounded(interval.low, 6, decimalSeparator) + " a " +
-                                                             Rounded(interval.high, 6, decimalSeparator) + " (Wilson)");
-    const double exact = report.player1Exact.Value();
-    text += ReportLine("  valor exato:", Rounded(exact, 6, decimalSeparator) +
-                                             (interval.Contains(exact) ? ", dentro do intervalo" : ", fora do intervalo"));
-    return text;
+    return text + IntervalLines(interval, report.player1Exact.Value(), decimalSeparator);
 }
 
 std::string RuleSimulationJson(const RuleSimulationReport& report)
@@ -111,8 +105,6 @@ std::string RuleSimulationJson(const RuleSimulationReport& report)
     const auto share = [&](std::uint64_t count) {
         return static_cast<double>(count) / static_cast<double>(tally.matches);
     };
-    const lab::Interval interval = lab::WilsonInterval95(tally.player1Wins, tally.matches);
-    const double exact = report.player1Exact.Value();
     ui::JsonWriter json;
     json.BeginObject();
     RuleField(json, report.rule);
@@ -125,9 +117,9 @@ std::string RuleSimulationJson(const RuleSimulationReport& report)
         .Field("player2_frequency", share(tally.player2Wins))
         .Field("mean_throws", static_cast<double>(tally.throws) / static_cast<double>(tally.matches))
         .Field("reserve_handed_out", tally.reserveHandedOut);
-    json.Key("player1_interval").BeginArray().Number(interval.low).Number(interval.high).EndArray();
-    ExactField(json, "player1_exact_fraction", "player1_exact", report.player1Exact);
-    json.Field("exact_inside", interval.Contains(exact)).EndObject();
+    IntervalFields(json, lab::WilsonInterval95(tally.player1Wins, tally.matches), report.player1Exact.Text(),
+                   report.player1Exact.Value());
+    json.EndObject();
     return json.Text() + "\n";
 }
 
