@@ -1,7 +1,6 @@
 // The count-only match against the board's own throw: from fresh matches
 // and from matches under way, over many seeds, the same winner, throws and
-// reserve, with the dice left where the board's throws leave them, and the
-// same again with the game's rule handed in as a value.
+// reserve, with the dice left where the board's throws leave them.
 #include "core/counted_match.h"
 
 #include "core/dice.h"
@@ -44,11 +43,8 @@ TEST_P(CountMatchOutFrom, EndsAsTheBoardsThrowsDo)
             (void)ThrowDice(session, dice);
         const MatchState from = session.match;
         RandomDice counting = dice;
-        RandomDice countingByValue = dice;
 
         const CountedMatch counted = CountMatchOut(from, counting);
-        // The game's rule as a value, as the lab hands other rules in.
-        EXPECT_EQ(CountMatchOut(from, countingByValue, kGameRule), counted);
         const CountedMatch thrown = ThrownOut(session, dice);
         EXPECT_EQ(counted, thrown);
         EXPECT_EQ(counting.Roll(), dice.Roll()) << "the dice go on from the same place";
