@@ -1,11 +1,13 @@
 // Figures for the game core and the lab: one throw, one whole match, the
-// results texts, the exact odds, and the simulation on one core and on all
+// results texts, the exact odds (the game's rule's beside the largest rule
+// the lab offers), and the simulation on one core and on all
 // of them beside the reference loop of the same rules.
 #include "bench/reference_loop.h"
 #include "core/dice.h"
 #include "core/results.h"
 #include "core/throw_dice.h"
 #include "lab/match_odds.h"
+#include "lab/rule_odds.h"
 #include "lab/simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -152,6 +154,31 @@ void BM_AnalyseMatch(benchmark::State& state)
         benchmark::DoNotOptimize(lab::AnalyseMatch());
 }
 BENCHMARK(BM_AnalyseMatch)->Unit(benchmark::kMicrosecond);
+
+// The exact odds of the game's rule and of the largest rule the lab offers,
+// each worked out as any rule is, in turn in every iteration so both meet
+// the machine alike; the ratio is the figure.
+void BM_AnalyseLargestRule(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration game{};
+    Clock::duration largest{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(lab::AnalyseRule(kGameRule));
+        const auto between = Clock::now();
+        benchmark::DoNotOptimize(lab::AnalyseRule(kLargestRule));
+        game += between - start;
+        largest += Clock::now() - between;
+    }
+    const auto microseconds = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["game_rule_us"] = microseconds(game);
+    state.counters["largest_rule_us"] = microseconds(largest);
+    state.counters["vs_game_rule"] = microseconds(largest) / microseconds(game);
+}
+BENCHMARK(BM_AnalyseLargestRule)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildResults(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/argument_text.h"
+#include "cli/rule_options.h"
 #include "ui/lab_view.h"
 
 #include <QCommandLineOption>
@@ -11,6 +12,7 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace tarvelo::cli {
@@ -84,16 +86,54 @@ struct Options {
     QCommandLineOption seed{QStringLiteral("semente"), QString(), QStringLiteral("S")};
     QCommandLineOption format{QStringLiteral("formato"), QString(), QStringLiteral("json|csv")};
     QCommandLineOption plot{QStringLiteral("grafico"), QString(), QStringLiteral("FICHEIRO")};
+    QCommandLineOption pile{QStringLiteral("fichas"), QString(), QStringLiteral("N")};
+    QCommandLineOption differences{QStringLiteral("diferencas"), QString(), QStringLiteral("D,D...")};
+    QCommandLineOption gains{QStringLiteral("ganhos"), QString(), QStringLiteral("G1,G2")};
+    QCommandLineOption noReserve{QStringLiteral("sem-reserva")};
+    QCommandLineOption fairRules{QStringLiteral("regras-justas"), QString(), QStringLiteral("DE-ATE")};
 
     [[nodiscard]] QList<QCommandLineOption> All() const
     {
-        return {help, version, lab, gameWithLab, analysis, simulate, seed, format, plot};
+        return {help, version, lab, gameWithLab, analysis, simulate, seed, format, plot,
+                pile, differences, gains, noReserve, fairRules};
+    }
+    [[nodiscard]] std::array<const QCommandLineOption*, 4> RuleOptions() const
+    {
+        return {&pile, &differences, &gains, &noReserve};
     }
 };
 
 std::variant<CommandLine, CommandLineError> Refuse(QString message)
 {
     return CommandLineError{std::move(message)};
+}
+
+// The rule the options change from the game's own; nothing read when none
+// is given.
+std::optional<QString> ReadRule(const QCommandLineParser& parser, const Options& options, CommandLine& line)
+{
+    for (const QCommandLineOption* option : options.RuleOptions())
+        line.ruleChanged = line.ruleChanged || parser.isSet(*option);
+    if (parser.isSet(options.pile)) {
+        const auto pile = ReadPile(parser.value(options.pile));
+        if (const auto* refusal = std::get_if<QString>(&pile))
+            return *refusal;
+        line.rule.pileChips = std::get<int>(pile);
+    }
+    if (parser.isSet(options.differences)) {
+        const auto differences = ReadDifferences(parser.value(options.differences));
+        if (const auto* refusal = std::get_if<QString>(&differences))
+            return *refusal;
+        line.rule.firstPlayerDifferences = std::get<DifferenceSet>(differences);
+    }
+    if (parser.isSet(options.gains)) {
+        const auto gains = ReadGains(parser.value(options.gains));
+        if (const auto* refusal = std::get_if<QString>(&gains))
+            return *refusal;
+        std::tie(line.rule.firstGain, line.rule.secondGain) = std::get<std::pair<int, int>>(gains);
+    }
+    line.rule.reserve = !parser.isSet(options.noReserve);
+    return std::nullopt;
 }
 
 std::variant<CommandLine, CommandLineError> ReadSimulation(const QCommandLineParser& parser, const Options& options,
@@ -172,7 +212,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
             continue;
         // The lab window runs its own simulations.
         for (const QCommandLineOption* option : {&options.analysis, &options.simulate, &options.seed, &options.format,
-                                                 &options.plot}) {
+                                                 &options.plot, &options.fairRules, &options.pile,
+                                                 &options.differences, &options.gains, &options.noReserve}) {
             if (parser.isSet(*option))
                 return Refuse(QStringLiteral("--%1 não se pede com --%2")
                                   .arg(window->names().first(), option->names().first()));
@@ -182,12 +223,22 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
     }
     if (analysis && simulation)
         return Refuse(QStringLiteral("--analise e --simular não se pedem juntas"));
+    const bool fairRules = parser.isSet(options.fairRules);
+    if (fairRules && (analysis || simulation))
+        return Refuse(QStringLiteral("--regras-justas não se pede com --%1").arg(QLatin1String(analysis ? "analise" : "simular")));
+    for (const QCommandLineOption* option : options.RuleOptions()) {
+        if (parser.isSet(*option) && !analysis && !simulation && !fairRules)
+            return Refuse(QStringLiteral("--%1 só serve com --analise, --simular ou --regras-justas")
+                              .arg(option->names().first()));
+    }
+    if (const auto refusal = ReadRule(parser, options, line))
+        return Refuse(*refusal);
     for (const QCommandLineOption* option : {&options.seed, &options.plot}) {
         if (parser.isSet(*option) && !simulation)
             return Refuse(QStringLiteral("--%1 só serve com --simular").arg(option->names().first()));
     }
     if (parser.isSet(options.format)) {
-        if (!analysis && !simulation)
+        if (!analysis && !simulation && !fairRules)
             return Refuse(QStringLiteral("--formato só serve com --analise ou --simular"));
         const QString format = parser.value(options.format);
         if (format == QLatin1String("json"))
@@ -196,6 +247,19 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
             line.format = ReportFormat::Csv;
         else
             return Refuse(QStringLiteral("--formato só aceita json ou csv, não %1").arg(Quoted(format)));
+    }
+    // The plot is drawn for the game's own rule only.
+    if (line.ruleChanged && parser.isSet(options.plot))
+        return Refuse(QStringLiteral("--grafico ainda só serve com a regra do jogo"));
+    if (fairRules) {
+        if (line.format == ReportFormat::Csv)
+            return Refuse(QStringLiteral("--regras-justas escreve texto ou JSON, não CSV"));
+        const auto range = ReadPileRange(parser.value(options.fairRules));
+        if (const auto* refusal = std::get_if<QString>(&range))
+            return Refuse(*refusal);
+        std::tie(line.smallestPile, line.largestPile) = std::get<std::pair<int, int>>(range);
+        line.mode = Mode::FairRules;
+        return line;
     }
     if (analysis) {
         line.mode = Mode::Analysis;
@@ -240,6 +304,17 @@ QString UsageText()
         "                       \";\" quando a vírgula é o separador decimal)\n"
         "  --grafico FICHEIRO   desenha a frequência das vitórias do 1º jogador em\n"
         "                       FICHEIRO.png ou FICHEIRO.svg\n"
+        "\n"
+        "E se mudássemos as regras? --analise e --simular jogam outra regra com:\n"
+        "  --fichas N           fichas da pilha (de 1 a 60; o jogo tem 30)\n"
+        "  --diferencas D,D...  diferenças das faces que dão o lançamento ao 1º\n"
+        "                       jogador (de 0 a 5, ou nenhuma; o jogo: 0,1,2)\n"
+        "  --ganhos G1,G2       fichas que o 1º e o 2º jogador levam por lançamento\n"
+        "                       (de 1 a 5; o jogo: 1,2)\n"
+        "  --sem-reserva        joga sem a ficha vermelha de reserva\n"
+        "  --regras-justas DE-ATE  as regras mais perto de um jogo justo com pilhas\n"
+        "                       de DE a ATE fichas e todos os ganhos, com as\n"
+        "                       diferenças e a reserva das opções acima\n"
         "\n"
         "O mesmo jogo, numa página que se abre em qualquer navegador sem rede e se\n"
         "copia para um tablet ou uma pen: " TARVELO_INSTALLED_PAGE "\n"

@@ -1,9 +1,8 @@
 #include "cli/odds_report.h"
 
+#include "cli/report_line.h"
 #include "core/results.h"
 #include "ui/json_writer.h"
-
-#include <cmath>
 
 namespace tarvelo::cli {
 namespace {
@@ -25,24 +24,6 @@ void ExactField(ui::JsonWriter& json, std::string_view fractionKey, std::string_
 std::string Exactly(const lab::Fraction& fraction, std::string_view decimalSeparator)
 {
     return FormatNumber(fraction.Value(), decimalSeparator) + " (" + FractionText(fraction) + ")";
-}
-
-// Rounded for reading; the JSON keeps every digit.
-std::string Rounded(double value, int decimals, std::string_view decimalSeparator)
-{
-    const double scale = std::pow(10.0, decimals);
-    return FormatNumber(std::round(value * scale) / scale, decimalSeparator);
-}
-
-// Labels padded to one column; the width counts letters, not the bytes of
-// their UTF-8.
-std::string Line(std::string_view label, const std::string& value)
-{
-    constexpr std::size_t kColumn = 42;
-    std::size_t letters = 0;
-    for (const char c : label)
-        letters += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
-    return std::string(label) + std::string(letters < kColumn ? kColumn - letters : 1, ' ') + value + "\n";
 }
 
 // A share of the simulated matches, as the results window writes it.
@@ -70,15 +51,15 @@ std::string AnalysisText(const lab::MatchOdds& odds, std::string_view decimalSep
     const std::string grid = std::to_string(kGridSlots);
     std::string text = "Probabilidades exatas de uma partida (" + std::to_string(kPileChips) +
                        " fichas e a reserva)\n\n";
-    text += Line("Vitória do 1º jogador:", Exactly(odds.player1Wins, decimalSeparator));
-    text += Line("Vitória do 2º jogador:", Exactly(odds.player2Wins, decimalSeparator));
-    text += Line("Número esperado de lançamentos:", Exactly(odds.expectedThrows, decimalSeparator));
-    text += Line("Reserva entregue ao 2º jogador:", Exactly(odds.reserveHandedOut, decimalSeparator));
-    text += Line("Um jogador acaba com mais de " + grid + " fichas:", Exactly(odds.overGrid, decimalSeparator));
+    text += ReportLine("Vitória do 1º jogador:", Exactly(odds.player1Wins, decimalSeparator));
+    text += ReportLine("Vitória do 2º jogador:", Exactly(odds.player2Wins, decimalSeparator));
+    text += ReportLine("Número esperado de lançamentos:", Exactly(odds.expectedThrows, decimalSeparator));
+    text += ReportLine("Reserva entregue ao 2º jogador:", Exactly(odds.reserveHandedOut, decimalSeparator));
+    text += ReportLine("Um jogador acaba com mais de " + grid + " fichas:", Exactly(odds.overGrid, decimalSeparator));
     text += "(cada grelha tem " + grid + " casas: as fichas a mais contam para o resultado, mas não se veem)\n";
     text += "\nNúmero de lançamentos de uma partida:\n";
     for (const lab::ThrowsOdds& entry : odds.throwsDistribution)
-        text += Line("  " + std::to_string(entry.throws) + " lançamentos:",
+        text += ReportLine("  " + std::to_string(entry.throws) + " lançamentos:",
                      Exactly(entry.probability, decimalSeparator));
     return text;
 }
@@ -118,18 +99,12 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
     std::string text = "Simulação de " + Matches(tally.matches) + " (semente " +
                        FormatNumber(report.seed) + ")\n\n";
     const auto wins = [&](std::uint64_t count) { return FormatNumber(count) + " (" + frequency(count) + ")"; };
-    text += Line("Vitórias do 1º jogador:", wins(tally.player1Wins));
-    text += Line("Vitórias do 2º jogador:", wins(tally.player2Wins));
-    text += Line("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
-    text += Line("Reserva entregue:", Matches(tally.reserveHandedOut) + " (" +
+    text += ReportLine("Vitórias do 1º jogador:", wins(tally.player1Wins));
+    text += ReportLine("Vitórias do 2º jogador:", wins(tally.player2Wins));
+    text += ReportLine("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
+    text += ReportLine("Reserva entregue:", Matches(tally.reserveHandedOut) + " (" +
                                           frequency(tally.reserveHandedOut) + ")");
-    text += "\nProbabilidade de o 1º jogador ganhar:\n";
-    text += Line("  intervalo de confiança a 95%:", Rounded(interval.low, 6, decimalSeparator) + " a " +
-                                                       Rounded(interval.high, 6, decimalSeparator) + " (Wilson)");
-    const double exact = report.player1Exact.Value();
-    text += Line("  valor exato:", Rounded(exact, 6, decimalSeparator) +
-                                       (interval.Contains(exact) ? ", dentro do intervalo" : ", fora do intervalo"));
-    return text;
+    return text + IntervalLines(interval, report.player1Exact.Value(), decimalSeparator);
 }
 
 std::string SimulationJson(const SimulationReport& report)
@@ -138,8 +113,6 @@ std::string SimulationJson(const SimulationReport& report)
     const auto share = [&](std::uint64_t count) {
         return static_cast<double>(count) / static_cast<double>(tally.matches);
     };
-    const lab::Interval interval = Player1Interval(report);
-    const double exact = report.player1Exact.Value();
     ui::JsonWriter json;
     json.BeginObject()
         .Field("matches", tally.matches)
@@ -150,9 +123,8 @@ std::string SimulationJson(const SimulationReport& report)
         .Field("player2_frequency", share(tally.player2Wins))
         .Field("mean_throws", MeanThrows(tally))
         .Field("reserve_handed_out", tally.reserveHandedOut);
-    json.Key("player1_interval").BeginArray().Number(interval.low).Number(interval.high).EndArray();
-    ExactField(json, "player1_exact_fraction", "player1_exact", report.player1Exact);
-    json.Field("exact_inside", interval.Contains(exact)).EndObject();
+    IntervalFields(json, Player1Interval(report), FractionText(report.player1Exact), report.player1Exact.Value());
+    json.EndObject();
     return json.Text() + "\n";
 }
 

@@ -7,13 +7,18 @@
 #include "cli/odds_report.h"
 #include "cli/plot_file.h"
 #include "cli/progress_line.h"
+#include "cli/rule_report.h"
 #include "cli/usable_cores.h"
 #include "cli/decimal_separator.h"
+#include "lab/fairest_rules.h"
 #include "lab/match_odds.h"
+#include "lab/rule_odds.h"
+#include "lab/rule_simulation.h"
 #include "lab/simulation.h"
 #include "ui/lab_csv.h"
 #include "ui/lab_plot.h"
 #include "ui/lab_view.h"
+#include "ui/rule_csv.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -74,8 +79,69 @@ bool SavePlot(PlotFile& file, const std::string& svg)
     return saved;
 }
 
+// Another rule than the game's, in text or JSON.
+int RunRuleAnalysis(const CommandLine& line)
+{
+    const lab::RuleOdds odds = lab::AnalyseRule(line.rule);
+    switch (line.format) {
+    case ReportFormat::Json:
+        return PrintOrFail(RuleAnalysisJson(line.rule, odds));
+    case ReportFormat::Csv:
+        return PrintOrFail(ui::RuleAnalysisCsv(line.rule, odds, UserDecimalSeparator()));
+    case ReportFormat::Text:
+        break;
+    }
+    return PrintOrFail(RuleAnalysisText(line.rule, odds, UserDecimalSeparator()));
+}
+
+int RunFairRules(const CommandLine& line)
+{
+    // As many rules as a screen shows.
+    constexpr std::size_t kRulesListed = 10;
+    const lab::RuleSearch search{.around = line.rule, .smallestPile = line.smallestPile, .largestPile = line.largestPile};
+    const std::vector<lab::RankedRule> ranked = lab::FairestRules(search, kRulesListed);
+    return PrintOrFail(line.format == ReportFormat::Json ? FairRulesJson(search, ranked)
+                                                          : FairRulesText(search, ranked, UserDecimalSeparator()));
+}
+
+int RunRuleSimulation(const CommandLine& line)
+{
+    const std::uint64_t seed = line.seed.value_or(ui::DrawSeed());
+    std::optional<lab::RuleTally> tally;
+    int stoppedBy = 0;
+    {
+        const InterruptFlag interrupt;
+        try {
+            tally = lab::SimulateRule({.rule = line.rule, .matches = line.matches, .seed = seed,
+                                       .threads = UsableCores(), .cancel = &interrupt.raised()});
+        } catch (const std::bad_alloc&) {
+            Complain(QStringLiteral("não há memória para esta simulação; nada foi escrito"));
+            return kExitFailure;
+        }
+        stoppedBy = interrupt.signal();
+    }
+    if (!tally) {
+        Complain(QStringLiteral("simulação interrompida; nada foi escrito"));
+        return InterruptedStatus(stoppedBy);
+    }
+    const lab::RuleOdds odds = lab::AnalyseRule(line.rule);
+    const RuleSimulationReport report{.rule = line.rule, .seed = seed, .tally = std::move(*tally),
+                                      .player1Exact = odds.player1Wins};
+    switch (line.format) {
+    case ReportFormat::Json:
+        return PrintOrFail(RuleSimulationJson(report));
+    case ReportFormat::Csv:
+        return PrintOrFail(ui::RuleSimulationCsv(line.rule, odds, seed, report.tally, UserDecimalSeparator()));
+    case ReportFormat::Text:
+        break;
+    }
+    return PrintOrFail(RuleSimulationText(report, UserDecimalSeparator()));
+}
+
 int RunAnalysis(const CommandLine& line)
 {
+    if (line.ruleChanged)
+        return RunRuleAnalysis(line);
     const lab::MatchOdds odds = lab::AnalyseMatch();
     switch (line.format) {
     case ReportFormat::Json:
@@ -90,6 +156,8 @@ int RunAnalysis(const CommandLine& line)
 
 int RunSimulation(const CommandLine& line)
 {
+    if (line.ruleChanged)
+        return RunRuleSimulation(line);
     const bool plotting = !line.plotPath.isEmpty();
     // Opened before the run: a plot that cannot be written fails now.
     std::optional<PlotFile> plotFile;
@@ -187,6 +255,8 @@ std::variant<int, Windows> RunCommandLine(int argc, char** argv)
         return RunAnalysis(line);
     case Mode::Simulation:
         return RunSimulation(line);
+    case Mode::FairRules:
+        return RunFairRules(line);
     }
     return Windows::Game;
 }

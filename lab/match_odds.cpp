@@ -1,5 +1,7 @@
 #include "lab/match_odds.h"
 
+#include "lab/rule_odds.h"
+
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -42,69 +44,11 @@ static_assert(Power(kThrowDenominator, kLongestAnalysedPile) <=
               "the odds of the longest pile must fit in 64-bit integers");
 static_assert(kPileChips <= kLongestAnalysedPile);
 
-// A finished match as the throw rule leaves it.
-struct Ending {
-    int player1Chips = 0;
-    int player2Chips = 0;
-    int throws = 0;
-    bool reserve = false;
-};
-
-class Tally {
-public:
-    Tally(const MatchShape& shape, std::int64_t denominator)
-        : shape_(shape), denominator_(denominator), throws_(shape.pileChips + 1, 0)
-    {
-    }
-
-    void Add(const Ending& ending, std::int64_t weight)
-    {
-        if (ending.player1Chips > ending.player2Chips)
-            player1_ += weight;
-        else if (ending.player1Chips < ending.player2Chips)
-            player2_ += weight;
-        else
-            draws_ += weight;
-        if (ending.reserve)
-            reserve_ += weight;
-        if (ending.player1Chips > shape_.gridSlots || ending.player2Chips > shape_.gridSlots)
-            overGrid_ += weight;
-        throws_[ending.throws] += weight;
-    }
-
-    [[nodiscard]] MatchOdds Odds() const
-    {
-        MatchOdds odds{
-            .player1Wins = Over(player1_),
-            .player2Wins = Over(player2_),
-            .draws = Over(draws_),
-            .reserveHandedOut = Over(reserve_),
-            .overGrid = Over(overGrid_),
-            .throwsDistribution = {},
-            .expectedThrows = {},
-        };
-        // A match takes at least half the pile in throws, rounded up.
-        std::int64_t throwsSum = 0;
-        for (int throws = (shape_.pileChips + 1) / 2; throws <= shape_.pileChips; ++throws) {
-            odds.throwsDistribution.push_back({throws, Over(throws_[throws])});
-            throwsSum += throws * throws_[throws];
-        }
-        odds.expectedThrows = Over(throwsSum);
-        return odds;
-    }
-
-private:
-    [[nodiscard]] Fraction Over(std::int64_t numerator) const { return {numerator, denominator_}; }
-
-    MatchShape shape_;
-    std::int64_t denominator_;
-    std::int64_t player1_ = 0;
-    std::int64_t player2_ = 0;
-    std::int64_t draws_ = 0;
-    std::int64_t reserve_ = 0;
-    std::int64_t overGrid_ = 0;
-    std::vector<std::int64_t> throws_; // by number of throws
-};
+// The game's figures fit 64 bits (checked above), so this never throws.
+Fraction Narrowed(const BigFraction& fraction)
+{
+    return {fraction.numerator.ToInt64().value(), fraction.denominator.ToInt64().value()};
+}
 
 } // namespace
 
@@ -127,42 +71,23 @@ MatchOdds AnalyseMatch(const MatchShape& shape)
     if (pile < 1 || pile > kLongestAnalysedPile || shape.gridSlots < 0)
         throw std::invalid_argument("AnalyseMatch: pile or grid out of range");
 
-    // A match in progress is known by the first player's chips and the
-    // second player's throws; how it got there does not matter. Each state
-    // holds the chance of passing through it, over 3^pile. Every throw
-    // divides by 3, and a state reached after t throws holds a multiple of
-    // 3^(pile - t); a match still going after t throws has t < pile, so the
-    // division is always exact.
-    const std::int64_t denominator = Power(kThrowDenominator, pile);
-    std::vector<std::vector<std::int64_t>> reach(pile + 1, std::vector<std::int64_t>(pile + 1, 0));
-    reach[0][0] = denominator;
-    Tally tally(shape, denominator);
-
-    for (int throws = 0; throws < pile; ++throws) {
-        for (int player1Chips = 0; player1Chips <= throws; ++player1Chips) {
-            const int player2Throws = throws - player1Chips;
-            const std::int64_t chance = reach[player1Chips][player2Throws];
-            const int taken = player1Chips + 2 * player2Throws;
-            if (chance == 0 || taken >= pile)
-                continue;
-            const std::int64_t share = chance / kThrowDenominator;
-
-            // The first player takes one chip.
-            if (taken + 1 == pile)
-                tally.Add({player1Chips + 1, 2 * player2Throws, throws + 1, false}, share * kFirstWeight);
-            else
-                reach[player1Chips + 1][player2Throws] += share * kFirstWeight;
-
-            // The second player takes two; with one chip left the second is
-            // the reserve.
-            if (taken + 2 >= pile)
-                tally.Add({player1Chips, 2 * player2Throws + 2, throws + 1, taken + 2 > pile},
-                          share * kSecondWeight);
-            else
-                reach[player1Chips][player2Throws + 1] += share * kSecondWeight;
-        }
-    }
-    return tally.Odds();
+    // The game's rule on this pile, worked out as any other rule is; its
+    // common denominator is 3^pile.
+    GameRule rule;
+    rule.pileChips = pile;
+    const RuleOdds odds = AnalyseRule(rule, shape.gridSlots);
+    MatchOdds narrowed{
+        .player1Wins = Narrowed(odds.player1Wins),
+        .player2Wins = Narrowed(odds.player2Wins),
+        .draws = Narrowed(odds.draws),
+        .reserveHandedOut = Narrowed(odds.reserveHandedOut),
+        .overGrid = Narrowed(odds.overGrid),
+        .throwsDistribution = {},
+        .expectedThrows = Narrowed(odds.expectedThrows),
+    };
+    for (const RuleThrowsOdds& entry : odds.throwsDistribution)
+        narrowed.throwsDistribution.push_back({entry.throws, Narrowed(entry.probability)});
+    return narrowed;
 }
 
 } // namespace tarvelo::lab

@@ -55,6 +55,11 @@ void LabFlow::OnPress(std::string_view button)
 {
     if (PressNewerSection(button))
         return;
+    // The rules' section, with the seed of the lab's own run.
+    if (PressRuleButton(facts_.rules, button, facts_.fields.seed)) {
+        Draw();
+        return;
+    }
     const std::string separator = frontEnd_->DecimalSeparator();
     if (button == names::kRun)
         Run();
@@ -86,6 +91,10 @@ void LabFlow::OnEdit(std::string_view control, std::string_view text)
 {
     if (EditClasses(facts_.classes, control, text))
         return Draw();
+    if (EditRuleField(facts_.rules, control, text)) {
+        Draw();
+        return;
+    }
     for (const FieldOf& field : kFields) {
         if (control != field.name || facts_.fields.*field.text == text)
             continue;

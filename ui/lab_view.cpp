@@ -9,6 +9,7 @@
 #include "ui/name_in_sentence.h"
 #include "ui/percent_text.h"
 #include "ui/watch_view.h"
+#include "ui/rule_section.h"
 #include "lab/tally_verdict.h"
 #include "lab/throw_pairs.h"
 
@@ -485,6 +486,7 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     AddSimulation(view, facts, decimalSeparator);
     AddGameAndClass(view, facts, decimalSeparator);
     AddManyClasses(view, facts, decimalSeparator);
+    AddRuleSection(view, facts.rules, decimalSeparator);
     return view;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/classes_state.h"
 #include "ui/count_reading.h"
 #include "ui/watch_state.h"
+#include "ui/rule_choice.h"
 
 #include <array>
 #include <cstdint>
@@ -186,6 +187,8 @@ struct LabFacts {
     bool savesFiles = false;
     WatchState watch{};
     ClassesState classes{};
+    // The rule the section "E se mudássemos as regras?" looks at.
+    RuleChoice rules = GameRuleChoice();
 };
 
 // The longest run the lab offers, on any front end: a thousand million

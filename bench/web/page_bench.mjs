@@ -18,6 +18,8 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 
+import { timeRuleOdds } from './rule_odds_bench.mjs';
+
 const require = createRequire(import.meta.url);
 
 const { values: options, positionals: [pagePath, layoutDumpPath] } = parseArgs({
@@ -300,6 +302,21 @@ for (const [open, path] of [[openChromium, options.chromium], [openFirefox, opti
         ...beside(lab.oneWorker, 'one core'),
       },
     );
+
+    const ruleOdds = await (async () => {
+      const { page, close } = await browser.newPage(() => {});
+      try { return await timeRuleOdds(page, pageUrl); } finally { await close(); }
+    })();
+    console.log(`${browser.name}: the exact odds of the largest rule the lab offers, change to drawn, median of `
+      + `${ruleOdds.rounds}: ${ms(ruleOdds.largest)}; the game's rule: ${ms(ruleOdds.game)}: `
+      + `${(ruleOdds.largest / ruleOdds.game).toFixed(2)}x`);
+    figures.push({
+      what: `the page in ${browser.name}: the exact odds of the largest rule the lab offers, a field changed to `
+        + `its odds drawn (median of ${ruleOdds.rounds}, in turn with the game's rule)`,
+      value: ruleOdds.largest,
+      unit: 'ms',
+      reference: { what: 'the game\'s own rule, the same way', value: ruleOdds.game },
+    });
 
     const { handling, painting, idle } = await timeAThrow(browser);
     console.log(`${browser.name}: one throw, ${THROWS} throws: drawn after median ${ms(median(handling))}, `

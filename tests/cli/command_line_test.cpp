@@ -121,14 +121,84 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedLine, ::testing::Values(
     Refused{"--com-laboratorio --simular 5", "--com-laboratorio não se pede com --simular"},
     Refused{"--com-laboratorio --formato csv", "--com-laboratorio não se pede com --formato"},
     Refused{"--com-laboratorio --laboratorio", "--laboratorio e --com-laboratorio não se pedem juntas"},
-    Refused{"--com-laboratorio --com-laboratorio", "--com-laboratorio foi dada mais de uma vez"}));
+    Refused{"--com-laboratorio --com-laboratorio", "--com-laboratorio foi dada mais de uma vez"},
+    // Another rule.
+    Refused{"--fichas 40", "--fichas só serve com --analise, --simular ou --regras-justas"},
+    Refused{"--sem-reserva", "--sem-reserva só serve com --analise, --simular ou --regras-justas"},
+    Refused{"--analise --fichas 0", "--fichas pede um número de fichas de 1 a 60, não «0»"},
+    Refused{"--analise --fichas 61", "não «61»"},
+    Refused{"--analise --fichas 4O", "não «4O»"},
+    Refused{"--analise --diferencas 0,0", "--diferencas pede diferenças de 0 a 5, cada uma uma vez, separadas por vírgulas (ou \"nenhuma\"), não «0,0»"},
+    Refused{"--analise --diferencas 6", "não «6»"},
+    Refused{"--analise --diferencas 0,,1", "não «0,,1»"},
+    Refused{"--analise --diferencas=", "não «»"},
+    Refused{"--analise --ganhos 2", "--ganhos pede as fichas que o 1º e o 2º jogador levam por lançamento, de 1 a 5, separadas por uma vírgula (como 1,2), não «2»"},
+    Refused{"--analise --ganhos 1,6", "não «1,6»"},
+    Refused{"--analise --ganhos 0,2", "não «0,2»"},
+    Refused{"--analise --ganhos 1,2,3", "não «1,2,3»"},
+    Refused{"--analise --fichas 3 --fichas 4", "--fichas foi dada mais de uma vez"},
+    Refused{"--simular 5 --fichas 10 --grafico a.png", "--grafico ainda só serve com a regra do jogo"},
+    Refused{"--regras-justas 10-60 --simular 5", "--regras-justas não se pede com --simular"},
+    Refused{"--regras-justas 10-60 --analise", "--regras-justas não se pede com --analise"},
+    Refused{"--regras-justas 60-10", "--regras-justas pede as fichas de uma pilha, da menor à maior, de 1 a 60 (como 10-60), não «60-10»"},
+    Refused{"--regras-justas 0-10", "não «0-10»"},
+    Refused{"--regras-justas 30", "não «30»"},
+    Refused{"--regras-justas 10-60 --formato csv", "--regras-justas escreve texto ou JSON, não CSV"},
+    Refused{"--regras-justas 10-60 --semente 3", "--semente só serve com --simular"},
+    Refused{"--laboratorio --regras-justas 10-60", "--laboratorio não se pede com --regras-justas"},
+    Refused{"--com-laboratorio --ganhos 1,1", "--com-laboratorio não se pede com --ganhos"}));
+
+struct RuleLine {
+    const char* line;
+    Mode mode;
+    GameRule rule;
+    bool changed = true;
+    int smallestPile = 1;
+    int largestPile = kLargestRulePile;
+};
+
+void PrintTo(const RuleLine& row, std::ostream* out) { *out << '"' << row.line << '"'; }
+
+class RuleOptions : public ::testing::TestWithParam<RuleLine> {};
+
+TEST_P(RuleOptions, ChangeTheRuleFromTheGamesOwn)
+{
+    const RuleLine& row = GetParam();
+    const auto parsed = ParseCommandLine(Split(row.line));
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed))
+        << std::get<CommandLineError>(parsed).message.toStdString();
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    EXPECT_EQ(line.mode, row.mode);
+    EXPECT_EQ(line.rule, row.rule);
+    EXPECT_EQ(line.ruleChanged, row.changed);
+    EXPECT_EQ(line.smallestPile, row.smallestPile);
+    EXPECT_EQ(line.largestPile, row.largestPile);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, RuleOptions, ::testing::Values(
+    RuleLine{"--analise", Mode::Analysis, kGameRule, false},
+    RuleLine{"--analise --fichas 40 --diferencas 0,1,2 --ganhos 1,2 --sem-reserva", Mode::Analysis,
+             {.pileChips = 40, .firstPlayerDifferences = 0b000111, .firstGain = 1, .secondGain = 2, .reserve = false}},
+    // The game's own rule given in full is still asked for as another.
+    RuleLine{"--analise --fichas 30", Mode::Analysis, kGameRule},
+    RuleLine{"--simular 9 --diferencas 5,3 --formato json", Mode::Simulation,
+             {.pileChips = 30, .firstPlayerDifferences = 0b101000, .firstGain = 1, .secondGain = 2, .reserve = true}},
+    RuleLine{"--analise --diferencas nenhuma --ganhos 5,1", Mode::Analysis,
+             {.pileChips = 30, .firstPlayerDifferences = 0, .firstGain = 5, .secondGain = 1, .reserve = true}},
+    RuleLine{"--fichas=1 --analise", Mode::Analysis,
+             {.pileChips = 1, .firstPlayerDifferences = 0b000111, .firstGain = 1, .secondGain = 2, .reserve = true}},
+    RuleLine{"--regras-justas 10-60", Mode::FairRules, kGameRule, false, 10, 60},
+    RuleLine{"--regras-justas 7-7 --sem-reserva --formato json", Mode::FairRules,
+             {.pileChips = 30, .firstPlayerDifferences = 0b000111, .firstGain = 1, .secondGain = 2, .reserve = false},
+             true, 7, 7}));
 
 TEST(CommandLine, UsageListsEveryOptionAndTheExitStatuses)
 {
     const QString usage = UsageText();
     for (const char* option : {"--help", "--version", "--laboratorio", "--com-laboratorio", "--analise", "--simular N",
                                "--semente S", "--formato json", "--formato csv",
-                               "--grafico FICHEIRO", "-style", "-platform", "-reverse", "2 opções inválidas",
+                               "--grafico FICHEIRO", "--fichas N", "--diferencas D,D...", "--ganhos G1,G2",
+                               "--sem-reserva", "--regras-justas DE-ATE", "-style", "-platform", "-reverse", "2 opções inválidas",
                                "130 simulação interrompida", "143 simulação terminada\npor SIGTERM"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
 }

@@ -3,6 +3,9 @@
 // the same as the run's and the exact odds'.
 #include "ui/lab_csv.h"
 
+#include "ui/rule_csv.h"
+#include "ui/rule_texts.h"
+
 #include "core/results.h"
 #include "lab/confidence_interval.h"
 
@@ -159,6 +162,47 @@ TEST(LabCsv, SimulationReadsBackAsTheRun)
         EXPECT_EQ(series[i + 1][1], FormatNumber(point.player1Wins));
         EXPECT_NEAR(Read(series[i + 1][2], ","), double(point.player1Wins) / double(point.matches), 1e-15);
     }
+}
+
+// Another rule's CSV: for the game's rule the same exact rows and throws
+// as the game's own, with the rule and the level matches beside; after a
+// simulation every match counted once.
+TEST(RuleCsv, TheGamesRuleGivesTheGamesRowsWithTheRuleBeside)
+{
+    const std::vector<Rows> game = ParseCsv(AnalysisCsv(lab::AnalyseMatch(), ","), ';');
+    const std::vector<Rows> rule = ParseCsv(RuleAnalysisCsv(kGameRule, lab::AnalyseRule(kGameRule), ","), ';');
+    ASSERT_EQ(rule.size(), 2u);
+    EXPECT_EQ(rule[1], game[1]) << "the throws, exact";
+    EXPECT_EQ(rule[0][1], (std::vector<std::string>{"regra", RuleText(kGameRule), ""}));
+    for (const char* name : {"probabilidade de o 1º jogador ganhar", "probabilidade de o 2º jogador ganhar",
+                             "número esperado de lançamentos"}) {
+        const auto find = [&](const Rows& rows) {
+            return *std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row[0] == name; });
+        };
+        EXPECT_EQ(find(rule[0]), find(game[0])) << name;
+    }
+    EXPECT_EQ(rule[0][4], (std::vector<std::string>{"probabilidade de empate", "0", "0/1"}));
+}
+
+TEST(RuleCsv, ASimulationOfTheLargestRuleCountsEveryMatchOnce)
+{
+    const lab::RuleTally tally =
+        *lab::SimulateRule({.rule = kLargestRule, .matches = 3000, .seed = 9, .threads = 1, .cancel = nullptr});
+    const std::vector<Rows> sections =
+        ParseCsv(RuleSimulationCsv(kLargestRule, lab::AnalyseRule(kLargestRule), 9, tally, "."), ',');
+    ASSERT_EQ(sections.size(), 2u);
+    const auto value = [&](const char* name) {
+        for (const auto& row : sections[0])
+            if (row[0] == name)
+                return std::stoull(row[1]);
+        ADD_FAILURE() << name;
+        return 0ull;
+    };
+    EXPECT_EQ(value("vitórias do 1º jogador") + value("vitórias do 2º jogador") + value("empates"), 3000u);
+    std::uint64_t simulated = 0;
+    for (std::size_t i = 1; i < sections[1].size(); ++i)
+        simulated += std::stoull(sections[1][i][3]);
+    EXPECT_EQ(simulated, 3000u);
 }
 
 } // namespace

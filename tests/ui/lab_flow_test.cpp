@@ -6,6 +6,7 @@
 #include "lab/simulation.h"
 #include "ui/lab_names.h"
 #include "tests/support/lab_fakes.h"
+#include "ui/rule_names.h"
 #include "tests/support/lab_sections.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,25 @@ TEST_F(LabFlowTest, TheClasssFieldsAreJudgedAsTypedOrRefusedSayingWhy)
     flow.OnEdit(names::kClassThrows, "1e9");
     EXPECT_EQ(LinesOf(lab.drawn, names::kClassThrowsLines),
               (std::vector<std::string>{notDigits("Lançamentos das partidas", "1e9")}));
+}
+
+// The rules' section's controls reach it through the flow, which draws
+// what they changed; its run uses the seed of the lab's own field.
+TEST_F(LabFlowTest, TheRulesControlsChangeTheRuleAndItsRunTakesTheLabsSeed)
+{
+    const int drawings = lab.drawings;
+    flow.OnEdit(names::kRulePile, "40");
+    EXPECT_EQ(lab.drawings, drawings + 1);
+    EXPECT_EQ(Control(names::kRulePile).text, "40");
+    flow.OnPress(names::kRuleReserve);
+    EXPECT_EQ(Control(names::kRuleReserve).caption, "Sem a ficha de reserva");
+    flow.OnEdit(names::kSeed, "77");
+    flow.OnPress(names::kRuleRun);
+    EXPECT_NE(LinesOf(lab.drawn, names::kRuleRunLines).at(0).find("com a semente 77,"), std::string::npos);
+    EXPECT_TRUE(runner.started.empty()) << "the lab's own run is not started";
+    EXPECT_EQ(flow.Facts().rules.read, (std::variant<GameRule, std::string>{GameRule{
+                                           .pileChips = 40, .firstPlayerDifferences = 0b000111, .firstGain = 1,
+                                           .secondGain = 2, .reserve = false}}));
 }
 
 TEST(LabFlow, TheGamesTallyIsReadWhenTheLabIsLookedAtAgainAndTakenOnRequest)

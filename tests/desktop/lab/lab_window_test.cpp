@@ -8,6 +8,7 @@
 #include "lab/simulation.h"
 #include "ui/lab_names.h"
 #include "ui/lab_view.h"
+#include "ui/rule_names.h"
 #include "tests/support/lab_sections.h"
 
 #include <QAccessible>
@@ -293,6 +294,41 @@ TEST_F(LabWindowTest, ManyClassesAreDrawnAsAHistogramAndATable)
     for (const auto& row : bars.rows)
         classes += std::stoull(row[2]);
     EXPECT_EQ(classes, 150u);
+}
+
+// The rules' section drawn as every section is: its odds in a table, its
+// buttons pressed by keyboard, its fields typed in, its run beside the odds.
+TEST_F(LabWindowTest, TheRulesSectionChangesTheRuleByKeyboard)
+{
+    const auto oddsRows = [&] { return Rows(Read(Find<QTableWidget>(window, names::kRuleOdds))); };
+    EXPECT_EQ(oddsRows(), SectionOf<ui::LabTable>(view, names::kRuleOdds).rows);
+
+    auto& difference = Find<QPushButton>(window, names::kRuleDifference[5]);
+    EXPECT_EQ(difference.text(), QStringLiteral("5: 2º"));
+    EXPECT_EQ(difference.accessibleName(), QStringLiteral("Diferença 5: dá o lançamento ao 2º jogador"));
+    TabTo(difference);
+    QTest::keyClick(&difference, Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(difference.text(), QStringLiteral("5: 1º"), 10'000);
+    TypeInto(Find<QLineEdit>(window, names::kRulePile), QStringLiteral("40"));
+
+    ui::RuleChoice expected = ui::GameRuleChoice();
+    ui::PressRuleButton(expected, names::kRuleDifference[5], "");
+    ui::EditRuleField(expected, names::kRulePile, "40");
+    ui::LabFacts facts{lab::AnalyseMatch(), {}, std::nullopt, std::nullopt};
+    facts.rules = expected;
+    const ui::LabView changed = ui::LabViewOf(facts, ",");
+    QTRY_COMPARE_WITH_TIMEOUT(oddsRows(), SectionOf<ui::LabTable>(changed, names::kRuleOdds).rows, 10'000);
+
+    TypeInto(Find<QLineEdit>(window, names::kSeed), QStringLiteral("2026"));
+    auto& run = Find<QPushButton>(window, names::kRuleRun);
+    TabTo(run);
+    QTest::keyClick(&run, Qt::Key_Space);
+    ui::PressRuleButton(expected, names::kRuleRun, "2026");
+    facts.rules = expected;
+    const ui::LabView simulated = ui::LabViewOf(facts, ",");
+    const ui::LabTable& throws = SectionOf<ui::LabTable>(simulated, names::kRuleThrows);
+    QTRY_COMPARE_WITH_TIMEOUT(Read(Find<QTableWidget>(window, names::kRuleThrows)).columns.size(), std::size_t{3}, 10'000);
+    EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRuleThrows))), throws.rows);
 }
 
 } // namespace

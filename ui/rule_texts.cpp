@@ -1,0 +1,69 @@
+#include "ui/rule_texts.h"
+
+#include "ui/percent_text.h"
+
+#include <vector>
+
+namespace tarvelo::ui {
+
+std::string Filled(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string>> values)
+{
+    std::string filled;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{');
+        const std::size_t close = text.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            filled += text;
+            break;
+        }
+        filled += text.substr(0, open);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        bool known = false;
+        for (const auto& [key, value] : values) {
+            if (key == name) {
+                filled += value;
+                known = true;
+            }
+        }
+        // A name with no value stays as written, so a missing one shows.
+        if (!known)
+            filled += text.substr(open, close - open + 1);
+        text.remove_prefix(close + 1);
+    }
+    return filled;
+}
+
+std::string FairnessSentence(const lab::BigFraction& player1, const lab::BigFraction& player2,
+                             const lab::BigFraction& draws, bool exactlyFair, std::string_view decimalSeparator)
+{
+    const auto percent = [&](const lab::BigFraction& fraction) { return PercentText(fraction.Value(), decimalSeparator); };
+    if (exactlyFair)
+        return Filled(kExactlyFair, {{"percentagem", percent(player1)}});
+    if (draws.numerator.IsZero())
+        return Filled(kNotFair, {{"p1", percent(player1)}, {"p2", percent(player2)}});
+    return Filled(kNotFairWithDraws, {{"p1", percent(player1)}, {"p2", percent(player2)}, {"empates", percent(draws)}});
+}
+
+std::string RuleText(const GameRule& rule)
+{
+    std::vector<std::string> differences;
+    for (int difference = 0; difference <= kLargestDifference; ++difference)
+        if (rule.FirstPlayerTakes(difference))
+            differences.push_back(std::to_string(difference));
+    std::string listed(kNoDifference);
+    if (differences.size() == 1)
+        listed = differences.front();
+    if (differences.size() > 1) {
+        std::string list = differences.front();
+        for (std::size_t i = 1; i + 1 < differences.size(); ++i)
+            list += ", " + differences[i];
+        listed = Filled(kDifferencesJoined, {{"lista", list}, {"ultima", differences.back()}});
+    }
+    return Filled(rule.reserve ? kRuleWithReserve : kRuleWithoutReserve,
+                  {{"fichas", std::to_string(rule.pileChips)},
+                   {"diferencas", listed},
+                   {"ganho1", std::to_string(rule.firstGain)},
+                   {"ganho2", std::to_string(rule.secondGain)}});
+}
+
+} // namespace tarvelo::ui
