@@ -6,33 +6,6 @@
 
 namespace tarvelo::ui {
 
-std::string Filled(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string>> values)
-{
-    std::string filled;
-    while (!text.empty()) {
-        const std::size_t open = text.find('{');
-        const std::size_t close = text.find('}', open);
-        if (open == std::string_view::npos || close == std::string_view::npos) {
-            filled += text;
-            break;
-        }
-        filled += text.substr(0, open);
-        const std::string_view name = text.substr(open + 1, close - open - 1);
-        bool known = false;
-        for (const auto& [key, value] : values) {
-            if (key == name) {
-                filled += value;
-                known = true;
-            }
-        }
-        // A name with no value stays as written, so a missing one shows.
-        if (!known)
-            filled += text.substr(open, close - open + 1);
-        text.remove_prefix(close + 1);
-    }
-    return filled;
-}
-
 std::string FairnessSentence(const lab::BigFraction& player1, const lab::BigFraction& player2,
                              const lab::BigFraction& draws, bool exactlyFair, std::string_view decimalSeparator)
 {

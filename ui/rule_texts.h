@@ -5,6 +5,7 @@
 
 #include "core/game_rule.h"
 #include "lab/rule_odds.h"
+#include "ui/filled_text.h"
 
 #include <initializer_list>
 #include <string>
@@ -83,10 +84,6 @@ inline constexpr std::string_view kRuleFairestColumns[] = {"Regra", "Vitória do
                                                            "Exatamente justa"};
 inline constexpr std::string_view kYes = "sim";
 inline constexpr std::string_view kNo = "não";
-
-// The template with each {name} replaced by its value.
-[[nodiscard]] std::string Filled(std::string_view text,
-                                 std::initializer_list<std::pair<std::string_view, std::string>> values);
 
 // Whether a rule is fair, in one sentence with the players' shares (and
 // the level matches', when there are any).
