@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -105,9 +106,13 @@ public:
     }
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    // In the proportions of the picture it shows: the run's plot, or the
+    // groups' picture, which grows a row with each group.
     [[nodiscard]] int heightForWidth(int width) const override
     {
-        return width * ui::kLabPlotHeight / ui::kLabPlotWidth;
+        const QSize drawn = renderer()->defaultSize();
+        return drawn.isEmpty() ? width * ui::kLabPlotHeight / ui::kLabPlotWidth
+                               : width * drawn.height() / drawn.width();
     }
     [[nodiscard]] QSize sizeHint() const override
     {
@@ -204,6 +209,18 @@ void ApplyControl(QWidget& widget, const ui::LabControl& control)
     }
 }
 
+// A row whose controls come and go (a button for each of the class's
+// groups) is made again; one whose controls only change is drawn again.
+bool SameControls(const ui::LabSection& drawn, const ui::LabSection& section)
+{
+    const auto* before = std::get_if<ui::LabControls>(&drawn.content);
+    const auto* after = std::get_if<ui::LabControls>(&section.content);
+    return !before || !after ||
+           std::equal(before->controls.begin(), before->controls.end(), after->controls.begin(),
+                      after->controls.end(),
+                      [](const ui::LabControl& a, const ui::LabControl& b) { return a.name == b.name; });
+}
+
 } // namespace
 
 LabWindow::LabWindow(ui::LabRequests& requests, std::string decimalSeparator, QWidget* parent)
@@ -236,7 +253,8 @@ void LabWindow::Draw(const ui::LabView& view)
     const bool same = std::equal(drawn_.begin(), drawn_.end(), view.sections.begin(), view.sections.end(),
                                  [](const Drawn& drawn, const ui::LabSection& section) {
                                      return drawn.section.name == section.name &&
-                                            drawn.section.content.index() == section.content.index();
+                                            drawn.section.content.index() == section.content.index() &&
+                                            SameControls(drawn.section, section);
                                  });
     if (!same)
         Build(view);
@@ -355,8 +373,10 @@ void LabWindow::Apply(Drawn& drawn, const ui::LabSection& section)
             Fill(static_cast<QTableWidget&>(widget), content);
         } else if constexpr (std::is_same_v<Content, ui::LabPlot>) {
             auto& plot = static_cast<QSvgWidget&>(widget);
-            if (!content.svg.empty())
+            if (!content.svg.empty()) {
                 plot.load(QByteArray::fromStdString(content.svg));
+                plot.updateGeometry();
+            }
             plot.setAccessibleName(Text(content.name));
             plot.setAccessibleDescription(Text(content.description));
         } else {
@@ -418,11 +438,10 @@ void LabWindow::FitPlot()
 {
     // A table wider than the window scrolls the lab sideways; the plot
     // stays within what shows.
-    if (auto* plot = findChild<QSvgWidget*>(QLatin1String(ui::lab_window::kPlot))) {
-        const QMargins margins = column_->contentsMargins();
+    const QMargins margins = column_->contentsMargins();
+    for (auto* plot : findChildren<QSvgWidget*>())
         plot->setMaximumWidth(
             std::min(ui::kLabPlotWidth, scroll_->viewport()->width() - margins.left() - margins.right()));
-    }
 }
 
 void LabWindow::showEvent(QShowEvent* event)

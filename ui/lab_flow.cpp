@@ -1,10 +1,16 @@
 #include "ui/lab_flow.h"
 
 #include "lab/match_odds.h"
+#include "ui/class_groups_texts.h"
+#include "ui/class_groups_view.h"
+#include "ui/filled_sentence.h"
 #include "ui/lab_csv.h"
 #include "ui/lab_names.h"
 #include "ui/lab_plot.h"
+#include "ui/name_in_sentence.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <variant>
@@ -25,6 +31,7 @@ constexpr FieldOf kFields[] = {
     {names::kClassMatches, &LabFields::classMatches},
     {names::kClassWins, &LabFields::classWins},
     {names::kClassThrows, &LabFields::classThrows},
+    {names::kGroupName, &LabFields::groupName},
 };
 
 } // namespace
@@ -59,6 +66,10 @@ void LabFlow::OnPress(std::string_view button)
         Draw();
     } else if (button == names::kUseGame)
         UseGame();
+    else if (button == names::kAddGroup)
+        AddGroup();
+    else if (const auto row = GroupRemovedBy(button))
+        RemoveGroup(*row);
     else if (button == names::kSaveOdds)
         Save({"tarvelo-probabilidades.csv", "text/csv;charset=utf-8", AnalysisCsv(facts_.odds, separator)});
     else if (button == names::kSaveRunCsv && facts_.simulation)
@@ -165,9 +176,47 @@ void LabFlow::UseGame()
     facts_.fields.classMatches = std::to_string(facts_.game->tally.matches);
     facts_.fields.classWins = std::to_string(facts_.game->tally.player1Wins);
     ReadClassFields();
+    // This game's row, brought up to date as often as it is used.
+    facts_.groups = WithGroup(std::move(facts_.groups), {class_groups_texts::kGameGroup, facts_.game->tally.matches,
+                                                         facts_.game->tally.player1Wins});
     Draw();
     // What the tally says, in sight and read out where the focus lands.
     frontEnd_->Focus(names::kClassLines, LabSight::Kept);
+}
+
+void LabFlow::AddGroup()
+{
+    const auto read = ReadClassTally(facts_.fields);
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+        frontEnd_->Announce(*refusal);
+        frontEnd_->Focus(names::kClassMatches, LabSight::Kept);
+        return;
+    }
+    const ClassTally tally = std::get<ClassTally>(read);
+    const std::string name = facts_.fields.groupName.empty() ? NextGroupName(facts_.groups) : facts_.fields.groupName;
+    facts_.groups = WithGroup(std::move(facts_.groups), {name, tally.matches, tally.player1Wins});
+    // The next group's name is the next group's to type.
+    facts_.fields.groupName.clear();
+    Draw();
+    frontEnd_->Announce(Filled(class_groups_texts::kGroupAdded,
+                               {{"grupo", NameInSentence(name)}, {"partidas", MatchesText(tally.matches)}}));
+    frontEnd_->Focus(names::kPooledLines, LabSight::Kept);
+}
+
+void LabFlow::RemoveGroup(std::size_t row)
+{
+    if (row >= facts_.groups.size())
+        return;
+    const std::string name = facts_.groups[row].name;
+    facts_.groups.erase(facts_.groups.begin() + static_cast<std::ptrdiff_t>(row));
+    Draw();
+    frontEnd_->Announce(Filled(class_groups_texts::kGroupRemoved, {{"grupo", NameInSentence(name)}}));
+    // The focus stays in the row of buttons, on the next group's or, after
+    // the last group's, on the field the next group is typed into.
+    if (facts_.groups.empty())
+        frontEnd_->Focus(names::kGroupName, LabSight::Kept);
+    else
+        frontEnd_->Focus(RemoveGroupButton(std::min(row, facts_.groups.size() - 1)), LabSight::Kept);
 }
 
 void LabFlow::Save(LabFile file)

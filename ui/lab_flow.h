@@ -8,6 +8,7 @@
 #include "ui/lab_front_end.h"
 #include "ui/lab_view.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -39,6 +40,8 @@ public:
 private:
     void Run();
     void UseGame();
+    void AddGroup();
+    void RemoveGroup(std::size_t row);
     void Save(LabFile file);
     void ReadClassFields();
     // The game's tally read again; whether it changed.

@@ -58,5 +58,16 @@ inline constexpr const char* kClassWins = "vitorias_turma";
 inline constexpr const char* kClassThrows = "lancamentos_turma";
 inline constexpr const char* kClassLines = "veredicto_turma";
 inline constexpr const char* kClassThrowsLines = "media_turma";
+// The class's groups, each a row of one table, and the class pooled.
+inline constexpr const char* kGroupsHeading = "titulo_grupos";
+inline constexpr const char* kGroupRow = "linha_grupo";
+inline constexpr const char* kGroupName = "nome_grupo";
+inline constexpr const char* kAddGroup = "juntar_grupo";
+inline constexpr const char* kGroups = "grupos";
+// One button for each group, named this and the group's row from 0.
+inline constexpr const char* kRemoveGroupsRow = "linha_remover_grupos";
+inline constexpr const char* kRemoveGroup = "remover_grupo_";
+inline constexpr const char* kPooledLines = "veredicto_grupos";
+inline constexpr const char* kGroupsPlot = "grafico_grupos";
 
 } // namespace tarvelo::ui::lab_window

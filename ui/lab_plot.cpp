@@ -3,27 +3,27 @@
 #include "core/results.h"
 #include "lab/confidence_interval.h"
 #include "ui/percent_text.h"
+#include "ui/svg_writer.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace tarvelo::ui {
 namespace {
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
-struct Area {
-    double left, top, right, bottom;
-    [[nodiscard]] double Width() const { return right - left; }
-    [[nodiscard]] double Height() const { return bottom - top; }
-};
+using svg::Anchor;
+using svg::Area;
+using svg::kExact;
+using svg::kFair;
+using svg::kFairDashes;
+using svg::kGrid;
+using svg::kObserved;
+using svg::Point;
+using Svg = svg::Writer;
 
 // The two panels of running shares, one above the other, and the histogram
 // to their right; the legend along the bottom.
@@ -32,106 +32,8 @@ constexpr Area kZoomed{110, 440, 800, 700};
 constexpr Area kHistogram{900, 110, 1240, 700};
 constexpr double kLegendTop = 790;
 
-constexpr const char* kObserved = "#1f4fd0";
-constexpr const char* kExact = "#c01010";
 constexpr const char* kBand = "#ff9090";
-constexpr const char* kFair = "#404040";
-constexpr const char* kGrid = "#dddddd";
 constexpr const char* kBars = "#8fa8ea";
-// One family: Qt SVG reads no list of fallbacks. The game's free look-alike
-// lettering, which the package depends on and the page embeds.
-constexpr const char* kFont = "Comic Neue";
-
-// Coordinates in tenths of a pixel, written with integers: the C library's
-// printf would follow the user's decimal comma, and SVG needs a point.
-std::string Number(double value)
-{
-    const long long tenths = std::llround(value * 10);
-    const long long whole = std::llabs(tenths) / 10;
-    std::string text = (tenths < 0 ? "-" : "") + std::to_string(whole);
-    if (const long long tenth = std::llabs(tenths) % 10; tenth != 0)
-        text += "." + std::to_string(tenth);
-    return text;
-}
-
-std::string Escaped(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
-enum class Anchor { Start, Middle, End };
-
-class Svg {
-public:
-    void Line(Point from, Point to, const char* colour, double width, const char* dashes = nullptr)
-    {
-        text_ += "<line x1=\"" + Number(from.x) + "\" y1=\"" + Number(from.y) + "\" x2=\"" + Number(to.x) +
-                 "\" y2=\"" + Number(to.y) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(width) + "\"";
-        if (dashes)
-            text_ += std::string(" stroke-dasharray=\"") + dashes + "\"";
-        text_ += "/>\n";
-    }
-
-    void Polyline(const std::vector<Point>& points, const char* colour, double width)
-    {
-        text_ += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + Number(width) +
-                 "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"" + PointList(points) + "\"/>\n";
-    }
-
-    void Polygon(const std::vector<Point>& points, const char* colour, double opacity)
-    {
-        text_ += "<polygon stroke=\"none\" fill=\"" + std::string(colour) + "\" fill-opacity=\"" + Number(opacity) +
-                 "\" points=\"" + PointList(points) + "\"/>\n";
-    }
-
-    void Rect(Point corner, double width, double height, const char* fill, const char* stroke = nullptr)
-    {
-        text_ += "<rect x=\"" + Number(corner.x) + "\" y=\"" + Number(corner.y) + "\" width=\"" + Number(width) +
-                 "\" height=\"" + Number(height) + "\" fill=\"" + fill + "\"";
-        if (stroke)
-            text_ += std::string(" stroke=\"") + stroke + "\"";
-        text_ += "/>\n";
-    }
-
-    void Circle(Point centre, double radius, const char* colour)
-    {
-        text_ += "<circle cx=\"" + Number(centre.x) + "\" cy=\"" + Number(centre.y) + "\" r=\"" + Number(radius) +
-                 "\" fill=\"" + colour + "\"/>\n";
-    }
-
-    // y is the text's baseline.
-    void Text(Point at, std::string_view text, int size, Anchor anchor = Anchor::Start, bool bold = false)
-    {
-        static constexpr std::array<const char*, 3> kAnchors{"start", "middle", "end"};
-        text_ += "<text x=\"" + Number(at.x) + "\" y=\"" + Number(at.y) + "\" font-size=\"" + std::to_string(size) +
-                 "\" text-anchor=\"" + kAnchors[static_cast<std::size_t>(anchor)] + "\"" +
-                 (bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(text) + "</text>\n";
-    }
-
-    void Raw(std::string_view text) { text_ += text; }
-    [[nodiscard]] const std::string& Written() const { return text_; }
-
-private:
-    static std::string PointList(const std::vector<Point>& points)
-    {
-        std::string list;
-        for (const Point& point : points)
-            list += (list.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
-        return list;
-    }
-
-    std::string text_;
-};
 
 // Powers of ten as a class says them.
 std::string PowerOfTen(int exponent)
@@ -274,7 +176,7 @@ void DrawSharePanel(Svg& svg, const SharePanel& panel, int percentStep, double e
     svg.Text({area.left, area.top - 12}, heading, 18, Anchor::Start, true);
     DrawShareGrid(svg, panel, percentStep);
     DrawBand(svg, panel, exact);
-    svg.Line({area.left, panel.Y(0.5)}, {area.right, panel.Y(0.5)}, kFair, 2, "8 6");
+    svg.Line({area.left, panel.Y(0.5)}, {area.right, panel.Y(0.5)}, kFair, 2, kFairDashes);
     svg.Line({area.left, panel.Y(exact)}, {area.right, panel.Y(exact)}, kExact, 2.5);
     DrawObserved(svg, panel, points);
     svg.Line({area.left, area.bottom}, {area.right, area.bottom}, "black", 2);
@@ -341,7 +243,7 @@ void DrawLegend(Svg& svg, const std::string& exactText)
         const double y = kLegendTop + 35.0 * static_cast<double>(i / 3);
         switch (entry.key) {
         case Key::Line: svg.Line({x, y}, {x + 40, y}, entry.colour, 3); break;
-        case Key::Dashed: svg.Line({x, y}, {x + 40, y}, entry.colour, 2, "8 6"); break;
+        case Key::Dashed: svg.Line({x, y}, {x + 40, y}, entry.colour, 2, kFairDashes); break;
         case Key::Band: svg.Rect({x, y - 9}, 40, 18, entry.colour); break;
         case Key::Bar: svg.Rect({x + 8, y - 12}, 24, 24, entry.colour); break;
         case Key::Mark: svg.Line({x + 5, y}, {x + 35, y}, entry.colour, 3); break;
@@ -361,13 +263,7 @@ std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std
                     static_cast<std::uint64_t>(odds.player1Wins.denominator), decimalSeparator);
     const std::string title = "O jogo é justo? Vitórias do 1º jogador em " + MatchesText(tally.matches);
 
-    Svg svg;
-    const std::string width = std::to_string(kLabPlotWidth);
-    const std::string height = std::to_string(kLabPlotHeight);
-    svg.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\"" + width +
-            "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"" + kFont +
-            "\">\n<title>" + Escaped(title) + "</title>\n");
-    svg.Rect({0, 0}, kLabPlotWidth, kLabPlotHeight, "white");
+    Svg svg(kLabPlotWidth, kLabPlotHeight, title);
     svg.Text({kLabPlotWidth / 2.0, 42}, title, 26, Anchor::Middle, true);
     svg.Text({kLabPlotWidth / 2.0, 74},
              "semente " + FormatNumber(run.seed) + "; a frequência aproxima-se da probabilidade exata, não de 50%", 18,
@@ -381,8 +277,7 @@ std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std
              Anchor::Middle, true);
     DrawHistogram(svg, odds, tally);
     DrawLegend(svg, exactText);
-    svg.Raw("</svg>\n");
-    return svg.Written();
+    return std::move(svg).Finished();
 }
 
 } // namespace tarvelo::ui

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "lab/class_groups.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 #include "ui/count_reading.h"
@@ -83,6 +84,9 @@ struct LabControl {
     // a bare number; the page's buttons are read by their captions.
     std::string accessibleName{};
     std::string text{}; // a field's
+    // A field that holds a count, for which a tablet offers its keyboard
+    // of digits; a name's field takes letters.
+    bool counts = true;
     std::uint64_t value = 0;
     std::uint64_t maximum = 0;
     bool enabled = true;
@@ -151,6 +155,9 @@ struct LabFields {
     std::string classWins = "0";
     // Every throw of the class's matches, added up.
     std::string classThrows = "0";
+    // The name the class's tally joins the groups under; empty, the next
+    // "Grupo N".
+    std::string groupName;
     friend bool operator==(const LabFields&, const LabFields&) = default;
 };
 
@@ -182,6 +189,8 @@ struct LabFacts {
     LabRunState run{};
     // The front end can hand the user a file (the page, by a download).
     bool savesFiles = false;
+    // The class's groups, in the order they joined.
+    std::vector<lab::GroupTally> groups{};
 };
 
 // The longest run the lab offers, on any front end: a thousand million

@@ -125,7 +125,7 @@ function field(control) {
   const input = element('input');
   input.value = control.text;
   input.dataset.field = control.name;
-  input.inputMode = 'numeric';
+  if (control.counts) input.inputMode = 'numeric';
   // The field on the page, which may be a node of an earlier drawing.
   input.onchange = (event) => engine.labEdit({ control: control.name, text: /** @type {HTMLInputElement} */ (event.currentTarget).value });
   input.onkeydown = (event) => {

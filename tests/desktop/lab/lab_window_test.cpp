@@ -1,10 +1,12 @@
 // The lab's window: the lab's view in tables, a simulation run by keyboard
 // alone off the window's thread with the same numbers as the lab's own,
-// a cancel that leaves nothing half done, and the class's tally typed in.
+// a cancel that leaves nothing half done, the class's tally typed in and
+// its groups' table.
 #include "desktop/desktop_lab.h"
 
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
+#include "ui/class_groups_view.h"
 #include "ui/lab_names.h"
 #include "ui/lab_view.h"
 #include "tests/support/lab_sections.h"
@@ -232,6 +234,47 @@ TEST_F(LabWindowTest, FieldsKeepWhatIsTypedAndTheRefusalSaysWhy)
                     .text()
                     .startsWith(QStringLiteral("Em «Vitórias do 1º jogador» escreva de 0 a 10.")))
         << Find<QLabel>(window, names::kClassLines).text().toStdString();
+}
+
+// The class's groups by keyboard alone: each joins the table, which reads
+// as the lab's own, with its picture in proportion; a button removes one.
+TEST_F(LabWindowTest, TheGroupsJoinTheTableAndItsPictureAndLeaveIt)
+{
+    const auto join = [&](const QString& name, const QString& matches, const QString& wins) {
+        TypeInto(Find<QLineEdit>(window, names::kClassMatches), matches);
+        TypeInto(Find<QLineEdit>(window, names::kClassWins), wins);
+        TypeInto(Find<QLineEdit>(window, names::kGroupName), name);
+        TabTo(Find<QPushButton>(window, names::kAddGroup));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    join(QStringLiteral("Mesa 1"), QStringLiteral("20"), QStringLiteral("9"));
+    join(QStringLiteral("Mesa 2"), QStringLiteral("30"), QStringLiteral("12"));
+
+    ui::LabFacts facts{lab::AnalyseMatch(), {30, 12}, std::nullopt, std::nullopt};
+    facts.groups = {{"Mesa 1", 20, 9}, {"Mesa 2", 30, 12}};
+    const ui::LabView expected = ui::LabViewOf(facts, ",");
+    const ui::LabTable read = Read(Find<QTableWidget>(window, names::kGroups));
+    const ui::LabTable& groups = SectionOf<ui::LabTable>(expected, names::kGroups);
+    EXPECT_EQ(read.caption, groups.caption);
+    EXPECT_EQ(read.columns, groups.columns);
+    EXPECT_EQ(read.rows, groups.rows);
+    QStringList pooled;
+    for (const std::string& line : testing::LinesOf(expected, names::kPooledLines))
+        pooled << QString::fromStdString(line);
+    EXPECT_EQ(Find<QLabel>(window, names::kPooledLines).text(), pooled.join(QLatin1Char('\n')));
+    EXPECT_EQ(QApplication::focusWidget(), &Find<QLabel>(window, names::kPooledLines));
+    auto& picture = Find<QSvgWidget>(window, names::kGroupsPlot);
+    ASSERT_TRUE(picture.isVisibleTo(&window));
+    const QSize drawn = picture.renderer()->defaultSize();
+    EXPECT_EQ(picture.heightForWidth(640), 640 * drawn.height() / drawn.width());
+
+    const QString second = QString::fromStdString(ui::RemoveGroupButton(1));
+    auto& remove = Find<QPushButton>(window, second.toLatin1().constData());
+    EXPECT_EQ(remove.text(), QStringLiteral("Remover Mesa 2"));
+    TabTo(remove);
+    QTest::keyClick(&remove, Qt::Key_Space);
+    EXPECT_EQ(Read(Find<QTableWidget>(window, names::kGroups)).rows.size(), 2u) << "one group and the class";
+    EXPECT_EQ(window.findChild<QPushButton*>(second), nullptr);
 }
 
 } // namespace
