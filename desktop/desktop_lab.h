@@ -1,6 +1,7 @@
 // The lab on the desktop: its window, its flow and the thread its
 // simulations run on, made together. With a game beside it, the flow reads
-// that game's tally through the reader it is given.
+// that game's tally through the reader it is given, and it keeps the class's
+// groups where it is told to, if anywhere.
 #pragma once
 
 #include "desktop/lab_simulation.h"
@@ -13,8 +14,9 @@
 namespace tarvelo::desktop {
 
 struct DesktopLab {
-    explicit DesktopLab(std::string decimalSeparator, ui::LabFlow::GameTallyReader game = {})
-        : flow(simulation, std::move(game)), window(flow, std::move(decimalSeparator))
+    explicit DesktopLab(std::string decimalSeparator, ui::LabFlow::GameTallyReader game = {},
+                        ui::GroupsKeeping* keeping = nullptr)
+        : flow(simulation, std::move(game), keeping), window(flow, std::move(decimalSeparator))
     {
         flow.ShowOn(window);
     }

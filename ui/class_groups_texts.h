@@ -17,6 +17,12 @@ inline constexpr const char* kPooledName = "Turma toda";
 inline constexpr const char* kRemoveGroup = "Remover {grupo}";
 inline constexpr const char* kGroupAdded = "{grupo} está na tabela da turma: {partidas}.";
 inline constexpr const char* kGroupRemoved = "{grupo} saiu da tabela da turma.";
+inline constexpr const char* kClear = "Apagar a turma";
+inline constexpr const char* kClearQuestion =
+    "Apagar todos os grupos da tabela da turma? Depois de apagados não se recuperam.";
+inline constexpr const char* kClearConfirm = "Sim, apagar a turma";
+inline constexpr const char* kClearKeep = "Não apagar";
+inline constexpr const char* kCleared = "A tabela da turma está vazia.";
 
 inline constexpr const char* kTableCaption = "As partidas de cada grupo e da turma toda";
 inline constexpr const char* kGroupColumn = "Grupo";

@@ -101,6 +101,20 @@ LabControls RemoveButtons(const std::vector<lab::GroupTally>& groups)
     return row;
 }
 
+// "Apagar a turma", or, once it is pressed, the question and its two
+// answers in its place.
+LabControls ClearRow(const LabFacts& facts)
+{
+    const bool asking = facts.askingToClear && !facts.groups.empty();
+    const auto button = [](const char* name, const char* caption, bool shown) {
+        return LabControl{.kind = LabControlKind::Button, .name = name, .caption = caption, .shown = shown};
+    };
+    return {asking ? texts::kClearQuestion : "",
+            {button(names::kClear, texts::kClear, !asking && !facts.groups.empty()),
+             button(names::kClearConfirm, texts::kClearConfirm, asking),
+             button(names::kClearKeep, texts::kClearKeep, asking)}};
+}
+
 } // namespace
 
 ClassTally PooledClassTally(const LabFacts& facts)
@@ -176,6 +190,7 @@ std::vector<LabSection> ClassGroupsSections(const LabFacts& facts, std::string_v
                         LabSentences{facts.groups.empty() ? std::vector<std::string>{texts::kNoGroups}
                                                           : PooledLines(judged.pooled, exact, separator)}});
     sections.push_back({names::kGroupsPlot, std::move(picture)});
+    sections.push_back({names::kClearRow, ClearRow(facts)});
     return sections;
 }
 

@@ -36,8 +36,11 @@ constexpr FieldOf kFields[] = {
 
 } // namespace
 
-LabFlow::LabFlow(LabRunner& runner, GameTallyReader game) : runner_(runner), game_(std::move(game))
+LabFlow::LabFlow(LabRunner& runner, GameTallyReader game, GroupsKeeping* keeping)
+    : runner_(runner), game_(std::move(game)), keeping_(keeping)
 {
+    if (keeping_)
+        facts_.groups = GroupsOfText(keeping_->Kept());
     facts_.odds = lab::AnalyseMatch();
     facts_.fields.seed = std::to_string(DrawSeed());
     if (game_)
@@ -70,6 +73,12 @@ void LabFlow::OnPress(std::string_view button)
         AddGroup();
     else if (const auto row = GroupRemovedBy(button))
         RemoveGroup(*row);
+    else if (button == names::kClear)
+        AskToClear(true);
+    else if (button == names::kClearKeep)
+        AskToClear(false);
+    else if (button == names::kClearConfirm)
+        ClearGroups();
     else if (button == names::kSaveOdds)
         Save({"tarvelo-probabilidades.csv", "text/csv;charset=utf-8", AnalysisCsv(facts_.odds, separator)});
     else if (button == names::kSaveRunCsv && facts_.simulation)
@@ -179,6 +188,7 @@ void LabFlow::UseGame()
     // This game's row, brought up to date as often as it is used.
     facts_.groups = WithGroup(std::move(facts_.groups), {class_groups_texts::kGameGroup, facts_.game->tally.matches,
                                                          facts_.game->tally.player1Wins});
+    KeepGroups();
     Draw();
     // What the tally says, in sight and read out where the focus lands.
     frontEnd_->Focus(names::kClassLines, LabSight::Kept);
@@ -197,6 +207,7 @@ void LabFlow::AddGroup()
     facts_.groups = WithGroup(std::move(facts_.groups), {name, tally.matches, tally.player1Wins});
     // The next group's name is the next group's to type.
     facts_.fields.groupName.clear();
+    KeepGroups();
     Draw();
     frontEnd_->Announce(Filled(class_groups_texts::kGroupAdded,
                                {{"grupo", NameInSentence(name)}, {"partidas", MatchesText(tally.matches)}}));
@@ -209,6 +220,7 @@ void LabFlow::RemoveGroup(std::size_t row)
         return;
     const std::string name = facts_.groups[row].name;
     facts_.groups.erase(facts_.groups.begin() + static_cast<std::ptrdiff_t>(row));
+    KeepGroups();
     Draw();
     frontEnd_->Announce(Filled(class_groups_texts::kGroupRemoved, {{"grupo", NameInSentence(name)}}));
     // The focus stays in the row of buttons, on the next group's or, after
@@ -217,6 +229,34 @@ void LabFlow::RemoveGroup(std::size_t row)
         frontEnd_->Focus(names::kGroupName, LabSight::Kept);
     else
         frontEnd_->Focus(RemoveGroupButton(std::min(row, facts_.groups.size() - 1)), LabSight::Kept);
+}
+
+void LabFlow::AskToClear(bool asking)
+{
+    if (asking && facts_.groups.empty())
+        return;
+    facts_.askingToClear = asking;
+    Draw();
+    // Asked, the focus waits on the answer that loses nothing.
+    frontEnd_->Focus(asking ? names::kClearKeep : names::kClear, LabSight::Kept);
+}
+
+void LabFlow::ClearGroups()
+{
+    if (!facts_.askingToClear)
+        return;
+    facts_.askingToClear = false;
+    facts_.groups.clear();
+    KeepGroups();
+    Draw();
+    frontEnd_->Announce(class_groups_texts::kCleared);
+    frontEnd_->Focus(names::kGroupName, LabSight::Kept);
+}
+
+void LabFlow::KeepGroups()
+{
+    if (keeping_)
+        keeping_->Keep(GroupsText(facts_.groups));
 }
 
 void LabFlow::Save(LabFile file)

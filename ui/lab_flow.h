@@ -5,6 +5,7 @@
 // the front end's runner.
 #pragma once
 
+#include "ui/kept_groups.h"
 #include "ui/lab_front_end.h"
 #include "ui/lab_view.h"
 
@@ -19,8 +20,9 @@ public:
     // The tally of the game played beside the lab, read as it is now.
     using GameTallyReader = std::function<GameTally()>;
 
-    // game: empty when the lab runs without a game.
-    explicit LabFlow(LabRunner& runner, GameTallyReader game = {});
+    // game: empty when the lab runs without a game; keeping: where the
+    // class's groups are kept between runs, none when they are not.
+    explicit LabFlow(LabRunner& runner, GameTallyReader game = {}, GroupsKeeping* keeping = nullptr);
 
     // Draws the lab on this front end, which the flow drives from then on,
     // with the focus on the first field.
@@ -42,6 +44,9 @@ private:
     void UseGame();
     void AddGroup();
     void RemoveGroup(std::size_t row);
+    void AskToClear(bool asking);
+    void ClearGroups();
+    void KeepGroups();
     void Save(LabFile file);
     void ReadClassFields();
     // The game's tally read again; whether it changed.
@@ -50,6 +55,7 @@ private:
 
     LabRunner& runner_;
     GameTallyReader game_;
+    GroupsKeeping* keeping_;
     LabFacts facts_;
     LabFrontEnd* frontEnd_ = nullptr;
 };

@@ -69,5 +69,10 @@ inline constexpr const char* kRemoveGroupsRow = "linha_remover_grupos";
 inline constexpr const char* kRemoveGroup = "remover_grupo_";
 inline constexpr const char* kPooledLines = "veredicto_grupos";
 inline constexpr const char* kGroupsPlot = "grafico_grupos";
+// Emptying the table, asked first.
+inline constexpr const char* kClearRow = "linha_apagar_turma";
+inline constexpr const char* kClear = "apagar_turma";
+inline constexpr const char* kClearConfirm = "apagar_turma_sim";
+inline constexpr const char* kClearKeep = "apagar_turma_nao";
 
 } // namespace tarvelo::ui::lab_window

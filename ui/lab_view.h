@@ -191,6 +191,8 @@ struct LabFacts {
     bool savesFiles = false;
     // The class's groups, in the order they joined.
     std::vector<lab::GroupTally> groups{};
+    // "Apagar a turma" was pressed: the lab asks before it empties the table.
+    bool askingToClear = false;
 };
 
 // The longest run the lab offers, on any front end: a thousand million

@@ -5,6 +5,7 @@
 
 #include "lab/match_odds.h"
 #include "ui/class_groups_plot.h"
+#include "ui/kept_groups.h"
 #include "ui/lab_names.h"
 #include "tests/support/lab_sections.h"
 
@@ -108,6 +109,17 @@ TEST(ClassGroupsPlot, ABarForEachGroupAndThePooledClassAcrossTheExactAndFairLine
     const std::regex size("font-size=\"(\\d+)\"");
     for (std::sregex_iterator it(svg.begin(), svg.end(), size), end; it != end; ++it)
         EXPECT_GE(std::stoi((*it)[1]), 24);
+}
+
+TEST(KeptGroups, WrittenAndReadBackLeavingOutWhatIsNoGroup)
+{
+    const std::vector<lab::GroupTally> groups{{"Mesa 1", 12, 7}, {"Ana e Zé", 0, 0}, {"duas\nlinhas", 3, 3}};
+    EXPECT_EQ(GroupsText(groups), "12 7 Mesa 1\n0 0 Ana e Zé\n3 3 duas linhas\n");
+    EXPECT_EQ(GroupsOfText(GroupsText(groups)),
+              (std::vector<lab::GroupTally>{{"Mesa 1", 12, 7}, {"Ana e Zé", 0, 0}, {"duas linhas", 3, 3}}));
+    EXPECT_EQ(GroupsOfText("4 5 Mais vitórias\n-1 0 A\nx 1 B\n3 1\n\n{\"json\": 1}\n7 2 Bom"),
+              (std::vector<lab::GroupTally>{{"Bom", 7, 2}}));
+    EXPECT_TRUE(GroupsOfText("").empty());
 }
 
 } // namespace

@@ -387,5 +387,44 @@ TEST(LabFlow, TheClassGroupsJoinAreBroughtUpToDateAndLeave)
     EXPECT_EQ(lab.said.back(), "Mesa do fundo saiu da tabela da turma.");
 }
 
+// Only the groups are kept, as each change leaves them, and read back as
+// the lab is made; emptying them is asked first and can be declined.
+TEST(LabFlow, TheGroupsAreKeptAndEmptiedOnlyAfterAsking)
+{
+    class Keeping final : public GroupsKeeping {
+    public:
+        std::string Kept() const override { return text; }
+        void Keep(const std::string& kept) override { text = kept; }
+        std::string text = "12 7 Mesa 1\nnão é um grupo\n";
+    } keeping;
+    HeldRunner runner;
+    LabFlow flow(runner, {}, &keeping);
+    RecordingLab lab;
+    flow.ShowOn(lab);
+    EXPECT_EQ(flow.Facts().groups, (std::vector<lab::GroupTally>{{"Mesa 1", 12, 7}}));
+    flow.OnEdit(names::kClassMatches, "3");
+    flow.OnEdit(names::kMatches, "99");
+    flow.OnPress(names::kAddGroup);
+    EXPECT_EQ(keeping.text, "12 7 Mesa 1\n3 0 Grupo 1\n");
+
+    EXPECT_FALSE(ControlOf(lab.drawn, names::kClearConfirm).shown) << "asked before it is pressed";
+    flow.OnPress(names::kClear);
+    EXPECT_EQ(SectionOf<LabControls>(lab.drawn, names::kClearRow).sentence,
+              "Apagar todos os grupos da tabela da turma? Depois de apagados não se recuperam.");
+    EXPECT_EQ(lab.focused, names::kClearKeep);
+    flow.OnPress(names::kClearKeep);
+    EXPECT_EQ(flow.Facts().groups.size(), 2u);
+    EXPECT_EQ(lab.focused, names::kClear);
+    flow.OnPress(names::kClearConfirm);
+    EXPECT_EQ(flow.Facts().groups.size(), 2u) << "no longer asked";
+
+    flow.OnPress(names::kClear);
+    flow.OnPress(names::kClearConfirm);
+    EXPECT_TRUE(flow.Facts().groups.empty());
+    EXPECT_EQ(keeping.text, "");
+    EXPECT_EQ(lab.said.back(), "A tabela da turma está vazia.");
+    EXPECT_FALSE(ControlOf(lab.drawn, names::kClear).shown);
+}
+
 } // namespace
 } // namespace tarvelo::ui

@@ -1,7 +1,8 @@
 // The page's lab and the class's groups: each group's tally joins the
 // table, which the engine judges (interval, 50 % and the exact chance
 // inside, the verdict's direction), with the picture of their intervals;
-// a group leaves by its own button. The same in Chromium and Firefox.
+// a group leaves by its own button; the table is kept across a reload.
+// The same in Chromium and Firefox.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -67,6 +68,36 @@ describe('the class\'s groups in the page\'s lab', () => {
     await rowsShown(page, 2);
     assert.deepEqual((await groupRows(page)).map((row) => row[0]), ['Grupo 1', 'Turma toda']);
     assert.equal(await page.locator('#lab button[data-action=remover_grupo_1]').count(), 0);
+    await game.close();
+  });
+  test('the table is kept across a reload, and emptied only after asking', async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio' });
+    const { page } = game;
+    await page.locator('#lab').waitFor({ state: 'visible' });
+    await join(page, { matches: '12', wins: '7', name: 'Mesa 1' });
+    await rowsShown(page, 2);
+    await page.reload();
+    await page.locator('#lab').waitFor({ state: 'visible' });
+    await rowsShown(page, 2);
+    assert.deepEqual((await groupRows(page))[0].slice(0, 3), ['Mesa 1', '12', '7']);
+    // Only the groups are kept.
+    assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), ['tarvelo.turma']);
+
+    await page.click('#lab button[data-action=apagar_turma]');
+    await page.locator('#lab button[data-action=apagar_turma_nao]').waitFor();
+    assert.equal(await page.locator('#lab [data-name=linha_apagar_turma]').evaluate((row) => row.firstChild.textContent),
+      'Apagar todos os grupos da tabela da turma? Depois de apagados não se recuperam.');
+    await page.click('#lab button[data-action=apagar_turma_sim]');
+    await rowsShown(page, 0);
+    assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), []);
+    await page.reload();
+    await page.locator('#lab').waitFor({ state: 'visible' });
+    await page.locator('#lab [data-name=veredicto_grupos]').waitFor();
+    assert.equal(await page.locator('#lab [data-name=veredicto_grupos]').textContent(),
+      'Ainda não há grupos na tabela da turma.');
+    // Each reload asked for the page itself again, and only that.
+    const reloads = game.requests.splice(1).filter((url) => !url.startsWith('data:'));
+    assert.deepEqual(new Set(reloads), new Set([game.requests[0]]));
     await game.close();
   });
 });

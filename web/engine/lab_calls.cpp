@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The page's side of the lab: the lab's panel and the worker a run goes to.
 EM_JS(void, lab_draw, (const char* view), { Module.page.labDraw(JSON.parse(UTF8ToString(view))); });
@@ -33,6 +34,10 @@ EM_JS(void, lab_save, (const char* name, const char* type, const char* text, dou
 });
 EM_JS(void, lab_start, (double matches, double seed), { Module.page.labStart(matches, seed); });
 EM_JS(void, lab_cancel, (), { Module.page.labCancel(); });
+// The class's groups as the page keeps them, between reloads.
+EM_JS(int, lab_kept_size, (), { return lengthBytesUTF8(Module.page.labKept()); });
+EM_JS(void, lab_kept_copy, (char* into, int size), { stringToUTF8(Module.page.labKept(), into, size); });
+EM_JS(void, lab_keep, (const char* text), { Module.page.labKeep(UTF8ToString(text)); });
 // In the worker: the matches played so far, to whoever started the run.
 EM_JS(void, lab_progress, (double done), {
     if (Module.page.labProgress)
@@ -93,6 +98,19 @@ private:
     ui::LabRunReports* reports_ = nullptr;
 };
 
+// The page keeps the class's groups in the browser's local storage.
+class PageGroupsKeeping final : public ui::GroupsKeeping {
+public:
+    [[nodiscard]] std::string Kept() const override
+    {
+        const int size = lab_kept_size();
+        std::vector<char> kept(static_cast<std::size_t>(size) + 1);
+        lab_kept_copy(kept.data(), size + 1);
+        return {kept.data(), static_cast<std::size_t>(size)};
+    }
+    void Keep(const std::string& text) override { lab_keep(text.c_str()); }
+};
+
 WebLab& Lab()
 {
     static WebLab lab;
@@ -106,7 +124,8 @@ ui::LabFlow* madeFlow = nullptr;
 
 ui::LabFlow& Flow()
 {
-    static ui::LabFlow flow(Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); });
+    static PageGroupsKeeping keeping;
+    static ui::LabFlow flow(Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); }, &keeping);
     madeFlow = &flow;
     return flow;
 }

@@ -25,6 +25,9 @@ const opener = document.getElementById('lab-open');
 // windows. The game's tally the lab's flow reads in the engine itself.
 const { decimalSeparator, followPointer } = globalThis.tarveloPage;
 
+// Where the class's groups are kept: the page's only stored item.
+const KEPT_GROUPS = 'tarvelo.turma';
+
 // What the lab's flow asks of the page.
 const labPage = {
   labDraw: (view) => draw(view),
@@ -43,6 +46,18 @@ const labPage = {
     });
   },
   labCancel: () => cancelRun?.(),
+  // The class's groups, kept in the browser's local storage between
+  // reloads, offline; a browser that keeps nothing (storage turned off, a
+  // full quota) leaves the table to this visit alone.
+  labKept: () => {
+    try { return localStorage.getItem(KEPT_GROUPS) ?? ''; } catch { return ''; }
+  },
+  labKeep: (text) => {
+    try {
+      if (text) localStorage.setItem(KEPT_GROUPS, text);
+      else localStorage.removeItem(KEPT_GROUPS);
+    } catch { /* kept for this visit only */ }
+  },
 };
 
 // The page's one engine, which the lab's flow runs in beside the game's

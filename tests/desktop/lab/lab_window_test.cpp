@@ -1,9 +1,10 @@
 // The lab's window: the lab's view in tables, a simulation run by keyboard
 // alone off the window's thread with the same numbers as the lab's own,
 // a cancel that leaves nothing half done, the class's tally typed in and
-// its groups' table.
+// its groups' table, kept in the settings.
 #include "desktop/desktop_lab.h"
 
+#include "desktop/settings_groups_keeping.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 #include "ui/class_groups_view.h"
@@ -13,13 +14,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -275,6 +279,37 @@ TEST_F(LabWindowTest, TheGroupsJoinTheTableAndItsPictureAndLeaveIt)
     QTest::keyClick(&remove, Qt::Key_Space);
     EXPECT_EQ(Read(Find<QTableWidget>(window, names::kGroups)).rows.size(), 2u) << "one group and the class";
     EXPECT_EQ(window.findChild<QPushButton*>(second), nullptr);
+}
+
+// The groups' table in the desktop's settings: a lab made again, as after a
+// restart, shows it as it was left; emptied, nothing is kept.
+TEST(LabWindowKeeping, TheGroupsOutliveTheLabInTheSettings)
+{
+    QTemporaryDir settingsFolder;
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    SettingsGroupsKeeping keeping;
+    {
+        DesktopLab lab{",", {}, &keeping};
+        Find<QLineEdit>(lab.window, names::kClassMatches).setText(QStringLiteral("12"));
+        Find<QLineEdit>(lab.window, names::kClassWins).setText(QStringLiteral("7"));
+        Find<QLineEdit>(lab.window, names::kGroupName).setText(QStringLiteral("Mesa 1"));
+        QTest::mouseClick(&Find<QPushButton>(lab.window, names::kAddGroup), Qt::LeftButton);
+    }
+    QFile kept(settingsFolder.filePath(QStringLiteral("tarvelo/laboratorio.ini")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("Mesa 1"));
+
+    DesktopLab again{",", {}, &keeping};
+    const ui::LabTable read = Read(Find<QTableWidget>(again.window, names::kGroups));
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows[0][0], "Mesa 1");
+    EXPECT_EQ(read.rows[0][1], "12");
+    again.window.show();
+    QTest::mouseClick(&Find<QPushButton>(again.window, names::kClear), Qt::LeftButton);
+    QTest::mouseClick(&Find<QPushButton>(again.window, names::kClearConfirm), Qt::LeftButton);
+    EXPECT_EQ(keeping.Kept(), "");
+    EXPECT_FALSE(Find<QTableWidget>(again.window, names::kGroups).isVisibleTo(&again.window));
 }
 
 } // namespace
