@@ -15,8 +15,8 @@ namespace tarvelo::desktop {
 
 struct DesktopLab {
     explicit DesktopLab(std::string decimalSeparator, ui::LabFlow::GameTallyReader game = {},
-                        ui::GroupsKeeping* keeping = nullptr)
-        : flow(simulation, std::move(game), keeping), window(flow, std::move(decimalSeparator))
+                        ui::GroupsKeeping* keeping = nullptr, ui::LabFlow::GameRecordReader record = {})
+        : flow(simulation, std::move(game), keeping, std::move(record)), window(flow, std::move(decimalSeparator))
     {
         flow.ShowOn(window);
     }

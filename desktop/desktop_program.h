@@ -37,7 +37,9 @@ struct DesktopProgram {
     // too. The class's groups are kept where `keeping` keeps them, if given.
     void OpenLab(std::string decimalSeparator, ui::GroupsKeeping* keeping = nullptr)
     {
-        lab.emplace(std::move(decimalSeparator), [this] { return ui::GameTallyOf(session); }, keeping);
+        lab.emplace(
+            std::move(decimalSeparator), [this] { return ui::GameTallyOf(session); }, keeping,
+            [this] { return session.record; });
         flow.WhenAMatchEnds([this] { lab->flow.OnLookAgain(); });
         PlaceLab(lab->window, true);
         lab->window.show();

@@ -36,8 +36,8 @@ constexpr FieldOf kFields[] = {
 
 } // namespace
 
-LabFlow::LabFlow(LabRunner& runner, GameTallyReader game, GroupsKeeping* keeping)
-    : runner_(runner), game_(std::move(game)), keeping_(keeping)
+LabFlow::LabFlow(LabRunner& runner, GameTallyReader game, GroupsKeeping* keeping, GameRecordReader record)
+    : runner_(runner), game_(std::move(game)), keeping_(keeping), record_(std::move(record))
 {
     if (keeping_)
         facts_.groups = GroupsOfText(keeping_->Kept());
@@ -279,9 +279,11 @@ bool LabFlow::ReadGame()
         return false;
     // Drawn again only when a match has ended since the last look.
     GameTally read = game_();
-    if (read == facts_.game)
+    std::optional<ThrowsRecord> record = record_ ? std::optional(record_()) : std::nullopt;
+    if (read == facts_.game && record == facts_.gameRecord)
         return false;
     facts_.game = std::move(read);
+    facts_.gameRecord = record;
     return true;
 }
 

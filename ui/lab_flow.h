@@ -19,10 +19,14 @@ class LabFlow final : public LabRequests, public LabRunReports {
 public:
     // The tally of the game played beside the lab, read as it is now.
     using GameTallyReader = std::function<GameTally()>;
+    // Its throws and matches as they were, read with its tally.
+    using GameRecordReader = std::function<ThrowsRecord()>;
 
     // game: empty when the lab runs without a game; keeping: where the
-    // class's groups are kept between runs, none when they are not.
-    explicit LabFlow(LabRunner& runner, GameTallyReader game = {}, GroupsKeeping* keeping = nullptr);
+    // class's groups are kept between runs, none when they are not;
+    // record: the game's throws, empty when none are set beside the exact.
+    explicit LabFlow(LabRunner& runner, GameTallyReader game = {}, GroupsKeeping* keeping = nullptr,
+                     GameRecordReader record = {});
 
     // Draws the lab on this front end, which the flow drives from then on,
     // with the focus on the first field.
@@ -56,6 +60,7 @@ private:
     LabRunner& runner_;
     GameTallyReader game_;
     GroupsKeeping* keeping_;
+    GameRecordReader record_;
     LabFacts facts_;
     LabFrontEnd* frontEnd_ = nullptr;
 };

@@ -69,6 +69,10 @@ inline constexpr const char* kRemoveGroupsRow = "linha_remover_grupos";
 inline constexpr const char* kRemoveGroup = "remover_grupo_";
 inline constexpr const char* kPooledLines = "veredicto_grupos";
 inline constexpr const char* kGroupsPlot = "grafico_grupos";
+// This game's throws and matches beside the exact ones.
+inline constexpr const char* kGameRecordHeading = "titulo_jogo_exato";
+inline constexpr const char* kGameMatchLengths = "duracao_jogo";
+inline constexpr const char* kGameDifferences = "diferencas_jogo";
 // Emptying the table, asked first.
 inline constexpr const char* kClearRow = "linha_apagar_turma";
 inline constexpr const char* kClear = "apagar_turma";

@@ -3,6 +3,7 @@
 #include "core/results.h"
 #include "ui/chips_text.h"
 #include "ui/class_groups_view.h"
+#include "ui/game_record_view.h"
 #include "ui/lab_names.h"
 #include "ui/count_reading.h"
 #include "ui/lab_plot.h"
@@ -483,6 +484,8 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     AddSimulation(view, facts, decimalSeparator);
     AddGameAndClass(view, facts, decimalSeparator);
     for (LabSection& section : ClassGroupsSections(facts, decimalSeparator))
+        view.sections.push_back(std::move(section));
+    for (LabSection& section : GameRecordSections(facts, decimalSeparator))
         view.sections.push_back(std::move(section));
     return view;
 }

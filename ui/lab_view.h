@@ -189,6 +189,8 @@ struct LabFacts {
     LabRunState run{};
     // The front end can hand the user a file (the page, by a download).
     bool savesFiles = false;
+    // The throws and matches of the game played beside the lab.
+    std::optional<ThrowsRecord> gameRecord{};
     // The class's groups, in the order they joined.
     std::vector<lab::GroupTally> groups{};
     // "Apagar a turma" was pressed: the lab asks before it empties the table.

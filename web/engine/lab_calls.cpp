@@ -125,7 +125,9 @@ ui::LabFlow* madeFlow = nullptr;
 ui::LabFlow& Flow()
 {
     static PageGroupsKeeping keeping;
-    static ui::LabFlow flow(Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); }, &keeping);
+    static ui::LabFlow flow(
+        Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); }, &keeping,
+        [] { return web::GameRecordInPage(); });
     madeFlow = &flow;
     return flow;
 }
