@@ -1,5 +1,6 @@
 #include "desktop/lab_window.h"
 
+#include "desktop/lab_printing.h"
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
@@ -8,6 +9,7 @@
 #include "ui/lab_plot.h"
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -426,6 +428,23 @@ void LabWindow::Announce(const std::string& sentence)
 void LabWindow::Save(const ui::LabFile&)
 {
     // Never asked: the window saves no files (SavesFiles).
+}
+
+void LabWindow::Print()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Imprimir o laboratório"),
+                                                      QStringLiteral("tarvelo-laboratorio.pdf"),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty() && !PrintTo(path))
+        Announce("Não foi possível escrever " + path.toStdString() + ".");
+}
+
+bool LabWindow::PrintTo(const QString& pdfPath) const
+{
+    ui::LabView shown{title_->text().toStdString(), {}};
+    for (const Drawn& drawn : drawn_)
+        shown.sections.push_back(drawn.section);
+    return PrintLab(shown, pdfPath);
 }
 
 void LabWindow::resizeEvent(QResizeEvent* event)

@@ -51,6 +51,7 @@ void LabFlow::ShowOn(LabFrontEnd& frontEnd)
 {
     frontEnd_ = &frontEnd;
     facts_.savesFiles = frontEnd.SavesFiles();
+    facts_.prints = frontEnd.Prints();
     ReadGame();
     Draw();
     // The first thing a user changes.
@@ -79,6 +80,8 @@ void LabFlow::OnPress(std::string_view button)
         AskToClear(false);
     else if (button == names::kClearConfirm)
         ClearGroups();
+    else if (button == names::kPrint && frontEnd_->Prints())
+        frontEnd_->Print();
     else if (button == names::kSaveOdds)
         Save({"tarvelo-probabilidades.csv", "text/csv;charset=utf-8", AnalysisCsv(facts_.odds, separator)});
     else if (button == names::kSaveRunCsv && facts_.simulation)

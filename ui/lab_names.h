@@ -73,6 +73,11 @@ inline constexpr const char* kGroupsPlot = "grafico_grupos";
 inline constexpr const char* kGameRecordHeading = "titulo_jogo_exato";
 inline constexpr const char* kGameMatchLengths = "duracao_jogo";
 inline constexpr const char* kGameDifferences = "diferencas_jogo";
+// The lab printed on A4, and the teacher's guide.
+inline constexpr const char* kPrintRow = "linha_imprimir";
+inline constexpr const char* kPrint = "imprimir";
+inline constexpr const char* kGuideHeading = "titulo_guia";
+inline constexpr const char* kGuide = "guia_professor";
 // Emptying the table, asked first.
 inline constexpr const char* kClearRow = "linha_apagar_turma";
 inline constexpr const char* kClear = "apagar_turma";

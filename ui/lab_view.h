@@ -195,6 +195,8 @@ struct LabFacts {
     std::vector<lab::GroupTally> groups{};
     // "Apagar a turma" was pressed: the lab asks before it empties the table.
     bool askingToClear = false;
+    // The front end can print the lab (on A4, or into a PDF).
+    bool prints = false;
 };
 
 // The longest run the lab offers, on any front end: a thousand million

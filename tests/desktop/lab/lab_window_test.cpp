@@ -312,5 +312,34 @@ TEST(LabWindowKeeping, TheGroupsOutliveTheLabInTheSettings)
     EXPECT_FALSE(Find<QTableWidget>(again.window, names::kGroups).isVisibleTo(&again.window));
 }
 
+// Printed into a PDF on A4: the odds, the groups' table and both pictures
+// take more than a page, and the teacher's guide is in the lab to print.
+TEST_F(LabWindowTest, PrintsTheLabOnA4)
+{
+    EXPECT_EQ(Find<QLabel>(window, names::kGuide).text().split(QLatin1Char('\n')).size(), 6);
+    EXPECT_TRUE(Find<QPushButton>(window, names::kPrint).isVisibleTo(&window));
+    Find<QLineEdit>(window, names::kClassMatches).setText(QStringLiteral("20"));
+    Find<QLineEdit>(window, names::kClassWins).setText(QStringLiteral("9"));
+    QTest::mouseClick(&Find<QPushButton>(window, names::kAddGroup), Qt::LeftButton);
+    Find<QLineEdit>(window, names::kMatches).setText(QStringLiteral("1000"));
+    QTest::mouseClick(&Find<QPushButton>(window, names::kRun), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find<QSvgWidget>(window, names::kPlot).isVisibleTo(&window); }, 60'000));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("aula.pdf"));
+    ASSERT_TRUE(lab.window.PrintTo(path));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // Every page A4 (595 × 842 points); the tables and both pictures fill several.
+    const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r");
+    EXPECT_GE(pages, 3) << pages;
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), pages);
+    // Two pictures drawn in, as images.
+    EXPECT_GE(bytes.count("/Subtype /Image"), 2);
+    EXPECT_FALSE(lab.window.PrintTo(folder.filePath(QStringLiteral("no/such/folder.pdf"))));
+}
+
 } // namespace
 } // namespace tarvelo::desktop
