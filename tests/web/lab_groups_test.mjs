@@ -1,10 +1,11 @@
 // The page's lab and the class's groups: each group's tally joins the
 // table, which the engine judges (interval, 50 % and the exact chance
 // inside, the verdict's direction), with the picture of their intervals;
-// a group leaves by its own button; the table is kept across a reload.
-// The same in Chromium and Firefox.
+// a group leaves by its own button; the table is kept across a reload. The
+// same in Chromium and Firefox; printed on A4 in Chromium.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { writeFile } from 'node:fs/promises';
 
 import { launchBrowser, openGame } from './harness.mjs';
 
@@ -98,6 +99,36 @@ describe('the class\'s groups in the page\'s lab', () => {
     // Each reload asked for the page itself again, and only that.
     const reloads = game.requests.splice(1).filter((url) => !url.startsWith('data:'));
     assert.deepEqual(new Set(reloads), new Set([game.requests[0]]));
+    await game.close();
+  });
+  // Chromium alone writes a page into a PDF for a test to read.
+  test('printed on A4: the lab alone, its tables and pictures, without its controls', {
+    skip: process.env.TARVELO_BROWSER === 'firefox',
+  }, async () => {
+    const game = await openGame(browser, { fragment: 'laboratorio?partidas=1000&semente=2026' });
+    const { page } = game;
+    await page.locator('#lab [data-name=grafico] svg').waitFor();
+    await join(page, { matches: '20', wins: '9', name: 'Mesa 1' });
+    await rowsShown(page, 2);
+    // The lab's button opens the browser's own printing.
+    await page.evaluate(() => { globalThis.printed = 0; globalThis.print = () => { globalThis.printed += 1; }; });
+    await page.click('#lab button[data-action=imprimir]');
+    await page.waitForFunction(() => globalThis.printed === 1);
+
+    await page.emulateMedia({ media: 'print' });
+    const shown = await page.evaluate(() => {
+      const seen = (selector) => [...document.querySelectorAll(selector)]
+        .filter((element) => element.getClientRects().length > 0).length;
+      return {
+        game: seen('#desktop'), buttons: seen('#lab button'), fields: seen('#lab input'),
+        tables: seen('#lab table'), pictures: seen('#lab .lab-plot svg'), guide: seen('#lab [data-name=guia_professor]'),
+      };
+    });
+    assert.deepEqual(shown, { game: 0, buttons: 0, fields: 0, tables: 5, pictures: 2, guide: 1 });
+    const pdf = await page.pdf({ format: 'A4', preferCSSPageSize: true });
+    const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? [];
+    assert.ok(pages.length >= 3, `${pages.length} pages`);
+    if (process.env.TARVELO_PRINTED) await writeFile(process.env.TARVELO_PRINTED, pdf);
     await game.close();
   });
 });

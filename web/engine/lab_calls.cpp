@@ -34,6 +34,7 @@ EM_JS(void, lab_save, (const char* name, const char* type, const char* text, dou
 });
 EM_JS(void, lab_start, (double matches, double seed), { Module.page.labStart(matches, seed); });
 EM_JS(void, lab_cancel, (), { Module.page.labCancel(); });
+EM_JS(void, lab_print, (), { Module.page.labPrint(); });
 // The class's groups as the page keeps them, between reloads.
 EM_JS(int, lab_kept_size, (), { return lengthBytesUTF8(Module.page.labKept()); });
 EM_JS(void, lab_kept_copy, (char* into, int size), { stringToUTF8(Module.page.labKept(), into, size); });
@@ -81,6 +82,10 @@ public:
                  file.drawnAsPng);
     }
     [[nodiscard]] bool SavesFiles() const override { return true; }
+    // Through the browser's own printing, which the page's print style
+    // lays out on A4.
+    [[nodiscard]] bool Prints() const override { return true; }
+    void Print() override { lab_print(); }
     [[nodiscard]] std::string DecimalSeparator() const override { return separator; }
 
     // A seed fits a script's number exactly: no seed passes 2^53.

@@ -46,6 +46,8 @@ const labPage = {
     });
   },
   labCancel: () => cancelRun?.(),
+  // The browser's print dialog; the page's print style lays the lab out on A4.
+  labPrint: () => globalThis.print(),
   // The class's groups, kept in the browser's local storage between
   // reloads, offline; a browser that keeps nothing (storage turned off, a
   // full quota) leaves the table to this visit alone.
