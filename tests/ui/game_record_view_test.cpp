@@ -7,6 +7,7 @@
 #include "ui/lab_flow.h"
 #include "ui/lab_names.h"
 #include "tests/support/lab_sections.h"
+#include "tests/support/played_session.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"
 
@@ -42,15 +43,6 @@ public:
 TEST(GameRecordView, TheGamesMatchesAndThrowsBesideTheExactOnes)
 {
     Session session;
-    StartSession(session, "Ana", "Rui");
-    testing::ScriptedDice dice;
-    const auto play = [&](Player gainer, int throws) {
-        for (int i = 0; i < throws; ++i) {
-            const testing::Faces faces = testing::FacesFor(gainer, static_cast<std::size_t>(i));
-            dice.Add(faces.die1, faces.die2);
-            ASSERT_TRUE(ThrowDice(session, dice).has_value());
-        }
-    };
     NoRuns runner;
     LabFlow flow(runner, [&] { return GameTallyOf(session); }, nullptr, [&] { return session.record; });
     Drawn lab;
@@ -60,9 +52,17 @@ TEST(GameRecordView, TheGamesMatchesAndThrowsBesideTheExactOnes)
 
     // The second player empties the pile in 15 throws, 5 of each difference 3, 4 and 5;
     // the next match's 3 throws (differences 0, 2, 1) count, the match not yet.
-    play(Player::Second, 15);
+    std::vector<testing::Faces> secondWins;
+    for (std::size_t i = 0; i < 15; ++i)
+        secondWins.push_back(testing::FacesFor(Player::Second, i));
+    session = testing::Played(secondWins);
     ResetMatch(session);
-    play(Player::First, 3);
+    testing::ScriptedDice dice;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const testing::Faces faces = testing::FacesFor(Player::First, i);
+        dice.Add(faces.die1, faces.die2);
+        ASSERT_TRUE(ThrowDice(session, dice).has_value());
+    }
     flow.OnLookAgain();
     EXPECT_EQ(SectionOf<LabHeading>(lab.view, names::kGameRecordHeading).text,
               "As partidas deste jogo ao lado das exatas");
