@@ -5,7 +5,9 @@
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
 #include "desktop/widgets/flow_layout.h"
+#include "ui/filled_sentence.h"
 #include "ui/lab_names.h"
+#include "ui/lab_printing_texts.h"
 #include "ui/lab_plot.h"
 
 #include <QEvent>
@@ -432,11 +434,11 @@ void LabWindow::Save(const ui::LabFile&)
 
 void LabWindow::Print()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Imprimir o laboratório"),
-                                                      QStringLiteral("tarvelo-laboratorio.pdf"),
+    namespace texts = ui::lab_printing_texts;
+    const QString path = QFileDialog::getSaveFileName(this, Text(texts::kWhere), Text(texts::kSuggestedName),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !PrintTo(path))
-        Announce("Não foi possível escrever " + path.toStdString() + ".");
+        Announce(ui::Filled(texts::kFailed, {{"ficheiro", path.toStdString()}}));
 }
 
 bool LabWindow::PrintTo(const QString& pdfPath) const

@@ -4,6 +4,7 @@
 #include "ui/chips_text.h"
 #include "ui/class_groups_view.h"
 #include "ui/game_record_view.h"
+#include "ui/lab_printing_texts.h"
 #include "ui/teacher_guide.h"
 #include "ui/lab_names.h"
 #include "ui/count_reading.h"
@@ -489,7 +490,7 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     for (LabSection& section : GameRecordSections(facts, decimalSeparator))
         view.sections.push_back(std::move(section));
     Add(view, names::kPrintRow,
-        LabControls{{}, {Button(names::kPrint, "Imprimir o laboratório (A4)", facts.prints)}});
+        LabControls{{}, {Button(names::kPrint, lab_printing_texts::kPrint, facts.prints)}});
     for (LabSection& section : TeacherGuideSections(facts, decimalSeparator))
         view.sections.push_back(std::move(section));
     return view;
