@@ -18,9 +18,9 @@ namespace texts = class_groups_texts;
 using svg::Anchor;
 using svg::Point;
 
-// Lettering as large as the lab's own text where the picture is drawn at
-// half its size, as a narrow panel shows it.
-constexpr int kLetters = 24;
+// Lettering at least as large as the lab's own text (11 pt) where the
+// page's panel, 760 px wide, draws the picture at under 60 % of its size.
+constexpr int kLetters = 26;
 constexpr double kTop = 110;
 constexpr double kRowHeight = 56;
 // The pooled class's row stands apart from the groups'.

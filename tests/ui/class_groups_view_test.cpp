@@ -105,10 +105,10 @@ TEST(ClassGroupsPlot, ABarForEachGroupAndThePooledClassAcrossTheExactAndFairLine
     EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
     EXPECT_NE(svg.find("height=\"" + std::to_string(ClassGroupsPlotHeight(3)) + "\""), std::string::npos);
     EXPECT_GT(ClassGroupsPlotHeight(4), ClassGroupsPlotHeight(3));
-    // Lettering no smaller than the lab's own text when drawn at half size.
+    // Lettering no smaller than the lab's own text in the page's panel, which draws it at 59 %.
     const std::regex size("font-size=\"(\\d+)\"");
     for (std::sregex_iterator it(svg.begin(), svg.end(), size), end; it != end; ++it)
-        EXPECT_GE(std::stoi((*it)[1]), 24);
+        EXPECT_GE(std::stoi((*it)[1]), 26);
 }
 
 TEST(KeptGroups, WrittenAndReadBackLeavingOutWhatIsNoGroup)
