@@ -59,11 +59,22 @@ private:
     }
 };
 
+// What the run's throws and matches were like, for the lab to set beside
+// the exact odds: the difference of every throw's faces, and how many throws
+// each completed match lasted.
+struct ThrowsRecord {
+    std::array<std::uint32_t, kDieFaces> throwsByDifference{};
+    // By the number of throws; no match lasts more than one a chip.
+    std::array<std::uint32_t, kPileChips + 1> matchesByThrows{};
+    friend bool operator==(const ThrowsRecord&, const ThrowsRecord&) = default;
+};
+
 struct Session {
     std::string player1Name; // UTF-8, exactly as typed
     std::string player2Name;
     SessionTally tally;
     MatchState match;
+    ThrowsRecord record{};
 };
 
 // Who holds more chips; at the end of a match the counts always differ.

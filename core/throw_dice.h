@@ -94,6 +94,7 @@ inline void Describe(const MatchState& before, const MatchState& after, ThrowRes
     const MatchState before = match;
     ++match.throws;
     throw_rule::RecordFaces(match, die1, die2);
+    ++session.record.throwsByDifference[static_cast<std::size_t>(*match.lastDifference)];
     throw_rule::MoveChips(session, std::abs(die1 - die2));
     throw_description::Describe(before, match, played.emplace());
     return played;

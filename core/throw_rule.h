@@ -120,6 +120,7 @@ inline void CloseMatch(Session& session)
     if (tally.matchesPlayed < kMaxMatchesCounted) {
         ++tally.matchesPlayed;
         ++(Winner(session.match) == Player::First ? tally.matchesWonByPlayer1 : tally.matchesWonByPlayer2);
+        ++session.record.matchesByThrows[static_cast<std::size_t>(session.match.throws)];
     }
 }
 

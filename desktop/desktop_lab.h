@@ -1,7 +1,8 @@
 // The lab on the desktop: its window, its flow, the thread its
 // simulations run on and the clock of its watched matches, made together.
 // With a game beside it, the flow reads that game's tally through the
-// reader it is given.
+// reader it is given, and it keeps the class's groups where it is told to,
+// if anywhere.
 #pragma once
 
 #include "desktop/lab_simulation.h"
@@ -15,8 +16,10 @@
 namespace tarvelo::desktop {
 
 struct DesktopLab {
-    explicit DesktopLab(std::string decimalSeparator, ui::LabFlow::GameTallyReader game = {})
-        : flow(simulation, ticker, std::move(game)), window(flow, std::move(decimalSeparator))
+    explicit DesktopLab(std::string decimalSeparator, ui::LabFlow::GameTallyReader game = {},
+                        ui::GroupsKeeping* keeping = nullptr, ui::LabFlow::GameRecordReader record = {})
+        : flow(simulation, ticker, std::move(game), keeping, std::move(record)),
+          window(flow, std::move(decimalSeparator))
     {
         flow.ShowOn(window);
     }

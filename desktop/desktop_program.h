@@ -34,10 +34,12 @@ struct DesktopProgram {
     // ends. Beside the game's windows where the screen has room, and shown
     // before the title window so that the game's window is the one in
     // front, where the players begin. "Sair" closes every window, this one
-    // too.
-    void OpenLab(std::string decimalSeparator)
+    // too. The class's groups are kept where `keeping` keeps them, if given.
+    void OpenLab(std::string decimalSeparator, ui::GroupsKeeping* keeping = nullptr)
     {
-        lab.emplace(std::move(decimalSeparator), [this] { return ui::GameTallyOf(session); });
+        lab.emplace(
+            std::move(decimalSeparator), [this] { return ui::GameTallyOf(session); }, keeping,
+            [this] { return session.record; });
         flow.WhenAMatchEnds([this] { lab->flow.OnLookAgain(); });
         PlaceLab(lab->window, true);
         lab->window.show();

@@ -1,13 +1,17 @@
 #include "desktop/lab_window.h"
 
+#include "desktop/lab_printing.h"
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
 #include "desktop/widgets/flow_layout.h"
+#include "ui/filled_text.h"
 #include "ui/lab_names.h"
+#include "ui/lab_printing_texts.h"
 #include "ui/lab_plot.h"
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -216,6 +220,18 @@ void ApplyControl(QWidget& widget, const ui::LabControl& control)
     }
 }
 
+// A row whose controls come and go (a button for each of the class's
+// groups) is made again; one whose controls only change is drawn again.
+bool SameControls(const ui::LabSection& drawn, const ui::LabSection& section)
+{
+    const auto* before = std::get_if<ui::LabControls>(&drawn.content);
+    const auto* after = std::get_if<ui::LabControls>(&section.content);
+    return !before || !after ||
+           std::equal(before->controls.begin(), before->controls.end(), after->controls.begin(),
+                      after->controls.end(),
+                      [](const ui::LabControl& a, const ui::LabControl& b) { return a.name == b.name; });
+}
+
 } // namespace
 
 LabWindow::LabWindow(ui::LabRequests& requests, std::string decimalSeparator, QWidget* parent)
@@ -248,7 +264,8 @@ void LabWindow::Draw(const ui::LabView& view)
     const bool same = std::equal(drawn_.begin(), drawn_.end(), view.sections.begin(), view.sections.end(),
                                  [](const Drawn& drawn, const ui::LabSection& section) {
                                      return drawn.section.name == section.name &&
-                                            drawn.section.content.index() == section.content.index();
+                                            drawn.section.content.index() == section.content.index() &&
+                                            SameControls(drawn.section, section);
                                  });
     if (!same)
         Build(view);
@@ -369,8 +386,10 @@ void LabWindow::Apply(Drawn& drawn, const ui::LabSection& section)
             Fill(static_cast<QTableWidget&>(widget), content);
         } else if constexpr (std::is_same_v<Content, ui::LabPlot>) {
             auto& plot = static_cast<QSvgWidget&>(widget);
-            if (!content.svg.empty())
+            if (!content.svg.empty()) {
                 plot.load(QByteArray::fromStdString(content.svg));
+                plot.updateGeometry();
+            }
             plot.setAccessibleName(Text(content.name));
             plot.setAccessibleDescription(Text(content.description));
         } else {
@@ -420,6 +439,23 @@ void LabWindow::Announce(const std::string& sentence)
 void LabWindow::Save(const ui::LabFile&)
 {
     // Never asked: the window saves no files (SavesFiles).
+}
+
+void LabWindow::Print()
+{
+    namespace texts = ui::lab_printing_texts;
+    const QString path = QFileDialog::getSaveFileName(this, Text(texts::kWhere), Text(texts::kSuggestedName),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty() && !PrintTo(path))
+        Announce(ui::Filled(texts::kFailed, {{"ficheiro", path.toStdString()}}));
+}
+
+bool LabWindow::PrintTo(const QString& pdfPath) const
+{
+    ui::LabView shown{title_->text().toStdString(), {}};
+    for (const Drawn& drawn : drawn_)
+        shown.sections.push_back(drawn.section);
+    return PrintLab(shown, pdfPath);
 }
 
 void LabWindow::resizeEvent(QResizeEvent* event)

@@ -31,6 +31,11 @@ public:
     void Save(const ui::LabFile& file) override;
     [[nodiscard]] bool SavesFiles() const override { return false; }
     [[nodiscard]] std::string DecimalSeparator() const override { return decimalSeparator_; }
+    [[nodiscard]] bool Prints() const override { return true; }
+    // Asks where to write the PDF, then writes it.
+    void Print() override;
+    // The lab as it stands, into that PDF; whether it was written.
+    [[nodiscard]] bool PrintTo(const QString& pdfPath) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

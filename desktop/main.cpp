@@ -10,6 +10,7 @@
 #include "desktop/desktop_program.h"
 #include "desktop/desktop_lab.h"
 #include "desktop/lab_placement.h"
+#include "desktop/settings_groups_keeping.h"
 #include "cli/decimal_separator.h"
 #include "desktop/widgets/program.h"
 #include "desktop/widgets/qt_dialogs.h"
@@ -35,15 +36,17 @@ int main(int argc, char** argv)
     tarvelo::desktop::QuitOnTerminationSignals();
 
     const auto windows = std::get<tarvelo::cli::Windows>(asked);
+    // The lab's table of the class's groups, from one lesson to the next.
+    tarvelo::desktop::SettingsGroupsKeeping keeping;
     if (windows == tarvelo::cli::Windows::Lab) {
-        tarvelo::desktop::DesktopLab lab(tarvelo::cli::UserDecimalSeparator());
+        tarvelo::desktop::DesktopLab lab(tarvelo::cli::UserDecimalSeparator(), {}, &keeping);
         tarvelo::desktop::PlaceLab(lab.window, false);
         lab.window.show();
         return QApplication::exec();
     }
     tarvelo::desktop::DesktopProgram<tarvelo::RandomDice, tarvelo::desktop::QtDialogs> program;
     if (windows == tarvelo::cli::Windows::GameWithLab)
-        program.OpenLab(tarvelo::cli::UserDecimalSeparator());
+        program.OpenLab(tarvelo::cli::UserDecimalSeparator(), &keeping);
     program.Start();
     return QApplication::exec();
 }

@@ -17,11 +17,7 @@ using namespace svg;
 namespace texts = classes_texts;
 
 constexpr Area kPanel{80, 60, 890, 320};
-constexpr const char* kBars = "#8fa8ea";
-constexpr const char* kExact = "#c01010";
-constexpr const char* kFair = "#404040";
 constexpr const char* kOurs = "#008000";
-constexpr const char* kGrid = "#dddddd";
 
 } // namespace
 
@@ -73,7 +69,7 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
         if (share >= lowest && share <= highest)
             svg.Line({x(share), kPanel.top}, {x(share), kPanel.bottom}, colour, 2.5, dashes);
     };
-    mark(0.5, kFair, "8 6");
+    mark(0.5, kFair, kFairDashes);
     mark(exact, kExact, "3 4");
     if (ourShare)
         mark(*ourShare, kOurs, nullptr);
@@ -90,7 +86,7 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
     std::vector<Entry> legend{
         {Key::Bar, kBars, nullptr, texts::kPlotBars},
         {Key::Line, kExact, nullptr, texts::kPlotExactBars},
-        {Key::Line, kFair, "8 6", texts::kPlotFair},
+        {Key::Line, kFair, kFairDashes, texts::kPlotFair},
         {Key::Line, kExact, "3 4", Filled(texts::kPlotExact, {{"exata", PercentText(exact, decimalSeparator)}})},
     };
     if (ourShare)

@@ -1,5 +1,7 @@
 #include "ui/classes_view.h"
 
+#include "ui/class_groups_view.h"
+
 #include "core/results.h"
 #include "lab/class_spread.h"
 #include "ui/classes_plot.h"
@@ -83,7 +85,7 @@ LabTable BarsTable(const lab::ClassSpread& spread, const std::vector<lab::WinsBa
 
 ClassTally OurClass(const LabFacts& facts)
 {
-    return facts.classTally;
+    return facts.groups.empty() ? facts.classTally : PooledClassTally(facts);
 }
 
 std::variant<ClassesAsked, std::string> ReadClassesAsked(std::string_view classes, std::string_view matches,

@@ -17,8 +17,8 @@ namespace tarvelo::ui {
 inline constexpr std::uint64_t kMostClasses = 1000;
 inline constexpr std::uint64_t kMostMatchesPerClass = 1000;
 
-// The class the many classes are set beside: the lab's one reading of the
-// class's matches and its first player's wins.
+// The class the many classes are set beside: the groups pooled, or the
+// class's matches and its first player's wins as typed while it has none.
 [[nodiscard]] ClassTally OurClass(const LabFacts& facts);
 
 // The classes and their size the fields ask for, or why they ask for none.

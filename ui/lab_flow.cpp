@@ -1,13 +1,19 @@
 #include "ui/lab_flow.h"
 
 #include "lab/match_odds.h"
+#include "ui/class_groups_texts.h"
+#include "ui/class_groups_view.h"
 #include "ui/classes_flow.h"
 #include "ui/classes_view.h"
+#include "ui/filled_text.h"
 #include "ui/lab_csv.h"
 #include "ui/lab_names.h"
 #include "ui/lab_plot.h"
+#include "ui/name_in_sentence.h"
 #include "ui/watch_view.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <variant>
@@ -28,13 +34,18 @@ constexpr FieldOf kFields[] = {
     {names::kClassMatches, &LabFields::classMatches},
     {names::kClassWins, &LabFields::classWins},
     {names::kClassThrows, &LabFields::classThrows},
+    {names::kGroupName, &LabFields::groupName},
 };
 
 } // namespace
 
-LabFlow::LabFlow(LabRunner& runner, LabTicker& ticker, GameTallyReader game)
-    : runner_(runner), game_(std::move(game)), watch_(ticker, facts_.watch, [this] { Draw(); })
+LabFlow::LabFlow(LabRunner& runner, LabTicker& ticker, GameTallyReader game, GroupsKeeping* keeping,
+                 GameRecordReader record)
+    : runner_(runner), game_(std::move(game)), keeping_(keeping), record_(std::move(record)),
+      watch_(ticker, facts_.watch, [this] { Draw(); })
 {
+    if (keeping_)
+        facts_.groups = GroupsOfText(keeping_->Kept());
     facts_.odds = lab::AnalyseMatch();
     facts_.fields.seed = std::to_string(DrawSeed());
     if (game_)
@@ -45,6 +56,7 @@ void LabFlow::ShowOn(LabFrontEnd& frontEnd)
 {
     frontEnd_ = &frontEnd;
     facts_.savesFiles = frontEnd.SavesFiles();
+    facts_.prints = frontEnd.Prints();
     ReadGame();
     Draw();
     // The first thing a user changes.
@@ -70,6 +82,18 @@ void LabFlow::OnPress(std::string_view button)
         Draw();
     } else if (button == names::kUseGame)
         UseGame();
+    else if (button == names::kAddGroup)
+        AddGroup();
+    else if (const auto row = GroupRemovedBy(button))
+        RemoveGroup(*row);
+    else if (button == names::kClear)
+        AskToClear(true);
+    else if (button == names::kClearKeep)
+        AskToClear(false);
+    else if (button == names::kClearConfirm)
+        ClearGroups();
+    else if (button == names::kPrint && frontEnd_->Prints())
+        frontEnd_->Print();
     else if (button == names::kSaveOdds)
         Save({"tarvelo-probabilidades.csv", "text/csv;charset=utf-8", AnalysisCsv(facts_.odds, separator)});
     else if (button == names::kSaveRunCsv && facts_.simulation)
@@ -182,9 +206,78 @@ void LabFlow::UseGame()
     facts_.fields.classMatches = std::to_string(facts_.game->tally.matches);
     facts_.fields.classWins = std::to_string(facts_.game->tally.player1Wins);
     ReadClassFields();
+    // This game's row, brought up to date as often as it is used.
+    facts_.groups = WithGroup(std::move(facts_.groups), {class_groups_texts::kGameGroup, facts_.game->tally.matches,
+                                                         facts_.game->tally.player1Wins});
+    KeepGroups();
     Draw();
     // What the tally says, in sight and read out where the focus lands.
     frontEnd_->Focus(names::kClassLines, LabSight::Kept);
+}
+
+void LabFlow::AddGroup()
+{
+    const auto read = ReadClassTally(facts_.fields);
+    if (const auto* refusal = std::get_if<std::string>(&read)) {
+        frontEnd_->Announce(*refusal);
+        frontEnd_->Focus(names::kClassMatches, LabSight::Kept);
+        return;
+    }
+    const ClassTally tally = std::get<ClassTally>(read);
+    const std::string name = facts_.fields.groupName.empty() ? NextGroupName(facts_.groups) : facts_.fields.groupName;
+    facts_.groups = WithGroup(std::move(facts_.groups), {name, tally.matches, tally.player1Wins});
+    // The next group's name is the next group's to type.
+    facts_.fields.groupName.clear();
+    KeepGroups();
+    Draw();
+    frontEnd_->Announce(Filled(class_groups_texts::kGroupAdded,
+                               {{"grupo", NameInSentence(name)}, {"partidas", MatchesText(tally.matches)}}));
+    frontEnd_->Focus(names::kPooledLines, LabSight::Kept);
+}
+
+void LabFlow::RemoveGroup(std::size_t row)
+{
+    if (row >= facts_.groups.size())
+        return;
+    const std::string name = facts_.groups[row].name;
+    facts_.groups.erase(facts_.groups.begin() + static_cast<std::ptrdiff_t>(row));
+    KeepGroups();
+    Draw();
+    frontEnd_->Announce(Filled(class_groups_texts::kGroupRemoved, {{"grupo", NameInSentence(name)}}));
+    // The focus stays in the row of buttons, on the next group's or, after
+    // the last group's, on the field the next group is typed into.
+    if (facts_.groups.empty())
+        frontEnd_->Focus(names::kGroupName, LabSight::Kept);
+    else
+        frontEnd_->Focus(RemoveGroupButton(std::min(row, facts_.groups.size() - 1)), LabSight::Kept);
+}
+
+void LabFlow::AskToClear(bool asking)
+{
+    if (asking && facts_.groups.empty())
+        return;
+    facts_.askingToClear = asking;
+    Draw();
+    // Asked, the focus waits on the answer that loses nothing.
+    frontEnd_->Focus(asking ? names::kClearKeep : names::kClear, LabSight::Kept);
+}
+
+void LabFlow::ClearGroups()
+{
+    if (!facts_.askingToClear)
+        return;
+    facts_.askingToClear = false;
+    facts_.groups.clear();
+    KeepGroups();
+    Draw();
+    frontEnd_->Announce(class_groups_texts::kCleared);
+    frontEnd_->Focus(names::kGroupName, LabSight::Kept);
+}
+
+void LabFlow::KeepGroups()
+{
+    if (keeping_)
+        keeping_->Keep(GroupsText(facts_.groups));
 }
 
 void LabFlow::Save(LabFile file)
@@ -207,9 +300,11 @@ bool LabFlow::ReadGame()
         return false;
     // Drawn again only when a match has ended since the last look.
     GameTally read = game_();
-    if (read == facts_.game)
+    std::optional<ThrowsRecord> record = record_ ? std::optional(record_()) : std::nullopt;
+    if (read == facts_.game && record == facts_.gameRecord)
         return false;
     facts_.game = std::move(read);
+    facts_.gameRecord = record;
     return true;
 }
 

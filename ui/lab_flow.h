@@ -5,11 +5,13 @@
 // the front end's runner.
 #pragma once
 
+#include "ui/kept_groups.h"
 #include "ui/lab_front_end.h"
 #include "ui/lab_ticker.h"
 #include "ui/lab_view.h"
 #include "ui/watch_flow.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -19,10 +21,15 @@ class LabFlow final : public LabRequests, public LabRunReports {
 public:
     // The tally of the game played beside the lab, read as it is now.
     using GameTallyReader = std::function<GameTally()>;
+    // Its throws and matches as they were, read with its tally.
+    using GameRecordReader = std::function<ThrowsRecord()>;
 
     // ticker: the clock of the watched matches; game: empty when the lab
-    // runs without a game.
-    LabFlow(LabRunner& runner, LabTicker& ticker, GameTallyReader game = {});
+    // runs without a game; keeping: where the class's groups are kept
+    // between runs, none when they are not; record: the game's throws,
+    // empty when none are set beside the exact.
+    LabFlow(LabRunner& runner, LabTicker& ticker, GameTallyReader game = {}, GroupsKeeping* keeping = nullptr,
+            GameRecordReader record = {});
     // Its watched matches hold on to its own facts.
     LabFlow(const LabFlow&) = delete;
     LabFlow& operator=(const LabFlow&) = delete;
@@ -45,6 +52,11 @@ public:
 private:
     void Run();
     void UseGame();
+    void AddGroup();
+    void RemoveGroup(std::size_t row);
+    void AskToClear(bool asking);
+    void ClearGroups();
+    void KeepGroups();
     void Save(LabFile file);
     void ReadClassFields();
     // The game's tally read again; whether it changed.
@@ -55,6 +67,8 @@ private:
 
     LabRunner& runner_;
     GameTallyReader game_;
+    GroupsKeeping* keeping_;
+    GameRecordReader record_;
     LabFacts facts_;
     LabFrontEnd* frontEnd_ = nullptr;
     WatchFlow watch_;

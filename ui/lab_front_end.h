@@ -75,6 +75,11 @@ public:
     // Only asked of a front end that SavesFiles().
     virtual void Save(const LabFile& file) = 0;
     [[nodiscard]] virtual bool SavesFiles() const = 0;
+    // Prints what the lab shows on A4, for the class's notebooks: the
+    // sections as they read, without their controls. A front end that
+    // cannot print is never asked.
+    [[nodiscard]] virtual bool Prints() const { return false; }
+    virtual void Print() {}
     // The decimal separator of the user's regional settings, as they stand.
     [[nodiscard]] virtual std::string DecimalSeparator() const = 0;
 };

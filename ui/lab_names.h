@@ -81,5 +81,30 @@ inline constexpr const char* kClassesRun = "simular_turmas";
 inline constexpr const char* kClassesLines = "frases_turmas";
 inline constexpr const char* kClassesPlot = "grafico_turmas";
 inline constexpr const char* kClassesBars = "histograma_turmas";
+// The class's groups, each a row of one table, and the class pooled.
+inline constexpr const char* kGroupsHeading = "titulo_grupos";
+inline constexpr const char* kGroupRow = "linha_grupo";
+inline constexpr const char* kGroupName = "nome_grupo";
+inline constexpr const char* kAddGroup = "juntar_grupo";
+inline constexpr const char* kGroups = "grupos";
+// One button for each group, named this and the group's row from 0.
+inline constexpr const char* kRemoveGroupsRow = "linha_remover_grupos";
+inline constexpr const char* kRemoveGroup = "remover_grupo_";
+inline constexpr const char* kPooledLines = "veredicto_grupos";
+inline constexpr const char* kGroupsPlot = "grafico_grupos";
+// This game's throws and matches beside the exact ones.
+inline constexpr const char* kGameRecordHeading = "titulo_jogo_exato";
+inline constexpr const char* kGameMatchLengths = "duracao_jogo";
+inline constexpr const char* kGameDifferences = "diferencas_jogo";
+// The lab printed on A4, and the teacher's guide.
+inline constexpr const char* kPrintRow = "linha_imprimir";
+inline constexpr const char* kPrint = "imprimir";
+inline constexpr const char* kGuideHeading = "titulo_guia";
+inline constexpr const char* kGuide = "guia_professor";
+// Emptying the table, asked first.
+inline constexpr const char* kClearRow = "linha_apagar_turma";
+inline constexpr const char* kClear = "apagar_turma";
+inline constexpr const char* kClearConfirm = "apagar_turma_sim";
+inline constexpr const char* kClearKeep = "apagar_turma_nao";
 
 } // namespace tarvelo::ui::lab_window

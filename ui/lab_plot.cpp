@@ -9,13 +9,22 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace tarvelo::ui {
 namespace {
 
-using namespace svg;
+using svg::Anchor;
+using svg::Area;
+using svg::kExact;
+using svg::kFair;
+using svg::kFairDashes;
+using svg::kGrid;
+using svg::kBars;
+using svg::kObserved;
+using svg::Point;
+using svg::Svg;
 
 // The two panels of running shares, one above the other, and the histogram
 // to their right; the legend along the bottom.
@@ -24,12 +33,7 @@ constexpr Area kZoomed{110, 440, 800, 700};
 constexpr Area kHistogram{900, 110, 1240, 700};
 constexpr double kLegendTop = 790;
 
-constexpr const char* kObserved = "#1f4fd0";
-constexpr const char* kExact = "#c01010";
 constexpr const char* kBand = "#ff9090";
-constexpr const char* kFair = "#404040";
-constexpr const char* kGrid = "#dddddd";
-constexpr const char* kBars = "#8fa8ea";
 
 // Powers of ten as a class says them.
 std::string PowerOfTen(int exponent)
@@ -172,7 +176,7 @@ void DrawSharePanel(Svg& svg, const SharePanel& panel, int percentStep, double e
     svg.Text({area.left, area.top - 12}, heading, 18, Anchor::Start, true);
     DrawShareGrid(svg, panel, percentStep);
     DrawBand(svg, panel, exact);
-    svg.Line({area.left, panel.Y(0.5)}, {area.right, panel.Y(0.5)}, kFair, 2, "8 6");
+    svg.Line({area.left, panel.Y(0.5)}, {area.right, panel.Y(0.5)}, kFair, 2, kFairDashes);
     svg.Line({area.left, panel.Y(exact)}, {area.right, panel.Y(exact)}, kExact, 2.5);
     DrawObserved(svg, panel, points);
     svg.Line({area.left, area.bottom}, {area.right, area.bottom}, "black", 2);
@@ -239,7 +243,7 @@ void DrawLegend(Svg& svg, const std::string& exactText)
         const double y = kLegendTop + 35.0 * static_cast<double>(i / 3);
         switch (entry.key) {
         case Key::Line: svg.Line({x, y}, {x + 40, y}, entry.colour, 3); break;
-        case Key::Dashed: svg.Line({x, y}, {x + 40, y}, entry.colour, 2, "8 6"); break;
+        case Key::Dashed: svg.Line({x, y}, {x + 40, y}, entry.colour, 2, kFairDashes); break;
         case Key::Band: svg.Rect({x, y - 9}, 40, 18, entry.colour); break;
         case Key::Bar: svg.Rect({x + 8, y - 12}, 24, 24, entry.colour); break;
         case Key::Mark: svg.Line({x + 5, y}, {x + 35, y}, entry.colour, 3); break;

@@ -3,6 +3,10 @@
 #include "core/results.h"
 #include "ui/chips_text.h"
 #include "ui/classes_view.h"
+#include "ui/class_groups_view.h"
+#include "ui/game_record_view.h"
+#include "ui/lab_printing_texts.h"
+#include "ui/teacher_guide.h"
 #include "ui/lab_names.h"
 #include "ui/count_reading.h"
 #include "ui/lab_plot.h"
@@ -485,8 +489,16 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     AddSimulationControls(view, facts);
     AddSimulation(view, facts, decimalSeparator);
     AddGameAndClass(view, facts, decimalSeparator);
+    for (LabSection& section : ClassGroupsSections(facts, decimalSeparator))
+        view.sections.push_back(std::move(section));
+    for (LabSection& section : GameRecordSections(facts, decimalSeparator))
+        view.sections.push_back(std::move(section));
     AddManyClasses(view, facts, decimalSeparator);
     AddRuleSection(view, facts.rules, decimalSeparator);
+    Add(view, names::kPrintRow,
+        LabControls{{}, {Button(names::kPrint, lab_printing_texts::kPrint, facts.prints)}});
+    for (LabSection& section : TeacherGuideSections(facts, decimalSeparator))
+        view.sections.push_back(std::move(section));
     return view;
 }
 

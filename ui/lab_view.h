@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "lab/class_groups.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
 #include "ui/classes_state.h"
@@ -86,6 +87,9 @@ struct LabControl {
     // a bare number; the page's buttons are read by their captions.
     std::string accessibleName{};
     std::string text{}; // a field's
+    // A field that holds a count, for which a tablet offers its keyboard
+    // of digits; a name's field takes letters.
+    bool counts = true;
     std::uint64_t value = 0;
     std::uint64_t maximum = 0;
     bool enabled = true;
@@ -154,6 +158,9 @@ struct LabFields {
     std::string classWins = "0";
     // Every throw of the class's matches, added up.
     std::string classThrows = "0";
+    // The name the class's tally joins the groups under; empty, the next
+    // "Grupo N".
+    std::string groupName;
     friend bool operator==(const LabFields&, const LabFields&) = default;
 };
 
@@ -189,6 +196,14 @@ struct LabFacts {
     ClassesState classes{};
     // The rule the section "E se mudássemos as regras?" looks at.
     RuleChoice rules = GameRuleChoice();
+    // The throws and matches of the game played beside the lab.
+    std::optional<ThrowsRecord> gameRecord{};
+    // The class's groups, in the order they joined.
+    std::vector<lab::GroupTally> groups{};
+    // "Apagar a turma" was pressed: the lab asks before it empties the table.
+    bool askingToClear = false;
+    // The front end can print the lab (on A4, or into a PDF).
+    bool prints = false;
 };
 
 // The longest run the lab offers, on any front end: a thousand million

@@ -25,6 +25,16 @@ struct Area {
 
 enum class Anchor { Start, Middle, End };
 
+// The colours every picture of the lab gives the same things: what was
+// seen, the exact chance, a fair game's 50 % (dashed), the grid, and the
+// bars of a histogram or an interval.
+inline constexpr const char* kObserved = "#1f4fd0";
+inline constexpr const char* kExact = "#c01010";
+inline constexpr const char* kFair = "#404040";
+inline constexpr const char* kFairDashes = "8 6";
+inline constexpr const char* kGrid = "#dddddd";
+inline constexpr const char* kBars = "#8fa8ea";
+
 // A coordinate in tenths of a pixel, written with integers: the C library's
 // printf would follow the user's decimal comma, and SVG needs a point.
 [[nodiscard]] std::string Number(double value);

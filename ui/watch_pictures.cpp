@@ -115,10 +115,6 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
                            std::string_view decimalSeparator)
 {
     constexpr Area kPanel{80, 60, 890, 290};
-    constexpr const char* kObserved = "#1f4fd0";
-    constexpr const char* kExact = "#c01010";
-    constexpr const char* kFair = "#404040";
-    constexpr const char* kGrid = "#dddddd";
     // At least ten matches across, so the first ones do not fill the axis.
     const auto matches = static_cast<double>(std::max<std::size_t>(runningWins.size(), 10));
     const auto x = [&](double match) { return kPanel.left + (match - 1) / (matches - 1) * kPanel.Width(); };
@@ -167,7 +163,7 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
         const char* colour;
         const char* dashes;
         std::string text;
-    } legend[] = {{kObserved, nullptr, texts::kPlotObserved}, {kExact, nullptr, exactText}, {kFair, "8 6", texts::kPlotFair}};
+    } legend[] = {{kObserved, nullptr, texts::kPlotObserved}, {kExact, nullptr, exactText}, {kFair, kFairDashes, texts::kPlotFair}};
     for (std::size_t i = 0; i < std::size(legend); ++i) {
         const double left = kPanel.left + 290.0 * static_cast<double>(i);
         svg.Line({left, kWatchPlotHeight - 12}, {left + 36, kWatchPlotHeight - 12}, legend[i].colour, 3, legend[i].dashes);

@@ -4,6 +4,7 @@
 #include "ui/lab_flow.h"
 
 #include "lab/simulation.h"
+#include "ui/class_groups_view.h"
 #include "ui/lab_names.h"
 #include "tests/support/lab_fakes.h"
 #include "ui/rule_names.h"
@@ -303,6 +304,107 @@ TEST(LabFlow, AFrontEndThatSavesFilesIsHandedTheOddsTheRunAndItsPlot)
     EXPECT_EQ(lab.saved[3].name, "tarvelo-grafico.png");
     EXPECT_TRUE(lab.saved[3].drawnAsPng);
     EXPECT_EQ(lab.saved[3].text, lab.saved[2].text);
+}
+
+// The class's groups: each joins under its name (or the next "Grupo N"),
+// one of the same name is brought up to date, this game's row follows the
+// game, and each can be removed.
+TEST(LabFlow, TheClassGroupsJoinAreBroughtUpToDateAndLeave)
+{
+    GameTally game{{3, 1}, "Ana"};
+    HeldRunner runner;
+    LabFlow flow(runner, [&] { return game; });
+    RecordingLab lab;
+    flow.ShowOn(lab);
+    const auto groups = [&] { return flow.Facts().groups; };
+
+    flow.OnEdit(names::kClassMatches, "12");
+    flow.OnEdit(names::kClassWins, "7");
+    flow.OnPress(names::kAddGroup);
+    EXPECT_EQ(groups(), (std::vector<lab::GroupTally>{{"Grupo 1", 12, 7}}));
+    EXPECT_EQ(lab.said.back(), "Grupo 1 está na tabela da turma: 12 partidas.");
+    EXPECT_EQ(lab.focused, names::kPooledLines);
+    flow.OnEdit(names::kGroupName, "Mesa do fundo");
+    flow.OnEdit(names::kClassMatches, "1");
+    flow.OnEdit(names::kClassWins, "0");
+    flow.OnPress(names::kAddGroup);
+    EXPECT_EQ(ControlOf(lab.drawn, names::kGroupName).text, "") << "the next group's name is left to type";
+    // The same name again: that group's row, brought up to date.
+    flow.OnEdit(names::kGroupName, "Mesa do fundo");
+    flow.OnEdit(names::kClassMatches, "9");
+    flow.OnEdit(names::kClassWins, "4");
+    flow.OnPress(names::kAddGroup);
+    EXPECT_EQ(groups(), (std::vector<lab::GroupTally>{{"Grupo 1", 12, 7}, {"Mesa do fundo", 9, 4}}));
+
+    // Fields that hold no tally add nothing and say why.
+    flow.OnEdit(names::kClassWins, "10");
+    flow.OnPress(names::kAddGroup);
+    EXPECT_EQ(groups().size(), 2u);
+    EXPECT_EQ(lab.said.back(), LinesOf(lab.drawn, names::kClassLines).front());
+    EXPECT_EQ(lab.focused, names::kClassMatches);
+
+    // This game's matches: a row of their own, brought up to date as the game goes on.
+    flow.OnPress(names::kUseGame);
+    game.tally = {5, 2};
+    flow.OnPress(names::kUseGame);
+    EXPECT_EQ(groups().back(), (lab::GroupTally{"Este jogo", 5, 2}));
+    EXPECT_EQ(groups().size(), 3u);
+    EXPECT_EQ(PooledClassTally(flow.Facts()), (ClassTally{26, 13}));
+
+    flow.OnPress(RemoveGroupButton(0));
+    EXPECT_EQ(groups(), (std::vector<lab::GroupTally>{{"Mesa do fundo", 9, 4}, {"Este jogo", 5, 2}}));
+    EXPECT_EQ(lab.said.back(), "Grupo 1 saiu da tabela da turma.");
+    EXPECT_EQ(lab.focused, RemoveGroupButton(0));
+    // The next unused number, not the count of rows.
+    flow.OnEdit(names::kClassWins, "1");
+    flow.OnPress(names::kAddGroup);
+    EXPECT_EQ(groups().back().name, "Grupo 1");
+    for (int left = 3; left > 0; --left)
+        flow.OnPress(RemoveGroupButton(static_cast<std::size_t>(left - 1)));
+    EXPECT_TRUE(groups().empty());
+    EXPECT_EQ(lab.focused, names::kGroupName);
+    // A row that is no longer there removes nothing.
+    flow.OnPress(RemoveGroupButton(0));
+    EXPECT_EQ(lab.said.back(), "Mesa do fundo saiu da tabela da turma.");
+}
+
+// Only the groups are kept, as each change leaves them, and read back as
+// the lab is made; emptying them is asked first and can be declined.
+TEST(LabFlow, TheGroupsAreKeptAndEmptiedOnlyAfterAsking)
+{
+    class Keeping final : public GroupsKeeping {
+    public:
+        std::string Kept() const override { return text; }
+        void Keep(const std::string& kept) override { text = kept; }
+        std::string text = "12 7 Mesa 1\nnão é um grupo\n";
+    } keeping;
+    HeldRunner runner;
+    LabFlow flow(runner, {}, &keeping);
+    RecordingLab lab;
+    flow.ShowOn(lab);
+    EXPECT_EQ(flow.Facts().groups, (std::vector<lab::GroupTally>{{"Mesa 1", 12, 7}}));
+    flow.OnEdit(names::kClassMatches, "3");
+    flow.OnEdit(names::kMatches, "99");
+    flow.OnPress(names::kAddGroup);
+    EXPECT_EQ(keeping.text, "12 7 Mesa 1\n3 0 Grupo 1\n");
+
+    EXPECT_FALSE(ControlOf(lab.drawn, names::kClearConfirm).shown) << "asked before it is pressed";
+    flow.OnPress(names::kClear);
+    EXPECT_EQ(SectionOf<LabControls>(lab.drawn, names::kClearRow).sentence,
+              "Apagar todos os grupos da tabela da turma? Depois de apagados não se recuperam.");
+    EXPECT_EQ(lab.focused, names::kClearKeep);
+    flow.OnPress(names::kClearKeep);
+    EXPECT_EQ(flow.Facts().groups.size(), 2u);
+    EXPECT_EQ(lab.focused, names::kClear);
+    flow.OnPress(names::kClearConfirm);
+    EXPECT_EQ(flow.Facts().groups.size(), 2u) << "no longer asked";
+
+    flow.OnPress(names::kClear);
+    flow.OnPress(names::kClearConfirm);
+    EXPECT_TRUE(flow.Facts().groups.empty());
+    EXPECT_EQ(keeping.text, "");
+    EXPECT_EQ(lab.said.back(), "A tabela da turma está vazia.");
+    EXPECT_FALSE(ControlOf(lab.drawn, names::kClear).shown);
 }
 
 } // namespace

@@ -46,6 +46,11 @@ std::optional<ui::GameTally> web::GameTallyInPage()
     return ui::GameTallyOf(game->session);
 }
 
+ThrowsRecord web::GameRecordInPage()
+{
+    return game ? game->session.record : ThrowsRecord{};
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()

@@ -13,6 +13,9 @@ namespace tarvelo::web {
 // The game's tally; nothing before the game has started.
 [[nodiscard]] std::optional<ui::GameTally> GameTallyInPage();
 
+// The game's throws and matches; none before the game has started.
+[[nodiscard]] ThrowsRecord GameRecordInPage();
+
 // Called as each of the game's matches ends: the lab looks again.
 void GameMatchEnded();
 

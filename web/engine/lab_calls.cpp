@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The page's side of the lab: the lab's panel and the worker a run goes to.
 EM_JS(void, lab_draw, (const char* view), { Module.page.labDraw(JSON.parse(UTF8ToString(view))); });
@@ -38,6 +39,11 @@ EM_JS(void, lab_cancel, (), { Module.page.labCancel(); });
 // each frame the browser draws for 0, until stopped.
 EM_JS(void, lab_tick_every, (double every), { Module.page.labTickEvery(every); });
 EM_JS(void, lab_tick_stop, (), { Module.page.labTickStop(); });
+EM_JS(void, lab_print, (), { Module.page.labPrint(); });
+// The class's groups as the page keeps them, between reloads.
+EM_JS(int, lab_kept_size, (), { return lengthBytesUTF8(Module.page.labKept()); });
+EM_JS(void, lab_kept_copy, (char* into, int size), { stringToUTF8(Module.page.labKept(), into, size); });
+EM_JS(void, lab_keep, (const char* text), { Module.page.labKeep(UTF8ToString(text)); });
 // In the worker: the matches played so far, to whoever started the run.
 EM_JS(void, lab_progress, (double done), {
     if (Module.page.labProgress)
@@ -81,6 +87,10 @@ public:
                  file.drawnAsPng);
     }
     [[nodiscard]] bool SavesFiles() const override { return true; }
+    // Through the browser's own printing, which the page's print style
+    // lays out on A4.
+    [[nodiscard]] bool Prints() const override { return true; }
+    void Print() override { lab_print(); }
     [[nodiscard]] std::string DecimalSeparator() const override { return separator; }
 
     // A seed fits a script's number exactly: no seed passes 2^53.
@@ -107,6 +117,19 @@ private:
     ui::LabTicks* ticks_ = nullptr;
 };
 
+// The page keeps the class's groups in the browser's local storage.
+class PageGroupsKeeping final : public ui::GroupsKeeping {
+public:
+    [[nodiscard]] std::string Kept() const override
+    {
+        const int size = lab_kept_size();
+        std::vector<char> kept(static_cast<std::size_t>(size) + 1);
+        lab_kept_copy(kept.data(), size + 1);
+        return {kept.data(), static_cast<std::size_t>(size)};
+    }
+    void Keep(const std::string& text) override { lab_keep(text.c_str()); }
+};
+
 WebLab& Lab()
 {
     static WebLab lab;
@@ -120,7 +143,10 @@ ui::LabFlow* madeFlow = nullptr;
 
 ui::LabFlow& Flow()
 {
-    static ui::LabFlow flow(Lab(), Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); });
+    static PageGroupsKeeping keeping;
+    static ui::LabFlow flow(
+        Lab(), Lab(), [] { return web::GameTallyInPage().value_or(ui::GameTally{}); }, &keeping,
+        [] { return web::GameRecordInPage(); });
     madeFlow = &flow;
     return flow;
 }

@@ -27,6 +27,9 @@ const opener = document.getElementById('lab-open');
 // windows. The game's tally the lab's flow reads in the engine itself.
 const { decimalSeparator, followPointer } = globalThis.tarveloPage;
 
+// Where the class's groups are kept: the page's only stored item.
+const KEPT_GROUPS = 'tarvelo.turma';
+
 // What the lab's flow asks of the page.
 const labPage = {
   labDraw: (view) => draw(view),
@@ -47,6 +50,20 @@ const labPage = {
   labCancel: () => cancelRun?.(),
   labTickEvery: (every) => startTicks(every),
   labTickStop: () => stopTicks(),
+  // The browser's print dialog; the page's print style lays the lab out on A4.
+  labPrint: () => globalThis.print(),
+  // The class's groups, kept in the browser's local storage between
+  // reloads, offline; a browser that keeps nothing (storage turned off, a
+  // full quota) leaves the table to this visit alone.
+  labKept: () => {
+    try { return localStorage.getItem(KEPT_GROUPS) ?? ''; } catch { return ''; }
+  },
+  labKeep: (text) => {
+    try {
+      if (text) localStorage.setItem(KEPT_GROUPS, text);
+      else localStorage.removeItem(KEPT_GROUPS);
+    } catch { /* kept for this visit only */ }
+  },
 };
 
 // The page's one engine, which the lab's flow runs in beside the game's
@@ -156,7 +173,7 @@ function field(control) {
   const input = element('input');
   input.value = control.text;
   input.dataset.field = control.name;
-  input.inputMode = 'numeric';
+  if (control.counts) input.inputMode = 'numeric';
   // The field on the page, which may be a node of an earlier drawing.
   input.onchange = (event) => engine.labEdit({ control: control.name, text: /** @type {HTMLInputElement} */ (event.currentTarget).value });
   input.onkeydown = (event) => {

@@ -1,11 +1,14 @@
 // The lab's window: the lab's view in tables, a simulation run by keyboard
 // alone off the window's thread with the same numbers as the lab's own,
-// a cancel that leaves nothing half done, the class's tally typed in, and
-// the watched matches and many classes drawn.
+// a cancel that leaves nothing half done, the class's tally typed in and
+// its groups' table, kept in the settings, and the watched matches and many
+// classes drawn.
 #include "desktop/desktop_lab.h"
 
+#include "desktop/settings_groups_keeping.h"
 #include "lab/match_odds.h"
 #include "lab/simulation.h"
+#include "ui/class_groups_view.h"
 #include "ui/lab_names.h"
 #include "ui/lab_view.h"
 #include "ui/rule_names.h"
@@ -13,13 +16,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -329,6 +335,107 @@ TEST_F(LabWindowTest, TheRulesSectionChangesTheRuleByKeyboard)
     const ui::LabTable& throws = SectionOf<ui::LabTable>(simulated, names::kRuleThrows);
     QTRY_COMPARE_WITH_TIMEOUT(Read(Find<QTableWidget>(window, names::kRuleThrows)).columns.size(), std::size_t{3}, 10'000);
     EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRuleThrows))), throws.rows);
+}
+
+// The class's groups by keyboard alone: each joins the table, which reads
+// as the lab's own, with its picture in proportion; a button removes one.
+TEST_F(LabWindowTest, TheGroupsJoinTheTableAndItsPictureAndLeaveIt)
+{
+    const auto join = [&](const QString& name, const QString& matches, const QString& wins) {
+        TypeInto(Find<QLineEdit>(window, names::kClassMatches), matches);
+        TypeInto(Find<QLineEdit>(window, names::kClassWins), wins);
+        TypeInto(Find<QLineEdit>(window, names::kGroupName), name);
+        TabTo(Find<QPushButton>(window, names::kAddGroup));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    join(QStringLiteral("Mesa 1"), QStringLiteral("20"), QStringLiteral("9"));
+    join(QStringLiteral("Mesa 2"), QStringLiteral("30"), QStringLiteral("12"));
+
+    ui::LabFacts facts{lab::AnalyseMatch(), {30, 12}, std::nullopt, std::nullopt};
+    facts.groups = {{"Mesa 1", 20, 9}, {"Mesa 2", 30, 12}};
+    const ui::LabView expected = ui::LabViewOf(facts, ",");
+    const ui::LabTable read = Read(Find<QTableWidget>(window, names::kGroups));
+    const ui::LabTable& groups = SectionOf<ui::LabTable>(expected, names::kGroups);
+    EXPECT_EQ(read.caption, groups.caption);
+    EXPECT_EQ(read.columns, groups.columns);
+    EXPECT_EQ(read.rows, groups.rows);
+    QStringList pooled;
+    for (const std::string& line : testing::LinesOf(expected, names::kPooledLines))
+        pooled << QString::fromStdString(line);
+    EXPECT_EQ(Find<QLabel>(window, names::kPooledLines).text(), pooled.join(QLatin1Char('\n')));
+    EXPECT_EQ(QApplication::focusWidget(), &Find<QLabel>(window, names::kPooledLines));
+    auto& picture = Find<QSvgWidget>(window, names::kGroupsPlot);
+    ASSERT_TRUE(picture.isVisibleTo(&window));
+    const QSize drawn = picture.renderer()->defaultSize();
+    EXPECT_EQ(picture.heightForWidth(640), 640 * drawn.height() / drawn.width());
+
+    const QString second = QString::fromStdString(ui::RemoveGroupButton(1));
+    auto& remove = Find<QPushButton>(window, second.toLatin1().constData());
+    EXPECT_EQ(remove.text(), QStringLiteral("Remover Mesa 2"));
+    TabTo(remove);
+    QTest::keyClick(&remove, Qt::Key_Space);
+    EXPECT_EQ(Read(Find<QTableWidget>(window, names::kGroups)).rows.size(), 2u) << "one group and the class";
+    EXPECT_EQ(window.findChild<QPushButton*>(second), nullptr);
+}
+
+// The groups' table in the desktop's settings: a lab made again, as after a
+// restart, shows it as it was left; emptied, nothing is kept.
+TEST(LabWindowKeeping, TheGroupsOutliveTheLabInTheSettings)
+{
+    QTemporaryDir settingsFolder;
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    SettingsGroupsKeeping keeping;
+    {
+        DesktopLab lab{",", {}, &keeping};
+        Find<QLineEdit>(lab.window, names::kClassMatches).setText(QStringLiteral("12"));
+        Find<QLineEdit>(lab.window, names::kClassWins).setText(QStringLiteral("7"));
+        Find<QLineEdit>(lab.window, names::kGroupName).setText(QStringLiteral("Mesa 1"));
+        QTest::mouseClick(&Find<QPushButton>(lab.window, names::kAddGroup), Qt::LeftButton);
+    }
+    QFile kept(settingsFolder.filePath(QStringLiteral("tarvelo/laboratorio.ini")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("Mesa 1"));
+
+    DesktopLab again{",", {}, &keeping};
+    const ui::LabTable read = Read(Find<QTableWidget>(again.window, names::kGroups));
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows[0][0], "Mesa 1");
+    EXPECT_EQ(read.rows[0][1], "12");
+    again.window.show();
+    QTest::mouseClick(&Find<QPushButton>(again.window, names::kClear), Qt::LeftButton);
+    QTest::mouseClick(&Find<QPushButton>(again.window, names::kClearConfirm), Qt::LeftButton);
+    EXPECT_EQ(keeping.Kept(), "");
+    EXPECT_FALSE(Find<QTableWidget>(again.window, names::kGroups).isVisibleTo(&again.window));
+}
+
+// Printed into a PDF on A4: the odds, the groups' table and both pictures
+// take more than a page, and the teacher's guide is in the lab to print.
+TEST_F(LabWindowTest, PrintsTheLabOnA4)
+{
+    EXPECT_EQ(Find<QLabel>(window, names::kGuide).text().split(QLatin1Char('\n')).size(), 6);
+    EXPECT_TRUE(Find<QPushButton>(window, names::kPrint).isVisibleTo(&window));
+    Find<QLineEdit>(window, names::kClassMatches).setText(QStringLiteral("20"));
+    Find<QLineEdit>(window, names::kClassWins).setText(QStringLiteral("9"));
+    QTest::mouseClick(&Find<QPushButton>(window, names::kAddGroup), Qt::LeftButton);
+    Find<QLineEdit>(window, names::kMatches).setText(QStringLiteral("1000"));
+    QTest::mouseClick(&Find<QPushButton>(window, names::kRun), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find<QSvgWidget>(window, names::kPlot).isVisibleTo(&window); }, 60'000));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("aula.pdf"));
+    ASSERT_TRUE(lab.window.PrintTo(path));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // Every page A4 (595 × 842 points); the tables and both pictures fill several.
+    const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r");
+    EXPECT_GE(pages, 3) << pages;
+    EXPECT_EQ(bytes.count("/MediaBox [0 0 595.000000 842.000000]"), pages);
+    // Two pictures drawn in, as images.
+    EXPECT_GE(bytes.count("/Subtype /Image"), 2);
+    EXPECT_FALSE(lab.window.PrintTo(folder.filePath(QStringLiteral("no/such/folder.pdf"))));
 }
 
 } // namespace
