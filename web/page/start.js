@@ -9,6 +9,7 @@ import { addPrompt, announce, ask, message, waitForPaint } from './dialogs.js';
 import { engineCalls, engineOver } from './engine_calls.js';
 import { answerEngine, inTurn, settled } from './engine_requests.js';
 import { bytesOf } from './fonts.js';
+import { inflate } from './inflate.js';
 import { followPointer } from './placing.js';
 import { addWindow, desktop, draw, focus, hideWindow, showWindow, windows } from './windows.js';
 
@@ -42,11 +43,12 @@ function diceSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-// The engine's WebAssembly, decoded and compiled once, when the engine is
-// made (after the opening window is painted), for it and for the lab's
-// workers.
+// The engine's WebAssembly, which the page carries deflated, decoded,
+// inflated and compiled once, when the engine is made (after the opening
+// window is painted), for it and for the lab's workers.
 let compiledEngine;
-const engineModule = () => (compiledEngine ??= new WebAssembly.Module(bytesOf(document.getElementById('engine-wasm').textContent)));
+const engineModule = () => (compiledEngine ??=
+  new WebAssembly.Module(inflate(bytesOf(document.getElementById('engine-wasm').textContent))));
 
 // The page's one engine, which the lab calls as well: the engine never
 // waits inside a call, so a call from the lab while a step of the game
