@@ -9,9 +9,9 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { deflateRawSync } from 'node:zlib';
 import { parseArgs } from 'node:util';
 import vm from 'node:vm';
+import { deflateRawSync } from 'node:zlib';
 
 const { values: args } = parseArgs({
   options: Object.fromEntries(
