@@ -1,9 +1,8 @@
-// Raw DEFLATE (RFC 1951) undone: the page carries its engine's WebAssembly
-// deflated, which is half as many bytes for every browser to read, and
-// inflates it here, after the opening window is painted. Written out
-// rather than the browsers' DecompressionStream, which the oldest browsers
-// the page runs in lack and which only answers later: the engine is made
-// in the same task as before.
+// Raw DEFLATE (RFC 1951) undone, for the browsers the page runs in that
+// cannot inflate it themselves (no DecompressionStream for 'deflate-raw':
+// Chrome before 103, Firefox before 113, Safari before 16.4). The page
+// carries its engine's WebAssembly deflated, which is half as many bytes
+// for every browser to read.
 
 // Where each length and distance code starts, and how many extra bits
 // follow it.

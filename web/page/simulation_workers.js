@@ -24,10 +24,9 @@ const payingWorkers = (matches) =>
   Math.max(1, Math.min(navigator.hardwareConcurrency || 1, Math.floor(matches / MATCHES_PER_WORKER)));
 
 // The worker is the engine's script with a few lines after it: it makes
-// its engine over the page's compiled WebAssembly with the first message
-// it gets, then plays the part it is asked for, or joins the parts it is
-// handed. A message that comes while the engine is being made waits for
-// the same one.
+// its engine over the page's compiled WebAssembly, which comes with the
+// part it is asked to play, then plays it, or joins the parts it is
+// handed.
 let workerUrl = null;
 function startWorker() {
   workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
@@ -36,21 +35,18 @@ const engineOver = ${engineOver};
 let partEngine;
 onmessage = async ({ data: { compiled, play, join } }) => {
   try {
-    partEngine ??= engineOver(compiled, { labProgress: (done) => postMessage({ done }) });
-    const engine = await partEngine;
+    partEngine ??= await engineOver(compiled, { labProgress: (done) => postMessage({ done }) });
     if (play) {
-      postMessage({ part: engine.labSimulatePart(play) });
-    } else if (join) {
-      postMessage({ result: engine.labJoinParts(join) });
+      postMessage({ part: partEngine.labSimulatePart(play) });
+    } else {
+      postMessage({ result: partEngine.labJoinParts(join) });
     }
   } catch (error) {
     // A failure inside an answer is no error of the worker's own: said here.
     postMessage({ failure: String(error?.message ?? error) });
   }
 };`], { type: 'text/javascript' }));
-  const worker = new Worker(workerUrl);
-  worker.postMessage({ compiled: engineModule() });
-  return worker;
+  return new Worker(workerUrl);
 }
 
 /**
@@ -88,7 +84,7 @@ export function simulate({ matches, seed, workers = payingWorkers(matches), prog
           resolve(data.result);
         }
       };
-      worker.postMessage({ play: { matches, seed, part: index, parts: workers } });
+      engineModule().then((compiled) => worker.postMessage({ compiled, play: { matches, seed, part: index, parts: workers } }));
     });
   });
   return {

@@ -43,12 +43,23 @@ function diceSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-// The engine's WebAssembly, which the page carries deflated, decoded,
-// inflated and compiled once, when the engine is made (after the opening
-// window is painted), for it and for the lab's workers.
+// The engine's WebAssembly, which the page carries deflated: inflated by
+// the browser where it can, by the page's own inflater where it cannot
+// (the oldest browsers the page runs in), and compiled once, when the
+// engine is made (after the opening window is painted), for it and for the
+// lab's workers.
+async function inflated(deflated) {
+  let inflating;
+  try {
+    inflating = new DecompressionStream('deflate-raw');
+  } catch {
+    return inflate(deflated);
+  }
+  return new Response(new Blob([deflated]).stream().pipeThrough(inflating)).arrayBuffer();
+}
 let compiledEngine;
 const engineModule = () => (compiledEngine ??=
-  new WebAssembly.Module(inflate(bytesOf(document.getElementById('engine-wasm').textContent))));
+  inflated(bytesOf(document.getElementById('engine-wasm').textContent)).then((bytes) => WebAssembly.compile(bytes)));
 
 // The page's one engine, which the lab calls as well: the engine never
 // waits inside a call, so a call from the lab while a step of the game
@@ -96,7 +107,7 @@ async function startEngine() {
     await new Promise((resolve) => setTimeout(resolve));
     addPrompt();
     await runLaterScripts();
-    engine = await engineOver(engineModule(), {
+    engine = await engineOver(await engineModule(), {
       buildWindow: addWindow, showWindow, hideWindow, draw, focus, announce, holdSession, endProgram,
       decimalSeparator,
       paint: () => answerEngine(waitForPaint()),
