@@ -44,7 +44,7 @@ const fixed = () => (fixedCodes ??= [
  * @returns {Uint8Array<ArrayBuffer>} what they hold
  */
 export function inflate(data) {
-  let out = new Uint8Array(data.length * 3);
+  let out = new Uint8Array(Math.max(1024, data.length * 3));
   let size = 0;
   let at = 0;
   let buffer = 0;
