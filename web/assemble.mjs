@@ -1,8 +1,8 @@
 // Puts tarvelo.html together: the page's template with its style, its
-// script, the game engine's script and its WebAssembly written into it, the
-// table of the window the game opens with and that window's markup, the
-// seven pictures and the game's font as data, and the font's licence kept
-// beside it.
+// script, the game engine's script and its WebAssembly (deflated) written
+// into it, the table of the window the game opens with and that window's
+// markup, the seven pictures and the game's font as data, and the font's
+// licence kept beside it.
 //
 // node assemble.mjs --page DIR --engine FILE --engine-wasm FILE --layout-dump FILE
 //                   --pictures DIR --fonts DIR --font-licence FILE --out FILE
@@ -11,6 +11,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import vm from 'node:vm';
+import { deflateRawSync } from 'node:zlib';
 
 const { values: args } = parseArgs({
   options: Object.fromEntries(
@@ -93,7 +94,7 @@ function pageScript(file) {
 // runs as it is read comes after the files whose names it uses then.
 const PAGE_SCRIPTS = [
   'window_markup.js', 'engine_calls.js', 'fonts.js', 'windows.js', 'placing.js', 'zoom.js', 'dialogs.js',
-  'engine_requests.js', 'start.js',
+  'engine_requests.js', 'inflate.js', 'start.js',
 ];
 // The lab's, joined into the module the page runs once its engine is made.
 const LAB_SCRIPTS = ['lab_saving.js', 'lab_reconcile.js', 'simulation_workers.js', 'lab.js'];
@@ -141,7 +142,9 @@ const fill = {
   OPENING_WINDOW: inert(JSON.stringify(openingWindow), 'the opening window', '</script'),
   OPENING_MARKUP: inert(openingMarkup, 'the opening window\'s markup', '</template'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
-  ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
+  // Deflated, which halves what every browser reads with the page; the
+  // page inflates it (inflate.js).
+  ENGINE_WASM: deflateRawSync(readFileSync(args['engine-wasm']), { level: 9 }).toString('base64'),
   SCRIPT: inert(joinedScript(PAGE_SCRIPTS), 'the page script', '</script'),
   LAB_SCRIPT: inert(joinedScript(LAB_SCRIPTS), 'the lab script', '</script'),
 };

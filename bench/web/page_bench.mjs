@@ -236,9 +236,7 @@ async function timeOneWorker(browser) {
   await page.waitForFunction(() => document.querySelector('#lab:not([hidden]) table') && globalThis.tarveloSimulation);
   const times = await inTurn(() => page.evaluate(async (asked) => {
     const start = performance.now();
-    await globalThis.tarveloSimulation.simulate({
-      fields: [String(asked.matches), String(asked.seed), 0, 0, ','], matches: asked.matches, workers: 1,
-    }).result;
+    await globalThis.tarveloSimulation.simulate({ matches: asked.matches, seed: asked.seed, workers: 1 }).result;
     return performance.now() - start;
   }, { matches: LAB_MATCHES, seed: LAB_SEED }), () => timeDesktopRun(0));
   await close();

@@ -50,6 +50,21 @@ TEST(Simulation, SameSeedSameFiguresOnAnyNumberOfThreads)
     EXPECT_NE(Simulated(kSomeBlocks, 43, 0).tally, alone.tally);
 }
 
+// A checkpoint's wins are those of a run that stops there: the runs share
+// their first matches, block by block, so a checkpoint counted a match
+// early or late, or wins of the next block, shows.
+TEST(Simulation, CheckpointWinsAreThoseOfARunThatEndsThere)
+{
+    const std::vector<std::uint64_t> checkpoints{1, 2, 1000, kSimulationBlock - 1, kSimulationBlock,
+                                                 kSimulationBlock + 1, 2 * kSimulationBlock + 7};
+    const SimulationResult run = Simulated(kSomeBlocks, 7, 1, checkpoints);
+    ASSERT_EQ(run.points.size(), checkpoints.size());
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "after " << checkpoints[i] << " matches");
+        EXPECT_EQ(run.points[i], (FrequencyPoint{checkpoints[i], Simulated(checkpoints[i], 7, 1).tally.player1Wins}));
+    }
+}
+
 // Parts played apart, as the page's workers play them, joined in block
 // order: the same result as one run, however many parts (more than there
 // are blocks included), with checkpoints on both sides of the parts' edges.

@@ -1,7 +1,8 @@
 // A browser that cannot run the game says so in one line, whatever stops
 // it: security rules too old to allow WebAssembly, WebAssembly turned off,
 // a server's strict security header; and with JavaScript off the page's
-// own note is readable at the top.
+// own note is readable at the top. One too old to inflate the engine
+// itself starts the game all the same.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -67,6 +68,18 @@ test('a browser with WebAssembly turned off says why the game cannot start', asy
 
 // A server that allows no inline script and no inline style: nothing of the
 // page's own runs, and the line stands as the page was written.
+// DecompressionStream came later than the oldest browsers the page runs
+// in: without it the page inflates its engine's WebAssembly itself.
+test('a browser that cannot inflate the engine itself starts the game all the same', async () => {
+  const game = await openGame(browser, {
+    served: { edit: (text) => text.replace('<head>', '<head><script>delete globalThis.DecompressionStream;</script>') },
+  });
+  assert.equal(await game.page.evaluate(() => typeof DecompressionStream), 'undefined');
+  assert.equal(await game.page.locator('#cannot-start').count(), 0);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
 test('a page served with a strict security header says why the game cannot start', async () => {
   const lines = await expectCannotStart({
     served: { headers: { 'Content-Security-Policy': "default-src 'self'" } },

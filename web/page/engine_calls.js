@@ -60,3 +60,23 @@ export function engineCalls(engine) {
     labJoinParts: entry('tarvelo_lab_join_parts', 'string', { matches: 'number', seed: 'number', parts: 'string' }),
   };
 }
+
+/**
+ * An engine made over the engine's WebAssembly compiled once: the page's
+ * engine and every worker's are instances of the same compiled code, which
+ * the page hands each worker, so no worker compiles it again (and, where
+ * the browser tiers the code up as it runs, every worker gains from what
+ * the others ran).
+ * @param {WebAssembly.Module} compiled
+ * @param {object} page the calls the engine makes on the page
+ */
+export async function engineOver(compiled, page) {
+  return engineCalls(await globalThis.createTarvelo({
+    page,
+    instantiateWasm(imports, ready) {
+      const instance = new WebAssembly.Instance(compiled, imports);
+      ready(instance);
+      return instance.exports;
+    },
+  }));
+}

@@ -14,7 +14,7 @@
 // writes it (the same text one worker gives), or to null once cancel() was
 // called.
 
-const { engineCalls, engineWasm } = globalThis.tarveloPage;
+const { engineCalls, engineOver, engineModule } = globalThis.tarveloPage;
 
 // A worker costs some milliseconds to start, and a quarter of a million
 // matches take about as long again on one: fewer matches a worker would
@@ -23,16 +23,19 @@ const MATCHES_PER_WORKER = 250000;
 const payingWorkers = (matches) =>
   Math.max(1, Math.min(navigator.hardwareConcurrency || 1, Math.floor(matches / MATCHES_PER_WORKER)));
 
-// The worker is the engine's script with a few lines after it: it plays
-// the part it is asked for, or joins the parts it is handed.
+// The worker is the engine's script with a few lines after it: it makes
+// its engine over the page's compiled WebAssembly, which comes with the
+// part it is asked to play, then plays it, or joins the parts it is
+// handed.
 let workerUrl = null;
 function startWorker() {
   workerUrl ??= URL.createObjectURL(new Blob([`${document.getElementById('engine').textContent}
 const engineCalls = ${engineCalls};
+const engineOver = ${engineOver};
 let partEngine;
-onmessage = async ({ data: { wasmBinary, play, join } }) => {
+onmessage = async ({ data: { compiled, play, join } }) => {
   try {
-    partEngine ??= engineCalls(await createTarvelo({ wasmBinary, page: { labProgress: (done) => postMessage({ done }) } }));
+    partEngine ??= await engineOver(compiled, { labProgress: (done) => postMessage({ done }) });
     if (play) {
       postMessage({ part: partEngine.labSimulatePart(play) });
     } else {
@@ -51,7 +54,6 @@ onmessage = async ({ data: { wasmBinary, play, join } }) => {
  * @returns {{ result: Promise<string | null>, cancel: () => void }}
  */
 export function simulate({ matches, seed, workers = payingWorkers(matches), progress }) {
-  const wasmBinary = engineWasm();
   const started = Array.from({ length: workers }, startWorker);
   const done = started.map(() => 0);
   const parts = started.map(() => null);
@@ -82,7 +84,7 @@ export function simulate({ matches, seed, workers = payingWorkers(matches), prog
           resolve(data.result);
         }
       };
-      worker.postMessage({ wasmBinary, play: { matches, seed, part: index, parts: workers } });
+      engineModule().then((compiled) => worker.postMessage({ compiled, play: { matches, seed, part: index, parts: workers } }));
     });
   });
   return {

@@ -6,9 +6,10 @@
 // players ask.
 
 import { addPrompt, announce, ask, message, waitForPaint } from './dialogs.js';
-import { engineCalls } from './engine_calls.js';
+import { engineCalls, engineOver } from './engine_calls.js';
 import { answerEngine, inTurn, settled } from './engine_requests.js';
 import { bytesOf } from './fonts.js';
+import { inflate } from './inflate.js';
 import { followPointer } from './placing.js';
 import { addWindow, desktop, draw, focus, hideWindow, showWindow, windows } from './windows.js';
 
@@ -42,10 +43,23 @@ function diceSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-// The engine's WebAssembly, decoded once, when the engine is made (after
-// the opening window is painted), for it and for the lab's workers.
-let wasmBytes;
-const engineWasm = () => (wasmBytes ??= bytesOf(document.getElementById('engine-wasm').textContent));
+// The engine's WebAssembly, which the page carries deflated: inflated by
+// the browser where it can, by the page's own inflater where it cannot
+// (the oldest browsers the page runs in), and compiled once, when the
+// engine is made (after the opening window is painted), for it and for the
+// lab's workers.
+async function inflated(deflated) {
+  let inflating;
+  try {
+    inflating = new DecompressionStream('deflate-raw');
+  } catch {
+    return inflate(deflated);
+  }
+  return new Response(new Blob([deflated]).stream().pipeThrough(inflating)).arrayBuffer();
+}
+let compiledEngine;
+const engineModule = () => (compiledEngine ??=
+  inflated(bytesOf(document.getElementById('engine-wasm').textContent)).then((bytes) => WebAssembly.compile(bytes)));
 
 // The page's one engine, which the lab calls as well: the engine never
 // waits inside a call, so a call from the lab while a step of the game
@@ -60,7 +74,7 @@ startedEngine.catch(() => {});
 // page has settled (see settled). The engine comes with its named calls
 // (engine_calls.js), which the lab's worker runs as well.
 globalThis.tarveloPage = {
-  engine: () => startedEngine, engineCalls, engineWasm, decimalSeparator, settled, followPointer,
+  engine: () => startedEngine, engineCalls, engineOver, engineModule, decimalSeparator, settled, followPointer,
 };
 
 // The engine's script and the lab's come after this one in the page as
@@ -93,16 +107,13 @@ async function startEngine() {
     await new Promise((resolve) => setTimeout(resolve));
     addPrompt();
     await runLaterScripts();
-    engine = engineCalls(await globalThis.createTarvelo({
-      wasmBinary: engineWasm(),
-      page: {
-        buildWindow: addWindow, showWindow, hideWindow, draw, focus, announce, holdSession, endProgram,
-        decimalSeparator,
-        paint: () => answerEngine(waitForPaint()),
-        ask: (text, title) => answerEngine(ask(text, title)),
-        message: (text, title) => answerEngine(message(text, title)),
-      },
-    }));
+    engine = await engineOver(await engineModule(), {
+      buildWindow: addWindow, showWindow, hideWindow, draw, focus, announce, holdSession, endProgram,
+      decimalSeparator,
+      paint: () => answerEngine(waitForPaint()),
+      ask: (text, title) => answerEngine(ask(text, title)),
+      message: (text, title) => answerEngine(message(text, title)),
+    });
   } catch (error) {
     for (const win of windows.values()) win.panel.remove();
     windows.clear();
