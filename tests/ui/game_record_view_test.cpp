@@ -6,6 +6,7 @@
 #include "core/throw_dice.h"
 #include "ui/lab_flow.h"
 #include "ui/lab_names.h"
+#include "tests/support/lab_fakes.h"
 #include "tests/support/lab_sections.h"
 #include "tests/support/played_session.h"
 #include "tests/support/scripted_dice.h"
@@ -44,7 +45,8 @@ TEST(GameRecordView, TheGamesMatchesAndThrowsBesideTheExactOnes)
 {
     Session session;
     NoRuns runner;
-    LabFlow flow(runner, [&] { return GameTallyOf(session); }, nullptr, [&] { return session.record; });
+    testing::HeldTicker ticker;
+    LabFlow flow(runner, ticker, [&] { return GameTallyOf(session); }, nullptr, [&] { return session.record; });
     Drawn lab;
     flow.ShowOn(lab);
     EXPECT_TRUE(SectionOf<LabHeading>(lab.view, names::kGameRecordHeading).text.empty()) << "nothing before a throw";

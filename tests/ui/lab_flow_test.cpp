@@ -313,7 +313,8 @@ TEST(LabFlow, TheClassGroupsJoinAreBroughtUpToDateAndLeave)
 {
     GameTally game{{3, 1}, "Ana"};
     HeldRunner runner;
-    LabFlow flow(runner, [&] { return game; });
+    HeldTicker ticker;
+    LabFlow flow(runner, ticker, [&] { return game; });
     RecordingLab lab;
     flow.ShowOn(lab);
     const auto groups = [&] { return flow.Facts().groups; };
@@ -379,7 +380,8 @@ TEST(LabFlow, TheGroupsAreKeptAndEmptiedOnlyAfterAsking)
         std::string text = "12 7 Mesa 1\nnão é um grupo\n";
     } keeping;
     HeldRunner runner;
-    LabFlow flow(runner, {}, &keeping);
+    HeldTicker ticker;
+    LabFlow flow(runner, ticker, {}, &keeping);
     RecordingLab lab;
     flow.ShowOn(lab);
     EXPECT_EQ(flow.Facts().groups, (std::vector<lab::GroupTally>{{"Mesa 1", 12, 7}}));
