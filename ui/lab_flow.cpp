@@ -1,5 +1,7 @@
 #include "ui/lab_flow.h"
 
+#include "core/texts.h"
+
 #include "lab/match_odds.h"
 #include "ui/lab_csv.h"
 #include "ui/lab_names.h"
@@ -125,10 +127,10 @@ void LabFlow::OnRunEnded(std::optional<SimulationRun> run)
     if (finished) {
         facts_.simulation = std::move(run);
         state.done = state.matches;
-        state.status = kRunFinished;
+        state.status = Text(kRunFinished);
     } else {
         state.done = 0;
-        state.status = kRunCancelled;
+        state.status = Text(kRunCancelled);
     }
     Draw();
     frontEnd_->Announce(state.status);
