@@ -1,6 +1,7 @@
 #include "cli/odds_report.h"
 
 #include "core/results.h"
+#include "core/texts.h"
 #include "ui/json_writer.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ std::string Frequency(const lab::SimulationTally& tally, std::uint64_t count, st
 // "1 partida", "2 partidas".
 std::string Matches(std::uint64_t count)
 {
-    return FormatNumber(count) + (count == 1 ? " partida" : " partidas");
+    return Filled(PluralText("{count} partida", "{count} partidas", count), {{"count", FormatNumber(count)}});
 }
 
 double MeanThrows(const lab::SimulationTally& tally)
@@ -68,17 +69,22 @@ double MeanThrows(const lab::SimulationTally& tally)
 std::string AnalysisText(const lab::MatchOdds& odds, std::string_view decimalSeparator)
 {
     const std::string grid = std::to_string(kGridSlots);
-    std::string text = "Probabilidades exatas de uma partida (" + std::to_string(kPileChips) +
-                       " fichas e a reserva)\n\n";
-    text += Line("Vitória do 1º jogador:", Exactly(odds.player1Wins, decimalSeparator));
-    text += Line("Vitória do 2º jogador:", Exactly(odds.player2Wins, decimalSeparator));
-    text += Line("Número esperado de lançamentos:", Exactly(odds.expectedThrows, decimalSeparator));
-    text += Line("Reserva entregue ao 2º jogador:", Exactly(odds.reserveHandedOut, decimalSeparator));
-    text += Line("Um jogador acaba com mais de " + grid + " fichas:", Exactly(odds.overGrid, decimalSeparator));
-    text += "(cada grelha tem " + grid + " casas: as fichas a mais contam para o resultado, mas não se veem)\n";
-    text += "\nNúmero de lançamentos de uma partida:\n";
+    std::string text =
+        Filled(Text("Probabilidades exatas de uma partida ({chips} fichas e a reserva)"),
+               {{"chips", std::to_string(kPileChips)}}) +
+        "\n\n";
+    text += Line(Text("Vitória do 1º jogador:"), Exactly(odds.player1Wins, decimalSeparator));
+    text += Line(Text("Vitória do 2º jogador:"), Exactly(odds.player2Wins, decimalSeparator));
+    text += Line(Text("Número esperado de lançamentos:"), Exactly(odds.expectedThrows, decimalSeparator));
+    text += Line(Text("Reserva entregue ao 2º jogador:"), Exactly(odds.reserveHandedOut, decimalSeparator));
+    text += Line(Filled(Text("Um jogador acaba com mais de {grid} fichas:"), {{"grid", grid}}),
+                 Exactly(odds.overGrid, decimalSeparator));
+    text += Filled(Text("(cada grelha tem {grid} casas: as fichas a mais contam para o resultado, mas não se veem)"),
+                   {{"grid", grid}}) +
+            "\n";
+    text += "\n" + Text("Número de lançamentos de uma partida:") + "\n";
     for (const lab::ThrowsOdds& entry : odds.throwsDistribution)
-        text += Line("  " + std::to_string(entry.throws) + " lançamentos:",
+        text += Line(Filled(Text("  {throws} lançamentos:"), {{"throws", std::to_string(entry.throws)}}),
                      Exactly(entry.probability, decimalSeparator));
     return text;
 }
@@ -115,20 +121,23 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
     const auto frequency = [&](std::uint64_t count) { return Frequency(tally, count, decimalSeparator); };
     const lab::Interval interval = Player1Interval(report);
 
-    std::string text = "Simulação de " + Matches(tally.matches) + " (semente " +
-                       FormatNumber(report.seed) + ")\n\n";
+    std::string text = Filled(Text("Simulação de {matches} (semente {seed})"),
+                              {{"matches", Matches(tally.matches)}, {"seed", FormatNumber(report.seed)}}) +
+                       "\n\n";
     const auto wins = [&](std::uint64_t count) { return FormatNumber(count) + " (" + frequency(count) + ")"; };
-    text += Line("Vitórias do 1º jogador:", wins(tally.player1Wins));
-    text += Line("Vitórias do 2º jogador:", wins(tally.player2Wins));
-    text += Line("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
-    text += Line("Reserva entregue:", Matches(tally.reserveHandedOut) + " (" +
-                                          frequency(tally.reserveHandedOut) + ")");
-    text += "\nProbabilidade de o 1º jogador ganhar:\n";
-    text += Line("  intervalo de confiança a 95%:", Rounded(interval.low, 6, decimalSeparator) + " a " +
-                                                       Rounded(interval.high, 6, decimalSeparator) + " (Wilson)");
+    text += Line(Text("Vitórias do 1º jogador:"), wins(tally.player1Wins));
+    text += Line(Text("Vitórias do 2º jogador:"), wins(tally.player2Wins));
+    text += Line(Text("Média de lançamentos por partida:"), Rounded(MeanThrows(tally), 4, decimalSeparator));
+    text += Line(Text("Reserva entregue:"), Matches(tally.reserveHandedOut) + " (" +
+                                                frequency(tally.reserveHandedOut) + ")");
+    text += "\n" + Text("Probabilidade de o 1º jogador ganhar:") + "\n";
+    text += Line(Text("  intervalo de confiança a 95%:"),
+                 Filled(Text("{low} a {high} (Wilson)"), {{"low", Rounded(interval.low, 6, decimalSeparator)},
+                                                          {"high", Rounded(interval.high, 6, decimalSeparator)}}));
     const double exact = report.player1Exact.Value();
-    text += Line("  valor exato:", Rounded(exact, 6, decimalSeparator) +
-                                       (interval.Contains(exact) ? ", dentro do intervalo" : ", fora do intervalo"));
+    text += Line(Text("  valor exato:"),
+                 Filled(interval.Contains(exact) ? Text("{value}, dentro do intervalo") : Text("{value}, fora do intervalo"),
+                        {{"value", Rounded(exact, 6, decimalSeparator)}}));
     return text;
 }
 

@@ -11,6 +11,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     tarvelo::desktop::InstallFontSubstitution();
-    tarvelo::desktop::InstallPortugueseQtTexts();
+    tarvelo::desktop::InstallQtTexts();
     return RUN_ALL_TESTS();
 }
