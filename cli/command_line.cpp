@@ -182,7 +182,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         for (const QCommandLineOption* option : {&options.analysis, &options.simulate, &options.seed, &options.format,
                                                  &options.plot}) {
             if (parser.isSet(*option))
-                return Refuse(Said(Filled(Text("--{option} não se pede com --{window}"),
+                return Refuse(Said(Filled(Text("--{window} não se pede com --{option}"),
                                           {{"window", Std(window->names().first())}, {"option", Std(option->names().first())}})));
         }
         line.mode = mode;
