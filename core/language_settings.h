@@ -12,10 +12,10 @@
 namespace tarvelo {
 
 struct LanguageSettings {
-    std::string_view language;   // LANGUAGE
-    std::string_view all;        // LC_ALL
-    std::string_view messages;   // LC_MESSAGES
-    std::string_view lang;       // LANG
+    std::string_view language{}; // LANGUAGE
+    std::string_view all{};      // LC_ALL
+    std::string_view messages{}; // LC_MESSAGES
+    std::string_view lang{};     // LANG
 };
 
 // The codes asked for, in order, each without its charset or modifier
