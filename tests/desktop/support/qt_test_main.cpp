@@ -1,5 +1,5 @@
 // main() of the Qt tests: one application object, the program's font
-// substitution and Qt's texts in Portuguese, then GoogleTest.
+// substitution and Qt's texts in the program's own Portuguese, then GoogleTest.
 #include "desktop/widgets/program.h"
 
 #include <QApplication>
