@@ -72,9 +72,9 @@ const openingWindow = layoutDump.layouts[layoutDump.opening];
 if (!openingWindow) throw new Error(`no table for the opening window ${layoutDump.opening}`);
 
 // The page's own lines and the opening window in every language, from the
-// engine's catalogues. The page is written in the game's own language, and
-// holds its opening window once, as its markup and table; a page without
-// script reads the line that asks for it in every language.
+// engine's catalogues. The page is written in the game's own language (a
+// page without script has no other), and holds its opening window once, as
+// its markup and table.
 const OWN_LANGUAGE = 'pt_PT';
 const languages = layoutDump.languages;
 const ownTexts = languages[OWN_LANGUAGE]?.texts;
@@ -82,8 +82,6 @@ if (!ownTexts) throw new Error(`no texts in the game's own language ${OWN_LANGUA
 const pageLanguages = Object.fromEntries(Object.entries(languages).map(([code, language]) =>
   [code, code === OWN_LANGUAGE ? { texts: language.texts } : language]));
 const escapedHtml = (line) => line.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
-const noscript = Object.entries(languages).map(([code, { texts }]) =>
-  `<p class="notice" lang="${code.split('_')[0]}">${escapedHtml(texts.noscript)}</p>`).join('\n  ');
 
 // A script of the page as the page carries it: its code, without the
 // comments on lines of their own and the JSDoc types, which are for its
@@ -155,7 +153,6 @@ const fill = {
   OPENING_WINDOW: inert(JSON.stringify(openingWindow), 'the opening window', '</script'),
   OPENING_MARKUP: inert(openingMarkup, 'the opening window\'s markup', '</template'),
   PAGE_LANGUAGES: inert(JSON.stringify(pageLanguages), 'the page\'s languages', '</script'),
-  NOSCRIPT: inert(noscript, 'the line without script', '</noscript'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   ENGINE_WASM: readFileSync(args['engine-wasm']).toString('base64'),
   SCRIPT: inert(joinedScript(PAGE_SCRIPTS), 'the page script', '</script'),
