@@ -161,9 +161,13 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
             return Refuse(Said(Filled(Text("{option} foi dada mais de uma vez"), {{"option", Std(Dashed(option.names().last()))}})));
     }
 
-    if (parser.isSet(options.language) && !ProgramLanguage(parser.value(options.language)))
-        return Refuse(Said(Filled(Text("--lingua só aceita en ou pt, não {value}"),
-                                  {{"value", Std(Quoted(parser.value(options.language)))}})));
+    if (parser.isSet(options.language) && !ProgramLanguage(parser.value(options.language))) {
+        std::string offered;
+        for (const std::string& language : OfferedLanguages())
+            offered += (offered.empty() ? "" : ", ") + language;
+        return Refuse(Said(Filled(Text("--lingua aceita uma destas línguas: {languages}; não {value}"),
+                                  {{"languages", offered}, {"value", Std(Quoted(parser.value(options.language)))}})));
+    }
 
     CommandLine line;
     if (parser.isSet(options.help) || parser.isSet(options.version)) {

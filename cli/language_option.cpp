@@ -3,14 +3,27 @@
 #include "core/language_settings.h"
 #include "core/texts.h"
 
+#include <string_view>
+
 namespace tarvelo::cli {
+
+std::vector<std::string> OfferedLanguages()
+{
+    std::vector<std::string> languages;
+    for (const std::string_view code : CompiledLanguages()) {
+        // The tests' marked language is chosen through the settings only.
+        if (code != "pseudo")
+            languages.emplace_back(code.substr(0, code.find('_')));
+    }
+    return languages;
+}
 
 std::optional<std::string> ProgramLanguage(const QString& value)
 {
-    if (value == QLatin1String("en"))
-        return "en";
-    if (value == QLatin1String("pt"))
-        return "pt_PT";
+    const std::string asked = value.toStdString();
+    for (const std::string& language : OfferedLanguages())
+        if (language == asked)
+            return asked;
     return std::nullopt;
 }
 

@@ -7,11 +7,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvelo::cli {
 
-// The catalogue --lingua's value names ("en", or "pt" for Portugal's), or
-// nothing for a value it does not take.
+// The languages --lingua takes: those the program was built with, each by
+// the language of its catalogue ("en", "pt"), in the build's order.
+[[nodiscard]] std::vector<std::string> OfferedLanguages();
+
+// The language --lingua's value names, or nothing for a value it does not
+// take.
 [[nodiscard]] std::optional<std::string> ProgramLanguage(const QString& value);
 
 // Chooses the run's language from the settings and then the arguments

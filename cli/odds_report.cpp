@@ -3,6 +3,7 @@
 #include "core/results.h"
 #include "core/texts.h"
 #include "ui/json_writer.h"
+#include "ui/lab_view.h"
 
 #include <cmath>
 
@@ -51,12 +52,6 @@ std::string Frequency(const lab::SimulationTally& tally, std::uint64_t count, st
 {
     return FormatFrequency(static_cast<std::int64_t>(count), static_cast<std::int64_t>(tally.matches),
                            decimalSeparator);
-}
-
-// "1 partida", "2 partidas".
-std::string Matches(std::uint64_t count)
-{
-    return Filled(PluralText("{count} partida", "{count} partidas", count), {{"count", FormatNumber(count)}});
 }
 
 double MeanThrows(const lab::SimulationTally& tally)
@@ -122,13 +117,13 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
     const lab::Interval interval = Player1Interval(report);
 
     std::string text = Filled(Text("Simulação de {matches} (semente {seed})"),
-                              {{"matches", Matches(tally.matches)}, {"seed", FormatNumber(report.seed)}}) +
+                              {{"matches", ui::MatchesText(tally.matches)}, {"seed", FormatNumber(report.seed)}}) +
                        "\n\n";
     const auto wins = [&](std::uint64_t count) { return FormatNumber(count) + " (" + frequency(count) + ")"; };
     text += Line(Text("Vitórias do 1º jogador:"), wins(tally.player1Wins));
     text += Line(Text("Vitórias do 2º jogador:"), wins(tally.player2Wins));
     text += Line(Text("Média de lançamentos por partida:"), Rounded(MeanThrows(tally), 4, decimalSeparator));
-    text += Line(Text("Reserva entregue:"), Matches(tally.reserveHandedOut) + " (" +
+    text += Line(Text("Reserva entregue:"), ui::MatchesText(tally.reserveHandedOut) + " (" +
                                                 frequency(tally.reserveHandedOut) + ")");
     text += "\n" + Text("Probabilidade de o 1º jogador ganhar:") + "\n";
     text += Line(Text("  intervalo de confiança a 95%:"),

@@ -64,7 +64,8 @@ expect_line "English refusal" "$work/err" \
   "tarvelo: --simular needs a number of matches from 1 to 1000000000, not “abc” (tarvelo --help lists the options)"
 run LANG=pt_PT.UTF-8 "$program" --lingua fr --analise
 [ "$status" -eq 2 ] || fail "--lingua fr: status $status"
-expect_line "--lingua fr" "$work/err" "tarvelo: --lingua só aceita en ou pt, não «fr» (tarvelo --help mostra as opções)"
+expect_line "--lingua fr" "$work/err" \
+  "tarvelo: --lingua aceita uma destas línguas: pt, en; não «fr» (tarvelo --help mostra as opções)"
 
 # In the pseudo-language every text of the catalogue is marked ⟦…⟧: a
 # letter left once the marks' spans are taken out came from elsewhere.
