@@ -108,7 +108,8 @@ std::variant<CommandLine, CommandLineError> ReadSimulation(const QCommandLinePar
     const auto count = Digits(matches);
     if (!count || *count < 1 || *count > ui::kMostSimulatedMatches)
         return Refuse(Said(Filled(Text("--simular pede um número de partidas de 1 a {most}, não {value}"),
-                                  {{"most", std::to_string(ui::kMostSimulatedMatches)}, {"value", Std(Quoted(matches))}})));
+                                  {{"most", std::to_string(ui::kMostSimulatedMatches)},
+                                   {"value", Std(Quoted(matches))}})));
     line.matches = *count;
 
     if (parser.isSet(options.seed)) {
@@ -145,7 +146,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
     if (!parser.parse(QStringList{QStringLiteral("tarvelo")} + ours)) {
         if (!parser.unknownOptionNames().isEmpty())
             return Refuse(Said(
-                Filled(Text("opção desconhecida: {option}"), {{"option", Std(Dashed(parser.unknownOptionNames().first()))}})));
+                Filled(Text("opção desconhecida: {option}"),
+                       {{"option", Std(Dashed(parser.unknownOptionNames().first()))}})));
         // Otherwise an option that needs a value came last, without one.
         return Refuse(Said(Filled(Text("falta o valor de {option}"), {{"option", Std(OneLine(ours.last()))}})));
     }
@@ -158,7 +160,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         for (const QString& name : option.names())
             given += parser.optionNames().count(name);
         if (given > 1)
-            return Refuse(Said(Filled(Text("{option} foi dada mais de uma vez"), {{"option", Std(Dashed(option.names().last()))}})));
+            return Refuse(Said(Filled(Text("{option} foi dada mais de uma vez"),
+                                      {{"option", Std(Dashed(option.names().last()))}})));
     }
 
     if (parser.isSet(options.language) && !ProgramLanguage(parser.value(options.language))) {
@@ -187,7 +190,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
                                                  &options.plot}) {
             if (parser.isSet(*option))
                 return Refuse(Said(Filled(Text("--{window} não se pede com --{option}"),
-                                          {{"window", Std(window->names().first())}, {"option", Std(option->names().first())}})));
+                                          {{"window", Std(window->names().first())},
+                                           {"option", Std(option->names().first())}})));
         }
         line.mode = mode;
         return line;
@@ -196,7 +200,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         return Refuse(Said(Text("--analise e --simular não se pedem juntas")));
     for (const QCommandLineOption* option : {&options.seed, &options.plot}) {
         if (parser.isSet(*option) && !simulation)
-            return Refuse(Said(Filled(Text("--{option} só serve com --simular"), {{"option", Std(option->names().first())}})));
+            return Refuse(Said(Filled(Text("--{option} só serve com --simular"),
+                                      {{"option", Std(option->names().first())}})));
     }
     if (parser.isSet(options.format)) {
         if (!analysis && !simulation)
@@ -207,7 +212,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
         else if (format == QLatin1String("csv"))
             line.format = ReportFormat::Csv;
         else
-            return Refuse(Said(Filled(Text("--formato só aceita json ou csv, não {value}"), {{"value", Std(Quoted(format))}})));
+            return Refuse(Said(Filled(Text("--formato só aceita json ou csv, não {value}"),
+                                      {{"value", Std(Quoted(format))}})));
     }
     if (analysis) {
         line.mode = Mode::Analysis;

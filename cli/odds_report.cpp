@@ -131,7 +131,8 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
                                                           {"high", Rounded(interval.high, 6, decimalSeparator)}}));
     const double exact = report.player1Exact.Value();
     text += Line(Text("  valor exato:"),
-                 Filled(interval.Contains(exact) ? Text("{value}, dentro do intervalo") : Text("{value}, fora do intervalo"),
+                 Filled(interval.Contains(exact) ? Text("{value}, dentro do intervalo")
+                                                 : Text("{value}, fora do intervalo"),
                         {{"value", Rounded(exact, 6, decimalSeparator)}}));
     return text;
 }

@@ -71,7 +71,8 @@ int MakeTemporaryFile(const QByteArray& folder, const struct stat* replaced, QBy
 
 QString NotAPlainFile(const QString& path)
 {
-    return Said(Filled(Text("{path} não é um ficheiro comum; o gráfico não foi escrito"), {{"path", Std(Quoted(path))}}));
+    return Said(
+        Filled(Text("{path} não é um ficheiro comum; o gráfico não foi escrito"), {{"path", Std(Quoted(path))}}));
 }
 
 } // namespace

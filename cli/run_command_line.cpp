@@ -171,7 +171,8 @@ std::variant<int, Windows> RunCommandLine(int argc, char** argv)
     ChooseProgramLanguage(arguments);
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
-        Complain(Said(Filled(Text("{message} (tarvelo --help mostra as opções)"), {{"message", Std(error->message)}})));
+        Complain(
+            Said(Filled(Text("{message} (tarvelo --help mostra as opções)"), {{"message", Std(error->message)}})));
         return kExitBadArguments;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);

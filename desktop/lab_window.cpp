@@ -4,6 +4,7 @@
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
 #include "desktop/widgets/flow_layout.h"
+#include "core/texts.h"
 #include "ui/lab_names.h"
 #include "ui/lab_plot.h"
 
@@ -171,7 +172,9 @@ void AddCaptioned(QLayout& row, QWidget& control, const QString& caption)
     auto* pair = new QWidget;
     auto* line = new QHBoxLayout(pair);
     line->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption + QLatin1Char(':'));
+    // Translators: a field's caption before it, as "Semente:".
+    auto* label = new QLabel(
+        QString::fromStdString(Filled(tarvelo::Text("{caption}:"), {{"caption", caption.toStdString()}})));
     label->setBuddy(&control);
     line->addWidget(label);
     line->addWidget(&control);

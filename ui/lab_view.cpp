@@ -100,7 +100,8 @@ void AddPairs(LabView& view)
         const bool first = pair.gainer == Player::First;
         if (pair.die2 == 1)
             table.rows.push_back({FormatNumber(pair.die1)});
-        table.rows.back().push_back(Filled(first ? Text("1º: {chips}") : Text("2º: {chips}"), {{"chips", ChipsText(pair.chips)}}));
+        table.rows.back().push_back(
+            Filled(first ? Text("1º: {chips}") : Text("2º: {chips}"), {{"chips", ChipsText(pair.chips)}}));
         table.colours.push_back(first ? CellColours{kFirstPlayerCell, kWhite} : CellColours{kSecondPlayerCell, kBlack});
         if (first) {
             ++firstPairs;
