@@ -3,8 +3,7 @@
 // that reaches a front end must carry the catalogue's marks.
 #include "core/session.h"
 #include "core/texts.h"
-#include "lab/match_odds.h"
-#include "lab/simulation.h"
+#include "tests/support/lab_runs.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"
 #include "ui/board_layout.h"
@@ -100,18 +99,8 @@ TextRecorder Match()
     return recorder;
 }
 
-const lab::MatchOdds& Odds()
-{
-    static const lab::MatchOdds odds = lab::AnalyseMatch();
-    return odds;
-}
-
-SimulationRun Simulated(std::uint64_t matches, std::uint64_t seed)
-{
-    const auto result = lab::Simulate({.matches = matches, .seed = seed, .threads = 0,
-                                       .checkpoints = LabCheckpoints(matches), .cancel = nullptr, .progress = {}});
-    return {seed, result.value()};
-}
+using tarvelo::testing::Odds;
+using tarvelo::testing::Simulated;
 
 // Every text of the lab with a run, a game and the class's fields filled,
 // the throws' field refused.
