@@ -1,5 +1,7 @@
 #include "cli/argument_text.h"
 
+#include "core/texts.h"
+
 #include <cstddef>
 
 namespace tarvelo::cli {
@@ -120,7 +122,8 @@ QString OneLine(const QString& value)
 
 QString Quoted(const QString& value)
 {
-    return QStringLiteral("«%1»").arg(OneLine(value));
+    // Translators: the quotation marks of the language around a value the user gave.
+    return QString::fromStdString(Filled(Text("«{value}»"), {{"value", OneLine(value).toStdString()}}));
 }
 
 } // namespace tarvelo::cli

@@ -1,7 +1,9 @@
 #include "cli/command_line.h"
 
 #include "cli/argument_text.h"
+#include "cli/language_option.h"
 #include "cli/rule_options.h"
+#include "cli/said.h"
 #include "ui/lab_view.h"
 
 #include <QCommandLineOption>
@@ -91,11 +93,13 @@ struct Options {
     QCommandLineOption gains{QStringLiteral("ganhos"), QString(), QStringLiteral("G1,G2")};
     QCommandLineOption noReserve{QStringLiteral("sem-reserva")};
     QCommandLineOption fairRules{QStringLiteral("regras-justas"), QString(), QStringLiteral("DE-ATE")};
+    // Read before anything is said (LanguageOption), checked here like the rest.
+    QCommandLineOption language{QStringLiteral("lingua"), QString(), QStringLiteral("en|pt")};
 
     [[nodiscard]] QList<QCommandLineOption> All() const
     {
         return {help, version, lab, gameWithLab, analysis, simulate, seed, format, plot,
-                pile, differences, gains, noReserve, fairRules};
+                pile, differences, gains, noReserve, fairRules, language};
     }
     [[nodiscard]] std::array<const QCommandLineOption*, 4> RuleOptions() const
     {
@@ -143,29 +147,28 @@ std::variant<CommandLine, CommandLineError> ReadSimulation(const QCommandLinePar
     const QString matches = parser.value(options.simulate);
     const auto count = Digits(matches);
     if (!count || *count < 1 || *count > ui::kMostSimulatedMatches)
-        return Refuse(QStringLiteral("--simular pede um número de partidas de 1 a %1, não %2")
-                          .arg(ui::kMostSimulatedMatches)
-                          .arg(Quoted(matches)));
+        return Refuse(Said(Filled(Text("--simular pede um número de partidas de 1 a {most}, não {value}"),
+                                  {{"most", std::to_string(ui::kMostSimulatedMatches)},
+                                   {"value", Std(Quoted(matches))}})));
     line.matches = *count;
 
     if (parser.isSet(options.seed)) {
         const QString seed = parser.value(options.seed);
         line.seed = Digits(seed);
         if (!line.seed || *line.seed > ui::kLargestSeed)
-            return Refuse(QStringLiteral("--semente pede um número inteiro de 0 a %1, não %2")
-                              .arg(ui::kLargestSeed)
-                              .arg(Quoted(seed)));
+            return Refuse(Said(Filled(Text("--semente pede um número inteiro de 0 a {most}, não {value}"),
+                                      {{"most", std::to_string(ui::kLargestSeed)}, {"value", Std(Quoted(seed))}})));
     }
     if (parser.isSet(options.plot)) {
         line.plotPath = parser.value(options.plot);
         if (!line.plotPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
             !line.plotPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-            return Refuse(QStringLiteral("--grafico pede um ficheiro terminado em .png ou .svg, não %1")
-                              .arg(Quoted(line.plotPath)));
+            return Refuse(Said(Filled(Text("--grafico pede um ficheiro terminado em .png ou .svg, não {value}"),
+                                      {{"value", Std(Quoted(line.plotPath))}})));
         // ".png" alone names no file.
         if (QFileInfo(line.plotPath).fileName().size() <= 4)
-            return Refuse(QStringLiteral("--grafico pede um nome de ficheiro antes de %1")
-                              .arg(Quoted(line.plotPath.right(4))));
+            return Refuse(Said(Filled(Text("--grafico pede um nome de ficheiro antes de {value}"),
+                                      {{"value", Std(Quoted(line.plotPath.right(4)))}})));
     }
     return line;
 }
@@ -182,19 +185,31 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
     // The parser reads the first argument as the program's name.
     if (!parser.parse(QStringList{QStringLiteral("tarvelo")} + ours)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return Refuse(QStringLiteral("opção desconhecida: %1").arg(Dashed(parser.unknownOptionNames().first())));
+            return Refuse(Said(
+                Filled(Text("opção desconhecida: {option}"),
+                       {{"option", Std(Dashed(parser.unknownOptionNames().first()))}})));
         // Otherwise an option that needs a value came last, without one.
-        return Refuse(QStringLiteral("falta o valor de %1").arg(OneLine(ours.last())));
+        return Refuse(Said(Filled(Text("falta o valor de {option}"), {{"option", Std(OneLine(ours.last()))}})));
     }
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(QStringLiteral("argumento inesperado: %1").arg(Quoted(parser.positionalArguments().first())));
+        return Refuse(Said(Filled(Text("argumento inesperado: {value}"),
+                                  {{"value", Std(Quoted(parser.positionalArguments().first()))}})));
     // optionNames() lists every option as often as it was given.
     for (const QCommandLineOption& option : options.All()) {
         qsizetype given = 0;
         for (const QString& name : option.names())
             given += parser.optionNames().count(name);
         if (given > 1)
-            return Refuse(QStringLiteral("%1 foi dada mais de uma vez").arg(Dashed(option.names().last())));
+            return Refuse(Said(Filled(Text("{option} foi dada mais de uma vez"),
+                                      {{"option", Std(Dashed(option.names().last()))}})));
+    }
+
+    if (parser.isSet(options.language) && !ProgramLanguage(parser.value(options.language))) {
+        std::string offered;
+        for (const std::string& language : OfferedLanguages())
+            offered += (offered.empty() ? "" : ", ") + language;
+        return Refuse(Said(Filled(Text("--lingua aceita uma destas línguas: {languages}; não {value}"),
+                                  {{"languages", offered}, {"value", Std(Quoted(parser.value(options.language)))}})));
     }
 
     CommandLine line;
@@ -206,7 +221,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
     const bool analysis = parser.isSet(options.analysis);
     const bool simulation = parser.isSet(options.simulate);
     if (parser.isSet(options.lab) && parser.isSet(options.gameWithLab))
-        return Refuse(QStringLiteral("--laboratorio e --com-laboratorio não se pedem juntas"));
+        return Refuse(Said(Text("--laboratorio e --com-laboratorio não se pedem juntas")));
     for (const auto& [window, mode] : {std::pair{&options.lab, Mode::Lab}, {&options.gameWithLab, Mode::GameWithLab}}) {
         if (!parser.isSet(*window))
             continue;
@@ -215,38 +230,42 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
                                                  &options.plot, &options.fairRules, &options.pile,
                                                  &options.differences, &options.gains, &options.noReserve}) {
             if (parser.isSet(*option))
-                return Refuse(QStringLiteral("--%1 não se pede com --%2")
-                                  .arg(window->names().first(), option->names().first()));
+                return Refuse(Said(Filled(Text("--{window} não se pede com --{option}"),
+                                          {{"window", Std(window->names().first())},
+                                           {"option", Std(option->names().first())}})));
         }
         line.mode = mode;
         return line;
     }
     if (analysis && simulation)
-        return Refuse(QStringLiteral("--analise e --simular não se pedem juntas"));
+        return Refuse(Said(Text("--analise e --simular não se pedem juntas")));
     const bool fairRules = parser.isSet(options.fairRules);
     if (fairRules && (analysis || simulation))
-        return Refuse(QStringLiteral("--regras-justas não se pede com --%1").arg(QLatin1String(analysis ? "analise" : "simular")));
+        return Refuse(Said(Filled(Text("--regras-justas não se pede com --{option}"),
+                                  {{"option", analysis ? "analise" : "simular"}})));
     for (const QCommandLineOption* option : options.RuleOptions()) {
         if (parser.isSet(*option) && !analysis && !simulation && !fairRules)
-            return Refuse(QStringLiteral("--%1 só serve com --analise, --simular ou --regras-justas")
-                              .arg(option->names().first()));
+            return Refuse(Said(Filled(Text("--{option} só serve com --analise, --simular ou --regras-justas"),
+                                      {{"option", Std(option->names().first())}})));
     }
     if (const auto refusal = ReadRule(parser, options, line))
         return Refuse(*refusal);
     for (const QCommandLineOption* option : {&options.seed, &options.plot}) {
         if (parser.isSet(*option) && !simulation)
-            return Refuse(QStringLiteral("--%1 só serve com --simular").arg(option->names().first()));
+            return Refuse(Said(Filled(Text("--{option} só serve com --simular"),
+                                      {{"option", Std(option->names().first())}})));
     }
     if (parser.isSet(options.format)) {
         if (!analysis && !simulation && !fairRules)
-            return Refuse(QStringLiteral("--formato só serve com --analise ou --simular"));
+            return Refuse(Said(Text("--formato só serve com --analise ou --simular")));
         const QString format = parser.value(options.format);
         if (format == QLatin1String("json"))
             line.format = ReportFormat::Json;
         else if (format == QLatin1String("csv"))
             line.format = ReportFormat::Csv;
         else
-            return Refuse(QStringLiteral("--formato só aceita json ou csv, não %1").arg(Quoted(format)));
+            return Refuse(Said(Filled(Text("--formato só aceita json ou csv, não {value}"),
+                                      {{"value", Std(Quoted(format))}})));
     }
     // The plot is drawn for the game's own rule only.
     if (line.ruleChanged && parser.isSet(options.plot))
@@ -272,7 +291,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return Said(Filled(Text(
         "Utilização: tarvelo [opção...]\n"
         "\n"
         "Sem opções, abre o jogo de dados Tarvelo para dois jogadores.\n"
@@ -304,6 +323,9 @@ QString UsageText()
         "                       \";\" quando a vírgula é o separador decimal)\n"
         "  --grafico FICHEIRO   desenha a frequência das vitórias do 1º jogador em\n"
         "                       FICHEIRO.png ou FICHEIRO.svg\n"
+        "  --lingua en|pt       a língua do programa (en: inglês, pt: português); sem\n"
+        "                       ela, a das definições (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+        "                       LANG)\n"
         "\n"
         "E se mudássemos as regras? --analise e --simular jogam outra regra com:\n"
         "  --fichas N           fichas da pilha (de 1 a 60; o jogo tem 30)\n"
@@ -317,7 +339,7 @@ QString UsageText()
         "                       diferenças e a reserva das opções acima\n"
         "\n"
         "O mesmo jogo, numa página que se abre em qualquer navegador sem rede e se\n"
-        "copia para um tablet ou uma pen: " TARVELO_INSTALLED_PAGE "\n"
+        "copia para um tablet ou uma pen: {page}\n"
         "\n"
         "Também aceita as opções próprias do Qt (-style, -platform, -reverse...).\n"
         "Ctrl-C interrompe uma simulação sem escrever resultados.\n"
@@ -325,7 +347,8 @@ QString UsageText()
         "Estado de saída: 0 concluído; 1 o jogo não encontrou ecrã gráfico, ou os\n"
         "resultados ou o gráfico não se puderam escrever; 2 opções inválidas;\n"
         "130 simulação interrompida com Ctrl-C (SIGINT); 143 simulação terminada\n"
-        "por SIGTERM.\n");
+        "por SIGTERM.\n"),
+                       {{"page", TARVELO_INSTALLED_PAGE}}));
 }
 
 QString VersionText()

@@ -2,7 +2,9 @@
 
 #include "cli/report_line.h"
 #include "core/results.h"
+#include "core/texts.h"
 #include "ui/json_writer.h"
+#include "ui/lab_view.h"
 
 namespace tarvelo::cli {
 namespace {
@@ -33,12 +35,6 @@ std::string Frequency(const lab::SimulationTally& tally, std::uint64_t count, st
                            decimalSeparator);
 }
 
-// "1 partida", "2 partidas".
-std::string Matches(std::uint64_t count)
-{
-    return FormatNumber(count) + (count == 1 ? " partida" : " partidas");
-}
-
 double MeanThrows(const lab::SimulationTally& tally)
 {
     return static_cast<double>(tally.throws) / static_cast<double>(tally.matches);
@@ -49,17 +45,22 @@ double MeanThrows(const lab::SimulationTally& tally)
 std::string AnalysisText(const lab::MatchOdds& odds, std::string_view decimalSeparator)
 {
     const std::string grid = std::to_string(kGridSlots);
-    std::string text = "Probabilidades exatas de uma partida (" + std::to_string(kPileChips) +
-                       " fichas e a reserva)\n\n";
-    text += ReportLine("Vitória do 1º jogador:", Exactly(odds.player1Wins, decimalSeparator));
-    text += ReportLine("Vitória do 2º jogador:", Exactly(odds.player2Wins, decimalSeparator));
-    text += ReportLine("Número esperado de lançamentos:", Exactly(odds.expectedThrows, decimalSeparator));
-    text += ReportLine("Reserva entregue ao 2º jogador:", Exactly(odds.reserveHandedOut, decimalSeparator));
-    text += ReportLine("Um jogador acaba com mais de " + grid + " fichas:", Exactly(odds.overGrid, decimalSeparator));
-    text += "(cada grelha tem " + grid + " casas: as fichas a mais contam para o resultado, mas não se veem)\n";
-    text += "\nNúmero de lançamentos de uma partida:\n";
+    std::string text =
+        Filled(Text("Probabilidades exatas de uma partida ({chips} fichas e a reserva)"),
+               {{"chips", std::to_string(kPileChips)}}) +
+        "\n\n";
+    text += ReportLine(Text("Vitória do 1º jogador:"), Exactly(odds.player1Wins, decimalSeparator));
+    text += ReportLine(Text("Vitória do 2º jogador:"), Exactly(odds.player2Wins, decimalSeparator));
+    text += ReportLine(Text("Número esperado de lançamentos:"), Exactly(odds.expectedThrows, decimalSeparator));
+    text += ReportLine(Text("Reserva entregue ao 2º jogador:"), Exactly(odds.reserveHandedOut, decimalSeparator));
+    text += ReportLine(Filled(Text("Um jogador acaba com mais de {grid} fichas:"), {{"grid", grid}}),
+                 Exactly(odds.overGrid, decimalSeparator));
+    text += Filled(Text("(cada grelha tem {grid} casas: as fichas a mais contam para o resultado, mas não se veem)"),
+                   {{"grid", grid}}) +
+            "\n";
+    text += "\n" + Text("Número de lançamentos de uma partida:") + "\n";
     for (const lab::ThrowsOdds& entry : odds.throwsDistribution)
-        text += ReportLine("  " + std::to_string(entry.throws) + " lançamentos:",
+        text += ReportLine(Filled(Text("  {throws} lançamentos:"), {{"throws", std::to_string(entry.throws)}}),
                      Exactly(entry.probability, decimalSeparator));
     return text;
 }
@@ -96,14 +97,15 @@ std::string SimulationText(const SimulationReport& report, std::string_view deci
     const auto frequency = [&](std::uint64_t count) { return Frequency(tally, count, decimalSeparator); };
     const lab::Interval interval = Player1Interval(report);
 
-    std::string text = "Simulação de " + Matches(tally.matches) + " (semente " +
-                       FormatNumber(report.seed) + ")\n\n";
+    std::string text = Filled(Text("Simulação de {matches} (semente {seed})"),
+                              {{"matches", ui::MatchesText(tally.matches)}, {"seed", FormatNumber(report.seed)}}) +
+                       "\n\n";
     const auto wins = [&](std::uint64_t count) { return FormatNumber(count) + " (" + frequency(count) + ")"; };
-    text += ReportLine("Vitórias do 1º jogador:", wins(tally.player1Wins));
-    text += ReportLine("Vitórias do 2º jogador:", wins(tally.player2Wins));
-    text += ReportLine("Média de lançamentos por partida:", Rounded(MeanThrows(tally), 4, decimalSeparator));
-    text += ReportLine("Reserva entregue:", Matches(tally.reserveHandedOut) + " (" +
-                                          frequency(tally.reserveHandedOut) + ")");
+    text += ReportLine(Text("Vitórias do 1º jogador:"), wins(tally.player1Wins));
+    text += ReportLine(Text("Vitórias do 2º jogador:"), wins(tally.player2Wins));
+    text += ReportLine(Text("Média de lançamentos por partida:"), Rounded(MeanThrows(tally), 4, decimalSeparator));
+    text += ReportLine(Text("Reserva entregue:"), ui::MatchesText(tally.reserveHandedOut) + " (" +
+                                                      frequency(tally.reserveHandedOut) + ")");
     return text + IntervalLines(interval, report.player1Exact.Value(), decimalSeparator);
 }
 

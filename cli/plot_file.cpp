@@ -1,6 +1,7 @@
 #include "cli/plot_file.h"
 
 #include "cli/argument_text.h"
+#include "cli/said.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -70,14 +71,15 @@ int MakeTemporaryFile(const QByteArray& folder, const struct stat* replaced, QBy
 
 QString NotAPlainFile(const QString& path)
 {
-    return QStringLiteral("%1 não é um ficheiro comum; o gráfico não foi escrito").arg(Quoted(path));
+    return Said(
+        Filled(Text("{path} não é um ficheiro comum; o gráfico não foi escrito"), {{"path", Std(Quoted(path))}}));
 }
 
 } // namespace
 
 QString PlotNotWritten(const QString& path)
 {
-    return QStringLiteral("não foi possível escrever o gráfico em %1").arg(Quoted(path));
+    return Said(Filled(Text("não foi possível escrever o gráfico em {path}"), {{"path", Std(Quoted(path))}}));
 }
 
 std::variant<PlotFile, QString> PlotFile::Open(const QString& path)

@@ -1,6 +1,7 @@
 #include "cli/progress_line.h"
 
 #include "core/results.h"
+#include "core/texts.h"
 
 #include <string>
 
@@ -22,8 +23,11 @@ void ProgressLine::Show(std::uint64_t done, std::chrono::steady_clock::duration 
 {
     if (!terminal_ || elapsed < 1s || total_ == 0)
         return;
-    const std::string line = "\rSimulação: " + FormatNumber(done * 100 / total_) + "% (" + FormatNumber(done) +
-                             " de " + FormatNumber(total_) + " partidas)\x1b[K";
+    const std::string line = "\r" +
+                             Filled(Text("Simulação: {percent}% ({done} de {total} partidas)"),
+                                    {{"percent", FormatNumber(done * 100 / total_)}, {"done", FormatNumber(done)},
+                                     {"total", FormatNumber(total_)}}) +
+                             "\x1b[K";
     std::fputs(line.c_str(), stream_);
     std::fflush(stream_);
     shown_ = true;

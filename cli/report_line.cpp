@@ -1,6 +1,7 @@
 #include "cli/report_line.h"
 
 #include "core/results.h"
+#include "core/texts.h"
 
 #include <cmath>
 
@@ -23,11 +24,14 @@ std::string Rounded(double value, int decimals, std::string_view decimalSeparato
 
 std::string IntervalLines(const lab::Interval& interval, double exact, std::string_view decimalSeparator)
 {
-    std::string text = "\nProbabilidade de o 1º jogador ganhar:\n";
-    text += ReportLine("  intervalo de confiança a 95%:", Rounded(interval.low, 6, decimalSeparator) + " a " +
-                                                             Rounded(interval.high, 6, decimalSeparator) + " (Wilson)");
-    text += ReportLine("  valor exato:", Rounded(exact, 6, decimalSeparator) +
-                                             (interval.Contains(exact) ? ", dentro do intervalo" : ", fora do intervalo"));
+    std::string text = "\n" + Text("Probabilidade de o 1º jogador ganhar:") + "\n";
+    text += ReportLine(Text("  intervalo de confiança a 95%:"),
+                       Filled(Text("{low} a {high} (Wilson)"), {{"low", Rounded(interval.low, 6, decimalSeparator)},
+                                                                {"high", Rounded(interval.high, 6, decimalSeparator)}}));
+    text += ReportLine(Text("  valor exato:"),
+                       Filled(interval.Contains(exact) ? Text("{value}, dentro do intervalo")
+                                                       : Text("{value}, fora do intervalo"),
+                              {{"value", Rounded(exact, 6, decimalSeparator)}}));
     return text;
 }
 

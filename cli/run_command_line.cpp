@@ -4,10 +4,12 @@
 #include "cli/command_line.h"
 #include "cli/frequency_plot.h"
 #include "cli/interrupt_flag.h"
+#include "cli/language_option.h"
 #include "cli/odds_report.h"
 #include "cli/plot_file.h"
 #include "cli/progress_line.h"
 #include "cli/rule_report.h"
+#include "cli/said.h"
 #include "cli/usable_cores.h"
 #include "cli/decimal_separator.h"
 #include "lab/fairest_rules.h"
@@ -52,7 +54,7 @@ int PrintOrFail(const std::string& text)
 {
     if (Print(text))
         return 0;
-    Complain(QStringLiteral("não foi possível escrever os resultados"));
+    Complain(Said(Text("não foi possível escrever os resultados")));
     return kExitFailure;
 }
 
@@ -192,13 +194,13 @@ int RunSimulation(const CommandLine& line)
             });
         } catch (const std::bad_alloc&) {
             progress.Clear();
-            Complain(QStringLiteral("não há memória para esta simulação; nada foi escrito"));
+            Complain(Said(Text("não há memória para esta simulação; nada foi escrito")));
             return kExitFailure;
         }
         stoppedBy = interrupt.signal();
     }
     if (!result) {
-        Complain(QStringLiteral("simulação interrompida; nada foi escrito"));
+        Complain(Said(Text("simulação interrompida; nada foi escrito")));
         return InterruptedStatus(stoppedBy);
     }
 
@@ -234,9 +236,11 @@ std::variant<int, Windows> RunCommandLine(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << ArgumentText(argv[i]);
 
+    ChooseProgramLanguage(arguments);
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
-        Complain(error->message + QStringLiteral(" (tarvelo --help mostra as opções)"));
+        Complain(
+            Said(Filled(Text("{message} (tarvelo --help mostra as opções)"), {{"message", Std(error->message)}})));
         return kExitBadArguments;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);

@@ -1,5 +1,7 @@
 #include "desktop/desktop_application.h"
 
+#include "core/texts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QLoggingCategory>
@@ -64,12 +66,12 @@ void WhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, cons
     if (type == QtFatalMsg) {
         // Qt would abort next. Nothing is half-done yet that needs undoing.
         if (noDisplayAnswered) {
-            std::fputs("tarvelo: não foi possível abrir nenhum ecrã gráfico (veja DISPLAY ou WAYLAND_DISPLAY)\n",
-                       stderr);
+            std::fprintf(stderr, "tarvelo: %s\n",
+                         Text("não foi possível abrir nenhum ecrã gráfico (veja DISPLAY ou WAYLAND_DISPLAY)").c_str());
             if (PlatformDebugAsked())
                 PrintHeld(text);
         } else {
-            std::fputs("tarvelo: o Qt não conseguiu abrir o ecrã gráfico:\n", stderr);
+            std::fprintf(stderr, "tarvelo: %s\n", Text("o Qt não conseguiu abrir o ecrã gráfico:").c_str());
             PrintHeld(text);
         }
         std::_Exit(kExitNoDisplay);

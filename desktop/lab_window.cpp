@@ -5,7 +5,7 @@
 #include "desktop/widgets/announcer.h"
 #include "desktop/widgets/enter_presses.h"
 #include "desktop/widgets/flow_layout.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/lab_names.h"
 #include "ui/lab_printing_texts.h"
 #include "ui/lab_plot.h"
@@ -187,7 +187,9 @@ void AddCaptioned(QLayout& row, QWidget& control, const QString& caption)
     auto* pair = new QWidget;
     auto* line = new QHBoxLayout(pair);
     line->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption + QLatin1Char(':'));
+    // Translators: a field's caption before it, as "Semente:".
+    auto* label = new QLabel(
+        QString::fromStdString(Filled(tarvelo::Text("{caption}:"), {{"caption", caption.toStdString()}})));
     label->setBuddy(&control);
     line->addWidget(label);
     line->addWidget(&control);

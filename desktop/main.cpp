@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     // No display name: the window system would append it to every caption,
     // and the results window's caption is "Form3" alone.
     tarvelo::desktop::InstallFontSubstitution();
-    tarvelo::desktop::InstallPortugueseQtTexts();
+    tarvelo::desktop::InstallQtTexts();
     tarvelo::desktop::QuitOnTerminationSignals();
 
     const auto windows = std::get<tarvelo::cli::Windows>(asked);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "core/session.h"
+#include "core/texts.h"
 #include "ui/layout.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace tarvelo::ui {
 
@@ -54,11 +56,11 @@ inline constexpr const char* kFaceStore = "ImgDados";
 // What screen readers call the pictures, which show their content to the eye
 // only; what they show follows the name: "Dado 1: 4",
 // "Monte: 26 fichas e a vermelha de reserva".
-inline constexpr const char* kDie1Spoken = "Dado 1";
-inline constexpr const char* kDie2Spoken = "Dado 2";
-inline constexpr const char* kPileSpoken = "Monte";
-inline constexpr const char* kPlayer1GridSpoken = "Fichas do 1º jogador";
-inline constexpr const char* kPlayer2GridSpoken = "Fichas do 2º jogador";
+inline constexpr std::string_view kDie1Spoken = TextId("Dado 1");
+inline constexpr std::string_view kDie2Spoken = TextId("Dado 2");
+inline constexpr std::string_view kPileSpoken = TextId("Monte");
+inline constexpr std::string_view kPlayer1GridSpoken = TextId("Fichas do 1º jogador");
+inline constexpr std::string_view kPlayer2GridSpoken = TextId("Fichas do 2º jogador");
 } // namespace board
 
 } // namespace tarvelo::ui

@@ -1,6 +1,7 @@
 #include "ui/board_view.h"
 
 #include "core/results.h"
+#include "core/texts.h"
 #include "ui/board_layout.h"
 #include "ui/chips_text.h"
 #include "ui/layout.h"
@@ -25,10 +26,8 @@ namespace {
 
 [[nodiscard]] std::string Spoken(std::string_view name, const std::string& detail)
 {
-    std::string spoken(name);
-    if (!detail.empty())
-        spoken += ": " + detail;
-    return spoken;
+    const std::string named = Text(name);
+    return detail.empty() ? named : Filled(Text("{name}: {detail}"), {{"name", named}, {"detail", detail}});
 }
 
 [[nodiscard]] const ControlSpec& Row(const WindowSpec& sheet, const std::string& name)
@@ -41,7 +40,7 @@ namespace {
 
 // A box keeps its top-left corner and takes the size of the face it holds
 // (the stored face's row: the picture and its border), or its own when empty.
-[[nodiscard]] DieBoxView DieBox(const WindowSpec& sheet, const char* box, const char* spoken,
+[[nodiscard]] DieBoxView DieBox(const WindowSpec& sheet, const char* box, std::string_view spoken,
                                 const std::optional<std::int8_t>& face)
 {
     const ControlSpec& row = face ? Row(sheet, ArrayElement(board::kFaceStore, *face - 1)) : Row(sheet, box);

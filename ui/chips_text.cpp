@@ -1,17 +1,20 @@
 #include "ui/chips_text.h"
 
 #include "core/results.h"
+#include "core/texts.h"
 
 namespace tarvelo::ui {
 
 std::string ChipsText(std::int64_t count)
 {
-    return FormatNumber(count) + (count == 1 ? " ficha" : " fichas");
+    return Filled(PluralText("{count} ficha", "{count} fichas", static_cast<std::uint64_t>(count < 0 ? -count : count)),
+                  {{"count", FormatNumber(count)}});
 }
 
 std::string PileText(std::int64_t chipsLeft, bool reserveThere)
 {
-    return ChipsText(chipsLeft) + (reserveThere ? " e a vermelha de reserva" : "");
+    const std::string chips = ChipsText(chipsLeft);
+    return reserveThere ? Filled(Text("{chips} e a vermelha de reserva"), {{"chips", chips}}) : chips;
 }
 
 } // namespace tarvelo::ui

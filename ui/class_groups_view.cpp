@@ -3,7 +3,7 @@
 #include "core/results.h"
 #include "ui/class_groups_plot.h"
 #include "ui/class_groups_texts.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/lab_names.h"
 #include "ui/name_in_sentence.h"
 #include "ui/percent_text.h"

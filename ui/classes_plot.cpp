@@ -2,7 +2,7 @@
 
 #include "core/results.h"
 #include "ui/classes_texts.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/lab_view.h"
 #include "ui/percent_text.h"
 #include "ui/svg_text.h"

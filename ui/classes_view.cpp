@@ -6,7 +6,7 @@
 #include "lab/class_spread.h"
 #include "ui/classes_plot.h"
 #include "ui/classes_texts.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/lab_names.h"
 #include "ui/percent_text.h"
 

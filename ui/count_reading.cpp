@@ -1,5 +1,6 @@
 #include "ui/count_reading.h"
 
+#include "core/texts.h"
 #include "core/results.h"
 
 #include <vector>
@@ -40,10 +41,10 @@ std::string_view Trimmed(std::string_view text)
 
 std::variant<std::uint64_t, std::string> ReadCount(std::string_view typed, const CountField& field)
 {
-    const std::string name = "«" + std::string(field.name) + "»";
+    const std::string name = Text(field.name);
     const std::string_view text = Trimmed(typed);
     if (text.empty())
-        return "Falta o número em " + name + ".";
+        return Filled(Text("Falta o número em «{field}»."), {{"field", name}});
     // The digits, in the groups the spaces set off.
     std::vector<std::size_t> groups{0};
     std::string digits;
@@ -57,8 +58,9 @@ std::variant<std::uint64_t, std::string> ReadCount(std::string_view typed, const
         }
         const char c = text[at];
         if (c < '0' || c > '9')
-            return "Em " + name + " só entram algarismos, com um espaço entre os milhares (como em 10 000): «" +
-                   std::string(typed) + "» não é um número inteiro.";
+            return Filled(Text("Em «{field}» só entram algarismos, com um espaço entre os milhares (como em 10 000): "
+                               "«{typed}» não é um número inteiro."),
+                          {{"field", name}, {"typed", typed}});
         digits += c;
         ++groups.back();
         ++at;
@@ -67,11 +69,13 @@ std::variant<std::uint64_t, std::string> ReadCount(std::string_view typed, const
     for (std::size_t i = 1; i < groups.size(); ++i)
         grouped = grouped && groups[i] == 3;
     if (groups.size() > 1 && !grouped)
-        return "Em " + name + " os espaços separam os milhares, de três em três algarismos (como em 10 000): «" +
-               std::string(typed) + "».";
+        return Filled(Text("Em «{field}» os espaços separam os milhares, de três em três algarismos (como em "
+                           "10 000): «{typed}»."),
+                      {{"field", name}, {"typed", typed}});
     const std::string range =
-        "Em " + name + " escreva de " + FormatNumber(static_cast<std::int64_t>(field.fewest)) + " a " +
-        FormatNumber(static_cast<std::int64_t>(field.most)) + ".";
+        Filled(Text("Em «{field}» escreva de {fewest} a {most}."),
+               {{"field", name}, {"fewest", FormatNumber(static_cast<std::int64_t>(field.fewest))},
+                {"most", FormatNumber(static_cast<std::int64_t>(field.most))}});
     std::uint64_t value = 0;
     for (const char c : digits) {
         const auto digit = static_cast<std::uint64_t>(c - '0');

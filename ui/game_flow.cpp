@@ -3,6 +3,7 @@
 #include "core/dice.h"
 #include "core/results.h"
 #include "core/session.h"
+#include "core/texts.h"
 #include "core/throw_dice.h"
 #include "ui/board_view.h"
 #include "ui/dialogs.h"
@@ -19,7 +20,7 @@ const std::string kTitle = "Tarvelo";
 
 [[nodiscard]] std::string WinnerMessage(Player winner)
 {
-    return winner == Player::First ? "O vencedor é o 1º jogador" : "O vencedor é o 2º jogador";
+    return winner == Player::First ? Text("O vencedor é o 1º jogador") : Text("O vencedor é o 2º jogador");
 }
 
 // What the steps wait on, each answered by the front end.
@@ -68,8 +69,8 @@ void GameFlow::OnStart()
 
 Step GameFlow::AskNames()
 {
-    std::string name1 = co_await NameTyped(dialogs_, "Insira o nome para o 1º Jogador:");
-    std::string name2 = co_await NameTyped(dialogs_, "Insira o nome para o 2º Jogador:");
+    std::string name1 = co_await NameTyped(dialogs_, Text("Insira o nome para o 1º Jogador:"));
+    std::string name2 = co_await NameTyped(dialogs_, Text("Insira o nome para o 2º Jogador:"));
     StartSession(session_, std::move(name1), std::move(name2));
     frontEnd_->HideTitle();
     frontEnd_->ShowBoard(BoardViewOf(session_));
@@ -101,7 +102,7 @@ void GameFlow::OnThrow()
 Step GameFlow::AnnounceEnd(std::optional<Player> winner)
 {
     co_await BoardPainted(*frontEnd_);
-    co_await MessageDismissed(dialogs_, "O jogo terminou !!");
+    co_await MessageDismissed(dialogs_, Text("O jogo terminou !!"));
     frontEnd_->DrawBoard(BoardViewOf(session_, EndNotice::EndShown));
     if (winner)
         co_await MessageDismissed(dialogs_, WinnerMessage(*winner));

@@ -2,7 +2,7 @@
 
 #include "core/results.h"
 #include "lab/throw_pairs.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/game_record_texts.h"
 #include "ui/lab_names.h"
 #include "ui/percent_text.h"

@@ -31,6 +31,8 @@ public:
         return Raw(std::to_string(value));
     }
     JsonWriter& Flag(bool value);
+    // A value already written as JSON.
+    JsonWriter& Raw(std::string_view json);
 
     // Shorthands for a key and its value.
     JsonWriter& Field(std::string_view key, std::string_view utf8) { return Key(key).String(utf8); }
@@ -49,8 +51,6 @@ public:
 private:
     JsonWriter& Open(char bracket);
     JsonWriter& Close(char bracket);
-    // A value already written as JSON.
-    JsonWriter& Raw(std::string_view json);
     // A comma before every value but the first of its object or array.
     void Separate();
 

@@ -1,11 +1,13 @@
 #include "ui/lab_flow.h"
 
+#include "core/texts.h"
+
 #include "lab/match_odds.h"
 #include "ui/class_groups_texts.h"
 #include "ui/class_groups_view.h"
 #include "ui/classes_flow.h"
 #include "ui/classes_view.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/lab_csv.h"
 #include "ui/lab_names.h"
 #include "ui/lab_plot.h"
@@ -166,10 +168,10 @@ void LabFlow::OnRunEnded(std::optional<SimulationRun> run)
     if (finished) {
         facts_.simulation = std::move(run);
         state.done = state.matches;
-        state.status = kRunFinished;
+        state.status = Text(kRunFinished);
     } else {
         state.done = 0;
-        state.status = kRunCancelled;
+        state.status = Text(kRunCancelled);
     }
     Draw();
     frontEnd_->Announce(state.status);

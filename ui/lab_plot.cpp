@@ -1,6 +1,7 @@
 #include "ui/lab_plot.h"
 
 #include "core/results.h"
+#include "core/texts.h"
 #include "lab/confidence_interval.h"
 #include "ui/percent_text.h"
 #include "ui/svg_text.h"
@@ -38,10 +39,10 @@ constexpr const char* kBand = "#ff9090";
 // Powers of ten as a class says them.
 std::string PowerOfTen(int exponent)
 {
-    static constexpr std::array<const char*, 10> kNames{"1",          "10",         "100",         "1000",
-                                                        "10 mil",     "100 mil",    "1 milhão",    "10 milhões",
-                                                        "100 milhões", "mil milhões"};
-    return kNames[static_cast<std::size_t>(std::clamp(exponent, 0, 9))];
+    static constexpr std::array<std::string_view, 10> kNames{
+        "1",          "10", "100", "1000", TextId("10 mil"), TextId("100 mil"), TextId("1 milhão"), TextId("10 milhões"),
+        TextId("100 milhões"), TextId("mil milhões")};
+    return Text(kNames[static_cast<std::size_t>(std::clamp(exponent, 0, 9))]);
 }
 
 // One panel of running shares: a logarithmic axis of matches across, a
@@ -202,7 +203,7 @@ void DrawHistogram(Svg& svg, const lab::MatchOdds& odds, const lab::SimulationTa
 
     const Area& area = kHistogram;
     const auto y = [&](double share) { return area.bottom - share * 100 / topPercent * area.Height(); };
-    svg.Text({area.left, area.top - 12}, "Lançamentos por partida", 18, Anchor::Start, true);
+    svg.Text({area.left, area.top - 12}, Text("Lançamentos por partida"), 18, Anchor::Start, true);
     for (int percent = 0; percent <= topPercent; percent += 5) {
         svg.Line({area.left, y(percent / 100.0)}, {area.right, y(percent / 100.0)}, kGrid, 1);
         svg.Text({area.left - 8, y(percent / 100.0) + 5}, FormatNumber(percent) + "%", 15, Anchor::End);
@@ -219,7 +220,7 @@ void DrawHistogram(Svg& svg, const lab::MatchOdds& odds, const lab::SimulationTa
     }
     svg.Line({area.left, area.bottom}, {area.right, area.bottom}, "black", 2);
     svg.Line({area.left, area.bottom}, {area.left, area.top}, "black", 2);
-    svg.Text({(area.left + area.right) / 2, area.bottom + 55}, "lançamentos de uma partida", 17, Anchor::Middle, true);
+    svg.Text({(area.left + area.right) / 2, area.bottom + 55}, Text("lançamentos de uma partida"), 17, Anchor::Middle, true);
 }
 
 void DrawLegend(Svg& svg, const std::string& exactText)
@@ -230,12 +231,12 @@ void DrawLegend(Svg& svg, const std::string& exactText)
         const char* colour;
         std::string text;
     } entries[] = {
-        {Key::Line, kObserved, "frequência relativa observada"},
-        {Key::Line, kExact, "probabilidade exata: " + exactText},
-        {Key::Dashed, kFair, "jogo justo: 50%"},
-        {Key::Band, kBand, "banda de 95% em torno da exata"},
-        {Key::Bar, kBars, "partidas simuladas"},
-        {Key::Mark, kExact, "distribuição exata"},
+        {Key::Line, kObserved, Text("frequência relativa observada")},
+        {Key::Line, kExact, Filled(Text("probabilidade exata: {share}"), {{"share", exactText}})},
+        {Key::Dashed, kFair, Text("jogo justo: 50%")},
+        {Key::Band, kBand, Text("banda de 95% em torno da exata")},
+        {Key::Bar, kBars, Text("partidas simuladas")},
+        {Key::Mark, kExact, Text("distribuição exata")},
     };
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const auto& entry = entries[i];
@@ -261,20 +262,23 @@ std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std
     const std::string exactText =
         PercentText(static_cast<std::uint64_t>(odds.player1Wins.numerator),
                     static_cast<std::uint64_t>(odds.player1Wins.denominator), decimalSeparator);
-    const std::string title = "O jogo é justo? Vitórias do 1º jogador em " + MatchesText(tally.matches);
+    const std::string title =
+        Filled(Text("O jogo é justo? Vitórias do 1º jogador em {matches}"), {{"matches", MatchesText(tally.matches)}});
 
     Svg svg(kLabPlotWidth, kLabPlotHeight, title);
     svg.Rect({0, 0}, kLabPlotWidth, kLabPlotHeight, "white");
     svg.Text({kLabPlotWidth / 2.0, 42}, title, 26, Anchor::Middle, true);
     svg.Text({kLabPlotWidth / 2.0, 74},
-             "semente " + FormatNumber(run.seed) + "; a frequência aproxima-se da probabilidade exata, não de 50%", 18,
+             Filled(Text("semente {seed}; a frequência aproxima-se da probabilidade exata, não de 50%"),
+                    {{"seed", FormatNumber(run.seed)}}),
+             18,
              Anchor::Middle);
 
     const SharePanel whole(kWholeRange, tally.matches, 0, 1);
-    DrawSharePanel(svg, whole, 10, exact, run.result.points, "Frequência relativa das vitórias do 1º jogador");
+    DrawSharePanel(svg, whole, 10, exact, run.result.points, Text("Frequência relativa das vitórias do 1º jogador"));
     const SharePanel zoomed(kZoomed, tally.matches, 0.45, 0.55);
-    DrawSharePanel(svg, zoomed, 1, exact, run.result.points, "A mesma, ampliada entre 45% e 55%");
-    svg.Text({(kZoomed.left + kZoomed.right) / 2, kZoomed.bottom + 55}, "número de partidas (escala logarítmica)", 17,
+    DrawSharePanel(svg, zoomed, 1, exact, run.result.points, Text("A mesma, ampliada entre 45% e 55%"));
+    svg.Text({(kZoomed.left + kZoomed.right) / 2, kZoomed.bottom + 55}, Text("número de partidas (escala logarítmica)"), 17,
              Anchor::Middle, true);
     DrawHistogram(svg, odds, tally);
     DrawLegend(svg, exactText);

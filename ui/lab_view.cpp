@@ -1,6 +1,7 @@
 #include "ui/lab_view.h"
 
 #include "core/results.h"
+#include "core/texts.h"
 #include "ui/chips_text.h"
 #include "ui/classes_view.h"
 #include "ui/class_groups_view.h"
@@ -38,10 +39,6 @@ constexpr std::uint32_t kSecondPlayerCell = 0x00C0C0;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 
-const char* Ordinal(Player player)
-{
-    return player == Player::First ? "1º" : "2º";
-}
 
 bool IsPowerOfTen(std::uint64_t n)
 {
@@ -94,10 +91,10 @@ void AddHeading(LabView& view, const char* name, std::string text, bool minor = 
 void AddPairs(LabView& view)
 {
     const auto pairs = lab::ThrowPairs();
-    AddHeading(view, names::kPairsHeading, "Porque parece justo cada lançamento");
+    AddHeading(view, names::kPairsHeading, Text("Porque parece justo cada lançamento"));
     LabTable table;
-    table.caption = "Os 36 pares de faces dos dois dados e quem ganha com cada um";
-    table.columns = {"1º dado \\ 2º dado"};
+    table.caption = Text("Os 36 pares de faces dos dois dados e quem ganha com cada um");
+    table.columns = {Text("1º dado \\ 2º dado")};
     table.firstColumnHeads = true;
     for (int face = 1; face <= kDieFaces; ++face)
         table.columns.push_back(FormatNumber(face));
@@ -110,7 +107,8 @@ void AddPairs(LabView& view)
         const bool first = pair.gainer == Player::First;
         if (pair.die2 == 1)
             table.rows.push_back({FormatNumber(pair.die1)});
-        table.rows.back().push_back(std::string(Ordinal(pair.gainer)) + ": " + ChipsText(pair.chips));
+        table.rows.back().push_back(
+            Filled(first ? Text("1º: {chips}") : Text("2º: {chips}"), {{"chips", ChipsText(pair.chips)}}));
         table.colours.push_back(first ? CellColours{kFirstPlayerCell, kWhite} : CellColours{kSecondPlayerCell, kBlack});
         if (first) {
             ++firstPairs;
@@ -132,36 +130,42 @@ void AddPairs(LabView& view)
     const int gainCommon = std::gcd(gainNumerator, all);
     Add(view, names::kPairsLines,
         LabSentences{{
-            FormatNumber(firstPairs) + " dos " + FormatNumber(all) + " pares (diferença das faces de 0 a " +
-                FormatNumber(largestFirstDifference) + ") dão " + ChipsText(firstChips) + " ao 1º jogador; os outros " +
-                FormatNumber(secondPairs) + " dão " + ChipsText(secondChips) + " ao 2º jogador.",
-            "Em cada lançamento os dois esperam ganhar o mesmo: " + share(firstPairs) + " × " + ChipsText(firstChips) +
-                " = " + share(secondPairs) + " × " + ChipsText(secondChips) + " = " +
-                FormatNumber(gainNumerator / gainCommon) + "/" + FormatNumber(all / gainCommon) + " de ficha.",
+            Filled(Text("{first_pairs} dos {pairs} pares (diferença das faces de 0 a {largest}) dão {first_chips} ao "
+                        "1º jogador; os outros {second_pairs} dão {second_chips} ao 2º jogador."),
+                   {{"first_pairs", FormatNumber(firstPairs)}, {"pairs", FormatNumber(all)},
+                    {"largest", FormatNumber(largestFirstDifference)}, {"first_chips", ChipsText(firstChips)},
+                    {"second_pairs", FormatNumber(secondPairs)}, {"second_chips", ChipsText(secondChips)}}),
+            Filled(Text("Em cada lançamento os dois esperam ganhar o mesmo: {first_share} × {first_chips} = "
+                        "{second_share} × {second_chips} = {gain} de ficha."),
+                   {{"first_share", share(firstPairs)}, {"first_chips", ChipsText(firstChips)},
+                    {"second_share", share(secondPairs)}, {"second_chips", ChipsText(secondChips)},
+                    {"gain", FormatNumber(gainNumerator / gainCommon) + "/" + FormatNumber(all / gainCommon)}}),
         }});
 }
 
 void AddOdds(LabView& view, const lab::MatchOdds& odds, std::string_view separator)
 {
-    AddHeading(view, names::kOddsHeading, "Porque não é justa a partida");
+    AddHeading(view, names::kOddsHeading, Text("Porque não é justa a partida"));
     LabTable table;
-    table.caption = "Probabilidade de ganhar uma partida";
-    table.columns = {"Quem ganha", "Fração exata", "Percentagem"};
+    table.caption = Text("Probabilidade de ganhar uma partida");
+    table.columns = {Text("Quem ganha"), Text("Fração exata"), Text("Percentagem")};
     const lab::Fraction fair{1, 2};
     table.rows = {
-        {"1º jogador", FractionText(odds.player1Wins), Percent(odds.player1Wins, separator)},
-        {"2º jogador", FractionText(odds.player2Wins), Percent(odds.player2Wins, separator)},
-        {"Num jogo justo, cada um", FractionText(fair), Percent(fair, separator)},
+        {Text("1º jogador"), FractionText(odds.player1Wins), Percent(odds.player1Wins, separator)},
+        {Text("2º jogador"), FractionText(odds.player2Wins), Percent(odds.player2Wins, separator)},
+        {Text("Num jogo justo, cada um"), FractionText(fair), Percent(fair, separator)},
     };
     Add(view, names::kOdds, std::move(table));
     const double gap = (odds.player2Wins.Value() - fair.Value()) * 100;
     Add(view, names::kOddsLines,
         LabSentences{{
-            "O 2º jogador ganha mais vezes: " + Rounded(gap, 2, separator) + " pontos percentuais acima de 50%.",
-            "Uma partida dura em média " + Rounded(odds.expectedThrows.Value(), 4, separator) + " lançamentos (" +
-                FractionText(odds.expectedThrows) + ").",
-            "A ficha vermelha de reserva vai para o 2º jogador em " + Percent(odds.reserveHandedOut, separator) +
-                " das partidas.",
+            Filled(Text("O 2º jogador ganha mais vezes: {gap} pontos percentuais acima de 50%."),
+                   {{"gap", Rounded(gap, 2, separator)}}),
+            Filled(Text("Uma partida dura em média {mean} lançamentos ({fraction})."),
+                   {{"mean", Rounded(odds.expectedThrows.Value(), 4, separator)},
+                    {"fraction", FractionText(odds.expectedThrows)}}),
+            Filled(Text("A ficha vermelha de reserva vai para o 2º jogador em {share} das partidas."),
+                   {{"share", Percent(odds.reserveHandedOut, separator)}}),
         }});
 }
 
@@ -169,10 +173,10 @@ void AddThrowsDistribution(LabView& view, const lab::MatchOdds& odds, const Simu
                            std::string_view separator)
 {
     LabTable table;
-    table.caption = "Número de lançamentos de uma partida";
-    table.columns = {"Lançamentos", "Probabilidade exata", "Percentagem exata"};
+    table.caption = Text("Número de lançamentos de uma partida");
+    table.columns = {Text("Lançamentos"), Text("Probabilidade exata"), Text("Percentagem exata")};
     if (run)
-        table.columns.insert(table.columns.end(), {"Partidas simuladas", "Percentagem simulada"});
+        table.columns.insert(table.columns.end(), {Text("Partidas simuladas"), Text("Percentagem simulada")});
     for (const lab::ThrowsOdds& entry : odds.throwsDistribution) {
         if (entry.probability.numerator == 0)
             continue;
@@ -199,36 +203,37 @@ LabControl Field(const char* name, std::string caption, std::string text)
 }
 
 // The class's fields, as their counts are read.
-constexpr CountField kClassMatchesField{"Partidas jogadas", 0, kLargestCount};
-constexpr CountField kClassThrowsField{"Lançamentos das partidas", 0, kLargestCount};
-constexpr std::string_view kClassWinsName = "Vitórias do 1º jogador";
+constexpr CountField kClassMatchesField{TextId("Partidas jogadas"), 0, kLargestCount};
+constexpr CountField kClassThrowsField{TextId("Lançamentos das partidas"), 0, kLargestCount};
+constexpr std::string_view kClassWinsName = TextId("Vitórias do 1º jogador");
 
 void AddSimulationControls(LabView& view, const LabFacts& facts)
 {
-    AddHeading(view, names::kSimulationHeading, "Simulação");
+    AddHeading(view, names::kSimulationHeading, Text("Simulação"));
     LabControls matches;
     matches.controls.push_back(Field(names::kMatches,
-                                     std::string(kSimulatedMatchesField.name) + " (de " +
-                                         FormatNumber(kSimulatedMatchesField.fewest) + " a " +
-                                         FormatNumber(kSimulatedMatchesField.most) + ")",
+                                     Filled(Text("{field} (de {fewest} a {most})"),
+                                            {{"field", Text(kSimulatedMatchesField.name)},
+                                             {"fewest", FormatNumber(kSimulatedMatchesField.fewest)},
+                                             {"most", FormatNumber(kSimulatedMatchesField.most)}}),
                                      facts.fields.matches));
     for (const lab_window::QuickMatches& quick : lab_window::kQuickMatches) {
         LabControl button = Button(quick.name, quick.caption);
-        button.accessibleName = std::string(quick.caption) + " partidas";
+        button.accessibleName = Filled(Text("{count} partidas"), {{"count", quick.caption}});
         matches.controls.push_back(std::move(button));
     }
     Add(view, names::kMatchesRow, std::move(matches));
     Add(view, names::kSeedRow,
-        LabControls{{}, {Field(names::kSeed, "Semente", facts.fields.seed), Button(names::kDrawSeed, "Sortear semente")}});
+        LabControls{{}, {Field(names::kSeed, Text(kSeedField.name), facts.fields.seed), Button(names::kDrawSeed, Text("Sortear semente"))}});
 
     const LabRunState& run = facts.run;
-    LabControl start = Button(names::kRun, "Simular");
+    LabControl start = Button(names::kRun, Text("Simular"));
     start.enabled = !run.running;
-    LabControl cancel = Button(names::kCancel, "Cancelar");
+    LabControl cancel = Button(names::kCancel, Text("Cancelar"));
     cancel.enabled = run.running;
     const LabControl progress{.kind = LabControlKind::Progress,
                               .name = names::kProgress,
-                              .caption = "Progresso da simulação",
+                              .caption = Text("Progresso da simulação"),
                               .value = run.done,
                               .maximum = std::max<std::uint64_t>(run.matches, 1)};
     Add(view, names::kRunRow, LabControls{{}, {start, cancel, progress}});
@@ -239,12 +244,14 @@ void AddSimulationControls(LabView& view, const LabFacts& facts)
 std::vector<std::string> VerdictLines(const lab::TallyVerdict& verdict, std::string_view separator)
 {
     return {
-        "O 1º jogador ganhou " + FormatNumber(verdict.player1Wins) + " de " + MatchesText(verdict.matches) + ": " +
-            PercentText(verdict.player1Wins, verdict.matches, separator) + ".",
-        "Intervalo de confiança a 95% da probabilidade de o 1º jogador ganhar: de " +
-            PercentText(verdict.interval.low, separator) + " a " + PercentText(verdict.interval.high, separator) + ".",
-        verdict.fairInside ? "50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo."
-                           : "50% fica fora do intervalo: estas partidas mostram que o jogo não é justo.",
+        Filled(Text("O 1º jogador ganhou {wins} de {matches}: {share}."),
+               {{"wins", FormatNumber(verdict.player1Wins)}, {"matches", MatchesText(verdict.matches)},
+                {"share", PercentText(verdict.player1Wins, verdict.matches, separator)}}),
+        Filled(Text("Intervalo de confiança a 95% da probabilidade de o 1º jogador ganhar: de {low} a {high}."),
+               {{"low", PercentText(verdict.interval.low, separator)},
+                {"high", PercentText(verdict.interval.high, separator)}}),
+        verdict.fairInside ? Text("50% está dentro do intervalo: estas partidas ainda não distinguem o jogo de um jogo justo.")
+                           : Text("50% fica fora do intervalo: estas partidas mostram que o jogo não é justo."),
     };
 }
 
@@ -257,15 +264,15 @@ std::vector<std::string> ClassLines(const lab::MatchOdds& odds, const ClassTally
     if (refusal)
         lines = {*refusal};
     else if (tally.matches == 0 && gameToUse)
-        lines = {"Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."};
+        lines = {Text("Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo.")};
     else if (tally.matches == 0)
-        lines = {"Ainda não há partidas acabadas."};
+        lines = {Text("Ainda não há partidas acabadas.")};
     else
         lines = VerdictLines(lab::JudgeTally(tally.player1Wins, tally.matches), separator);
     const std::uint64_t needed = RoundedToTwoDigits(lab::MatchesToTellFromFair(odds.player1Wins.Value()));
-    lines.push_back("Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) "
-                    "são precisas cerca de " +
-                    MatchesText(needed) + ".");
+    lines.push_back(Filled(Text("Para distinguir este jogo de um jogo justo (teste a 95%, que acerta 8 vezes em 10) "
+                                "são precisas cerca de {matches}."),
+                           {{"matches", MatchesText(needed)}}));
     return lines;
 }
 
@@ -288,39 +295,48 @@ std::vector<std::string> ClassThrowsLines(const lab::MatchOdds& odds, const LabF
     const auto shortest = static_cast<std::uint64_t>(std::find_if(lengths.begin(), lengths.end(), possible)->throws);
     const auto longest = static_cast<std::uint64_t>(std::find_if(lengths.rbegin(), lengths.rend(), possible)->throws);
     if (throws < shortest * matches || throws > longest * matches)
-        return {"Em " + MatchesText(matches) + " há de " + FormatNumber(shortest * matches) + " a " +
-                FormatNumber(longest * matches) + " lançamentos: nenhuma partida dura menos de " +
-                FormatNumber(shortest) + " nem mais de " + FormatNumber(longest) + " lançamentos."};
-    return {"As partidas da turma duraram em média " +
-                Rounded(static_cast<double>(throws) / static_cast<double>(matches), 2, separator) + " lançamentos.",
-            "O número exato esperado é " + Rounded(odds.expectedThrows.Value(), 4, separator) + " lançamentos."};
+        return {Filled(Text("Em {matches} há de {fewest} a {most} lançamentos: nenhuma partida dura menos de "
+                            "{shortest} nem mais de {longest} lançamentos."),
+                       {{"matches", MatchesText(matches)}, {"fewest", FormatNumber(shortest * matches)},
+                        {"most", FormatNumber(longest * matches)}, {"shortest", FormatNumber(shortest)},
+                        {"longest", FormatNumber(longest)}})};
+    return {Filled(Text("As partidas da turma duraram em média {mean} lançamentos."),
+                   {{"mean", Rounded(static_cast<double>(throws) / static_cast<double>(matches), 2, separator)}}),
+            Filled(Text("O número exato esperado é {mean} lançamentos."),
+                   {{"mean", Rounded(odds.expectedThrows.Value(), 4, separator)}})};
 }
 
 // "Neste jogo: 8 partidas, 3 ganhas por Ana (1º jogador)."
 std::string GameLine(const GameTally& game)
 {
     if (game.tally.matches == 0)
-        return "Neste jogo ainda não acabou nenhuma partida.";
+        return Text("Neste jogo ainda não acabou nenhuma partida.");
     const std::uint64_t wins = game.tally.player1Wins;
-    const std::string won = wins == 0 ? "nenhuma ganha" : FormatNumber(wins) + (wins == 1 ? " ganha" : " ganhas");
-    const std::string by =
-        game.player1Name.empty() ? " pelo 1º jogador" : " por " + NameInSentence(game.player1Name) + " (1º jogador)";
-    return "Neste jogo: " + MatchesText(game.tally.matches) + ", " + won + by + ".";
+    const std::string matches = MatchesText(game.tally.matches);
+    if (game.player1Name.empty())
+        return Filled(wins == 0 ? Text("Neste jogo: {matches}, nenhuma ganha pelo 1º jogador.")
+                                : PluralText("Neste jogo: {matches}, {wins} ganha pelo 1º jogador.",
+                                             "Neste jogo: {matches}, {wins} ganhas pelo 1º jogador.", wins),
+                      {{"matches", matches}, {"wins", FormatNumber(wins)}});
+    return Filled(wins == 0 ? Text("Neste jogo: {matches}, nenhuma ganha por {name} (1º jogador).")
+                            : PluralText("Neste jogo: {matches}, {wins} ganha por {name} (1º jogador).",
+                                         "Neste jogo: {matches}, {wins} ganhas por {name} (1º jogador).", wins),
+                  {{"matches", matches}, {"wins", FormatNumber(wins)}, {"name", NameInSentence(game.player1Name)}});
 }
 
 void AddGameAndClass(LabView& view, const LabFacts& facts, std::string_view separator)
 {
-    AddHeading(view, names::kClassHeading, "As partidas da turma");
+    AddHeading(view, names::kClassHeading, Text("As partidas da turma"));
     const bool offer = facts.game && facts.game->tally.matches > 0;
     Add(view, names::kGameLine,
         LabControls{facts.game ? GameLine(*facts.game) : "",
-                    {Button(names::kUseGame, "Usar as partidas deste jogo", offer)}});
+                    {Button(names::kUseGame, Text("Usar as partidas deste jogo"), offer)}});
     const LabFields& fields = facts.fields;
     Add(view, names::kClassRow,
         LabControls{{},
-                    {Field(names::kClassMatches, std::string(kClassMatchesField.name), fields.classMatches),
-                     Field(names::kClassWins, std::string(kClassWinsName), fields.classWins),
-                     Field(names::kClassThrows, std::string(kClassThrowsField.name), fields.classThrows)}});
+                    {Field(names::kClassMatches, Text(kClassMatchesField.name), fields.classMatches),
+                     Field(names::kClassWins, Text(kClassWinsName), fields.classWins),
+                     Field(names::kClassThrows, Text(kClassThrowsField.name), fields.classThrows)}});
     const auto read = ReadClassTally(fields);
     Add(view, names::kClassLines,
         LabSentences{ClassLines(facts.odds, facts.classTally, std::get_if<std::string>(&read), offer, separator)});
@@ -339,38 +355,38 @@ void AddSimulation(LabView& view, const LabFacts& facts, std::string_view separa
     LabControls saves;
     if (run) {
         const lab::SimulationTally& tally = run->result.tally;
-        heading.text = "Simulação de " + MatchesText(tally.matches) + " (semente " + FormatNumber(run->seed) + ")";
+        heading.text = Filled(Text("Simulação de {matches} (semente {seed})"),
+                              {{"matches", MatchesText(tally.matches)}, {"seed", FormatNumber(run->seed)}});
         const lab::TallyVerdict verdict = lab::JudgeTally(tally.player1Wins, tally.matches);
         lines.lines = VerdictLines(verdict, separator);
         // Said as news right after the status as the run ends: the run's
         // own lines below say it too, but only to a reader who goes down to
         // them. Nothing while the next run goes on, after a cancel or a
         // refusal.
-        if (facts.run.status == kRunFinished)
+        if (facts.run.status == Text(kRunFinished))
             found.lines = {lines.lines.front()};
         lines.lines.insert(lines.lines.begin() + 2,
-                           "A probabilidade exata, " + Percent(facts.odds.player1Wins, separator) +
-                               (verdict.interval.Contains(facts.odds.player1Wins.Value())
-                                    ? ", está dentro do intervalo."
-                                    : ", fica fora do intervalo."));
-        lines.lines.push_back("Média de lançamentos por partida: " +
-                              Rounded(static_cast<double>(tally.throws) / static_cast<double>(tally.matches), 4,
-                                      separator) +
-                              ".");
+                           Filled(verdict.interval.Contains(facts.odds.player1Wins.Value())
+                                      ? Text("A probabilidade exata, {share}, está dentro do intervalo.")
+                                      : Text("A probabilidade exata, {share}, fica fora do intervalo."),
+                                  {{"share", Percent(facts.odds.player1Wins, separator)}}));
+        lines.lines.push_back(Filled(
+            Text("Média de lançamentos por partida: {mean}."),
+            {{"mean", Rounded(static_cast<double>(tally.throws) / static_cast<double>(tally.matches), 4, separator)}}));
         plot = {LabPlotSvg(facts.odds, *run, separator), heading.text,
-                "Gráfico da frequência das vitórias do 1º jogador e dos lançamentos por partida; "
-                "os números estão nas tabelas."};
-        runningShare.caption = "Frequência relativa das vitórias do 1º jogador ao longo da simulação";
-        runningShare.columns = {"Partidas", "Vitórias do 1º jogador", "Frequência relativa"};
+                Text("Gráfico da frequência das vitórias do 1º jogador e dos lançamentos por partida; "
+                     "os números estão nas tabelas.")};
+        runningShare.caption = Text("Frequência relativa das vitórias do 1º jogador ao longo da simulação");
+        runningShare.columns = {Text("Partidas"), Text("Vitórias do 1º jogador"), Text("Frequência relativa")};
         for (const lab::FrequencyPoint& point : run->result.points) {
             if (IsPowerOfTen(point.matches) || point.matches == tally.matches)
                 runningShare.rows.push_back({FormatNumber(point.matches), FormatNumber(point.player1Wins),
                                              PercentText(point.player1Wins, point.matches, separator)});
         }
         if (facts.savesFiles)
-            saves.controls = {Button(names::kSaveRunCsv, "Guardar a simulação (CSV)"),
-                              Button(names::kSavePlotSvg, "Guardar o gráfico (SVG)"),
-                              Button(names::kSavePlotPng, "Guardar o gráfico (PNG)")};
+            saves.controls = {Button(names::kSaveRunCsv, Text("Guardar a simulação (CSV)")),
+                              Button(names::kSavePlotSvg, Text("Guardar o gráfico (SVG)")),
+                              Button(names::kSavePlotPng, Text("Guardar o gráfico (PNG)"))};
     }
     Add(view, names::kRunFound, std::move(found));
     Add(view, names::kRunHeading, std::move(heading));
@@ -448,12 +464,12 @@ std::variant<LabRun, std::string> ReadLabRun(std::string_view matches, std::stri
 
 std::string RunningText(std::uint64_t matches)
 {
-    return "A simular " + MatchesText(matches) + "…";
+    return Filled(Text("A simular {matches}…"), {{"matches", MatchesText(matches)}});
 }
 
 std::string MatchesText(std::uint64_t matches)
 {
-    return FormatNumber(matches) + (matches == 1 ? " partida" : " partidas");
+    return Filled(PluralText("{count} partida", "{count} partidas", matches), {{"count", FormatNumber(matches)}});
 }
 
 bool IsEmpty(const LabSection& section)
@@ -479,12 +495,12 @@ bool IsEmpty(const LabSection& section)
 LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
 {
     LabView view;
-    view.title = "O jogo é justo?";
+    view.title = Text("O jogo é justo?");
     AddPairs(view);
     AddOdds(view, facts.odds, decimalSeparator);
     AddThrowsDistribution(view, facts.odds, facts.simulation ? &*facts.simulation : nullptr, decimalSeparator);
     Add(view, names::kSaveOddsRow,
-        LabControls{{}, {Button(names::kSaveOdds, "Guardar as probabilidades (CSV)", facts.savesFiles)}});
+        LabControls{{}, {Button(names::kSaveOdds, Text("Guardar as probabilidades (CSV)"), facts.savesFiles)}});
     AddWatchedMatches(view, facts.watch, facts.fields.seed, facts.odds, decimalSeparator);
     AddSimulationControls(view, facts);
     AddSimulation(view, facts, decimalSeparator);

@@ -4,6 +4,7 @@
 // for more. Both front ends draw it, section by section.
 #pragma once
 
+#include "core/texts.h"
 #include "core/session.h"
 #include "lab/class_groups.h"
 #include "lab/match_odds.h"
@@ -214,8 +215,8 @@ inline constexpr std::uint64_t kMostSimulatedMatches = 1'000'000'000;
 inline constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
 // The runs the lab's fields take: from a single match, as the command line
 // does, so that the same number and seed give the same numbers everywhere.
-inline constexpr CountField kSimulatedMatchesField{"Partidas a simular", 1, kMostSimulatedMatches};
-inline constexpr CountField kSeedField{"Semente", 0, kLargestSeed};
+inline constexpr CountField kSimulatedMatchesField{TextId("Partidas a simular"), 1, kMostSimulatedMatches};
+inline constexpr CountField kSeedField{TextId("Semente"), 0, kLargestSeed};
 
 // A seed for a run nobody gave one for, from the system's entropy.
 [[nodiscard]] std::uint64_t DrawSeed();
@@ -233,8 +234,8 @@ struct LabRun {
 
 // What the lab says while a run goes on and when it ends.
 [[nodiscard]] std::string RunningText(std::uint64_t matches);
-inline constexpr const char* kRunFinished = "Simulação acabada.";
-inline constexpr const char* kRunCancelled = "Simulação cancelada: nada mudou.";
+inline constexpr std::string_view kRunFinished = TextId("Simulação acabada.");
+inline constexpr std::string_view kRunCancelled = TextId("Simulação cancelada: nada mudou.");
 
 // The running wins the lab needs from a simulation of `matches`: every
 // match up to 100, then evenly spaced on a logarithmic axis, every power of

@@ -5,7 +5,7 @@
 
 #include "core/game_rule.h"
 #include "lab/rule_odds.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 
 #include <initializer_list>
 #include <string>

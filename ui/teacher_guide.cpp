@@ -1,6 +1,6 @@
 #include "ui/teacher_guide.h"
 
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/lab_names.h"
 #include "ui/percent_text.h"
 

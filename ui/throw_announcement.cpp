@@ -3,6 +3,7 @@
 #include "core/results.h"
 #include "core/rules.h"
 #include "core/session.h"
+#include "core/texts.h"
 #include "core/throw_dice.h"
 #include "ui/chips_text.h"
 #include "ui/name_in_sentence.h"
@@ -29,15 +30,16 @@ namespace {
     const std::string_view own = Trimmed(player == Player::First ? session.player1Name : session.player2Name);
     const std::string_view other = Trimmed(player == Player::First ? session.player2Name : session.player1Name);
     if (own.empty() || own == other)
-        return player == Player::First ? "1º jogador" : "2º jogador";
+        return player == Player::First ? Text("1º jogador") : Text("2º jogador");
     return NameInSentence(own);
 }
 
 [[nodiscard]] std::string ChipsLeft(std::int16_t left)
 {
     if (left == 0)
-        return "não restam fichas";
-    return (left == 1 ? "resta " : "restam ") + ChipsText(left);
+        return Text("não restam fichas");
+    return Filled(PluralText("resta {count} ficha", "restam {count} fichas", static_cast<std::uint64_t>(left)),
+                  {{"count", FormatNumber(left)}});
 }
 
 } // namespace
@@ -51,20 +53,25 @@ std::string ThrowAnnouncement(const Session& session, const ThrowResult& result)
                                        kReservePosition)
                              != result.pilePositionsEmptied.end();
 
-    std::string text = "Dados " + FormatNumber(result.die1) + " e " + FormatNumber(result.die2)
-                     + ", diferença " + FormatNumber(result.difference) + ": " + gainer + " ganha "
-                     + ChipsText(static_cast<std::int64_t>(result.pilePositionsEmptied.size()));
-    if (tookReserve)
-        text += ", uma delas a vermelha de reserva";
-    text += ". " + PlayerName(session, Player::First) + " " + FormatNumber(match.player1Chips) + ", "
-          + PlayerName(session, Player::Second) + " " + FormatNumber(match.player2Chips) + "; "
-          + ChipsLeft(match.chipsLeft) + ".";
-    return text;
+    const std::string gained = Filled(
+        tookReserve ? Text("Dados {die1} e {die2}, diferença {difference}: {gainer} ganha {chips}, uma delas a vermelha de reserva.")
+                    : Text("Dados {die1} e {die2}, diferença {difference}: {gainer} ganha {chips}."),
+        {{"die1", FormatNumber(result.die1)}, {"die2", FormatNumber(result.die2)},
+         {"difference", FormatNumber(result.difference)}, {"gainer", gainer},
+         {"chips", ChipsText(static_cast<std::int64_t>(result.pilePositionsEmptied.size()))}});
+    // Translators: {chips_left} is "não restam fichas" or "restam {count} fichas".
+    const std::string counts = Filled(Text("{player1} {chips1}, {player2} {chips2}; {chips_left}."),
+                                      {{"player1", PlayerName(session, Player::First)},
+                                       {"chips1", FormatNumber(match.player1Chips)},
+                                       {"player2", PlayerName(session, Player::Second)},
+                                       {"chips2", FormatNumber(match.player2Chips)},
+                                       {"chips_left", ChipsLeft(match.chipsLeft)}});
+    return gained + " " + counts;
 }
 
 std::string NewMatchAnnouncement(const Session& session)
 {
-    return "Novo jogo: monte cheio, " + PileText(session.match.chipsLeft, true) + ".";
+    return Filled(Text("Novo jogo: monte cheio, {pile}."), {{"pile", PileText(session.match.chipsLeft, true)}});
 }
 
 } // namespace tarvelo::ui

@@ -1,5 +1,7 @@
 #include "ui/title_layout.h"
 
+#include "core/texts.h"
+
 namespace tarvelo::ui {
 
 WindowSpec TitleLayout()
@@ -15,9 +17,9 @@ WindowSpec TitleLayout()
         .controls = {
             PictureBox(title::kPicture, 2400, 240, 4215, 3975)
                 .Border3d().Back(System(SystemColour::ButtonFace)).Picture(PictureRef::Title).Tab(2)
-                .Accessible("Dois dados vermelhos"),
-            Button(title::kStartButton, 1200, 4560, 1935, 735).Caption("Começar a jogar").Font(12).Tab(0),
-            Button(title::kQuitButton, 5880, 4560, 1815, 735).Caption("Sair").Font(12).Tab(1),
+                .Accessible(Text("Dois dados vermelhos")),
+            Button(title::kStartButton, 1200, 4560, 1935, 735).Caption(Text("Começar a jogar")).Font(12).Tab(0),
+            Button(title::kQuitButton, 5880, 4560, 1815, 735).Caption(Text("Sair")).Font(12).Tab(1),
         },
     };
 }

@@ -4,7 +4,7 @@
 #include "core/rules.h"
 #include "ui/board_layout.h"
 #include "ui/chips_text.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/percent_text.h"
 #include "ui/svg_text.h"
 #include "ui/watch_texts.h"

@@ -1,7 +1,7 @@
 #include "ui/watch_view.h"
 
 #include "core/results.h"
-#include "ui/filled_text.h"
+#include "core/texts.h"
 #include "ui/lab_names.h"
 #include "ui/percent_text.h"
 #include "ui/throw_announcement.h"

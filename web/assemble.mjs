@@ -72,6 +72,18 @@ const layoutDump = JSON.parse(execFileSync(process.execPath, [args['layout-dump'
 const openingWindow = layoutDump.layouts[layoutDump.opening];
 if (!openingWindow) throw new Error(`no table for the opening window ${layoutDump.opening}`);
 
+// The page's own lines and the opening window in every language, from the
+// engine's catalogues. The page is written in the game's own language (a
+// page without script has no other), and holds its opening window once, as
+// its markup and table.
+const OWN_LANGUAGE = 'pt_PT';
+const languages = layoutDump.languages;
+const ownTexts = languages[OWN_LANGUAGE]?.texts;
+if (!ownTexts) throw new Error(`no texts in the game's own language ${OWN_LANGUAGE}`);
+const pageLanguages = Object.fromEntries(Object.entries(languages).map(([code, language]) =>
+  [code, code === OWN_LANGUAGE ? { texts: language.texts } : language]));
+const escapedHtml = (line) => line.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+
 // A script of the page as the page carries it: its code, without the
 // comments on lines of their own and the JSDoc types, which are for its
 // readers and the checker and would only lengthen the page every browser
@@ -94,7 +106,7 @@ function pageScript(file) {
 // runs as it is read comes after the files whose names it uses then.
 const PAGE_SCRIPTS = [
   'window_markup.js', 'engine_calls.js', 'fonts.js', 'windows.js', 'placing.js', 'zoom.js', 'dialogs.js',
-  'engine_requests.js', 'inflate.js', 'start.js',
+  'engine_requests.js', 'inflate.js', 'page_language.js', 'start.js',
 ];
 // The lab's, joined into the module the page runs once its engine is made.
 const LAB_SCRIPTS = ['lab_saving.js', 'lab_reconcile.js', 'simulation_workers.js', 'lab.js'];
@@ -141,6 +153,7 @@ const fill = {
   PICTURES: inert(JSON.stringify(pictures), 'the pictures', '</script'),
   OPENING_WINDOW: inert(JSON.stringify(openingWindow), 'the opening window', '</script'),
   OPENING_MARKUP: inert(openingMarkup, 'the opening window\'s markup', '</template'),
+  PAGE_LANGUAGES: inert(JSON.stringify(pageLanguages), 'the page\'s languages', '</script'),
   ENGINE: inert(text(args.engine), 'the engine', '</script'),
   // Deflated, which halves what every browser reads with the page; the
   // page inflates it (inflate.js).
@@ -150,8 +163,10 @@ const fill = {
 };
 
 // Replaced in one pass, so no filled-in text is ever searched for a mark.
-const page = text(join(args.page, 'tarvelo.html')).replace(/\{\{([A-Z_]+)\}\}/g, (mark, key) => {
-  if (!(key in fill)) throw new Error(`unknown mark ${mark}`);
+// {{TEXT:name}} is one of the page's own lines, in the game's language.
+const page = text(join(args.page, 'tarvelo.html')).replace(/\{\{([A-Z_]+)(?::([a-z-]+))?\}\}/g, (mark, key, name) => {
+  if (key === 'TEXT' && name in ownTexts) return escapedHtml(ownTexts[name]);
+  if (!(key in fill) || name) throw new Error(`unknown mark ${mark}`);
   return fill[key];
 });
 writeFileSync(args.out, page);

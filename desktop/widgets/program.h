@@ -8,10 +8,10 @@ namespace tarvelo::desktop {
 // look-alike "Comic Neue" stands in rather than a generic sans.
 void InstallFontSubstitution();
 
-// Qt's own texts (a text box's context menu and the like) read in Portuguese
-// whatever the desktop's language, as the program's own do. Call once, after
-// the application object exists.
-void InstallPortugueseQtTexts();
+// Qt's own texts (a text box's context menu, a dialog's buttons) in the
+// language the program's own texts were chosen in: Qt's catalogues for it,
+// and none for English, which Qt's texts are written in.
+void InstallQtTexts();
 
 // From inside a handler: closes every window at once and makes the event
 // loop return 0.

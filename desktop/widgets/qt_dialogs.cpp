@@ -1,5 +1,7 @@
 #include "desktop/widgets/qt_dialogs.h"
 
+#include "core/texts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -39,8 +41,8 @@ std::string QtDialogs::AskText(const std::string& prompt, const std::string& tit
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    dialog.setOkButtonText(QString::fromStdString(Text("OK")));
+    dialog.setCancelButtonText(QString::fromStdString(Text("Cancelar")));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
@@ -55,7 +57,7 @@ void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title)
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(prompt));
     // The only button, so it is also the one Escape presses.
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QString::fromStdString(Text("OK")), QMessageBox::AcceptRole);
     box.exec();
 }
 

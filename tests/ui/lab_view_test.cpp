@@ -9,6 +9,7 @@
 #include "lab/throw_pairs.h"
 #include "ui/lab_names.h"
 #include "ui/percent_text.h"
+#include "tests/support/lab_runs.h"
 #include "tests/support/lab_sections.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"
@@ -27,18 +28,8 @@ using testing::ControlOf;
 using testing::LinesOf;
 using testing::SectionOf;
 
-const lab::MatchOdds& Odds()
-{
-    static const lab::MatchOdds odds = lab::AnalyseMatch();
-    return odds;
-}
-
-SimulationRun Simulated(std::uint64_t matches, std::uint64_t seed)
-{
-    const auto result = lab::Simulate({.matches = matches, .seed = seed, .threads = 0,
-                                       .checkpoints = LabCheckpoints(matches), .cancel = nullptr, .progress = {}});
-    return {seed, result.value()};
-}
+using testing::Odds;
+using testing::Simulated;
 
 TEST(LabView, ThePairsOfFacesInTheBoardsColours)
 {

@@ -51,7 +51,9 @@ describe('the lab', () => {
   });
 
   test('numbers take the browser language\'s separator', async () => {
-    const game = await openGame(browser, { locale: 'en-GB', fragment: 'laboratorio' });
+    // The game's texts in Portuguese, as the address asks, its numbers as
+    // the browser's English writes them.
+    const game = await openGame(browser, { locale: 'en-GB', fragment: 'laboratorio?lingua=pt' });
     const odds = lab(game.page).locator('table').nth(1);
     assert.deepEqual(await rowCells(odds.locator('tbody tr').nth(1)), ['2º jogador', '16296441881/31381059609', '51.93%']);
     await game.close();

@@ -15,11 +15,37 @@ import {
 
 const { board, results: resultsWindow } = names;
 
+// What the page says in each language; TARVELO_PAGE_LANGUAGE=en opens it in
+// an English browser. The second name is left empty: the second player goes
+// by order.
+const SAYS = {
+  pt: {
+    locale: 'pt-PT',
+    secondName: '2º jogador',
+    outcome: (first, second) => String.raw`Dados ([1-6]) e ([1-6]), diferença (\d): (.+?) ganha (\d) fichas?`
+      + String.raw`(, uma delas a vermelha de reserva)?\. ${first} (\d+), ${second} (\d+); `
+      + String.raw`((não) restam fichas|resta 1 ficha|restam (\d+) fichas)\.`,
+    prompt: (number) => `Insira o nome para o ${number}º Jogador:`,
+    throwButton: 'Lançar dados',
+    messages: (winner) => ['O jogo terminou !!', `O vencedor é o ${winner}º jogador`],
+    quit: 'Sair',
+  },
+  en: {
+    locale: 'en-GB',
+    secondName: '2nd player',
+    outcome: (first, second) => String.raw`Dice ([1-6]) and ([1-6]), difference (\d): (.+?) wins (\d) chips?`
+      + String.raw`(, one of them the red reserve)?\. ${first} (\d+), ${second} (\d+); `
+      + String.raw`((no) chips left|1 chip left|(\d+) chips left)\.`,
+    prompt: (number) => `Enter the ${number === 1 ? '1st' : '2nd'} Player's name:`,
+    throwButton: 'Throw dice',
+    messages: (winner) => ['The match is over!', `The winner is the ${winner === 1 ? '1st' : '2nd'} player`],
+    quit: 'Quit',
+  },
+}[process.env.TARVELO_PAGE_LANGUAGE ?? 'pt'];
+
 const FIRST_NAME = 'Ana';
-const SECOND_NAME = '2º jogador'; // the second name is left empty
-const OUTCOME = new RegExp(String.raw`Dados ([1-6]) e ([1-6]), diferença (\d): (.+?) ganha (\d) fichas?`
-  + String.raw`(, uma delas a vermelha de reserva)?\. ${FIRST_NAME} (\d+), ${SECOND_NAME} (\d+); `
-  + String.raw`(não restam fichas|resta 1 ficha|restam (\d+) fichas)\.`);
+const SECOND_NAME = SAYS.secondName;
+const OUTCOME = new RegExp(SAYS.outcome(FIRST_NAME, SECOND_NAME));
 
 // The outcomes Orca has said, each once: Chromium may add an alert to its
 // tree twice as it opens, and Orca then says the alert, with the throw it
@@ -30,7 +56,7 @@ const outcomesSaid = () => spoken().map((text) => OUTCOME.exec(text)).filter(Boo
 // One spoken outcome against the rule, the counts before the throw and the
 // board as it shows the throw.
 function checkOutcome(said, board, before) {
-  const [, die1, die2, difference, gainer, gained, reserve, chips1, chips2, left, many] = said;
+  const [, die1, die2, difference, gainer, gained, reserve, chips1, chips2, , none, many] = said;
   const faces = [Number(die1), Number(die2)];
   assert.equal(Number(difference), Math.abs(faces[0] - faces[1]), said[0]);
   const firstGains = Number(difference) <= 2;
@@ -39,7 +65,7 @@ function checkOutcome(said, board, before) {
   assert.deepEqual([Number(chips1), Number(chips2)], expected, said[0]);
   assert.equal(Number(gained), firstGains ? 1 : 2, said[0]);
   const chipsLeft = Math.max(0, 30 - expected[0] - expected[1]);
-  assert.equal(left.startsWith('não') ? 0 : Number(many ?? 1), chipsLeft, said[0]);
+  assert.equal(none ? 0 : Number(many ?? 1), chipsLeft, said[0]);
   assert.equal(Boolean(reserve), expected[0] + expected[1] === 31, said[0]);
   assert.deepEqual([board.die1.face, board.die2.face, board.difference, board.chips1, board.chips2, board.chipsLeft],
     [...faces, difference, expected[0] ? String(expected[0]) : '', expected[1] ? String(expected[1]) : '',
@@ -51,7 +77,7 @@ function checkOutcome(said, board, before) {
 // the page takes the focus after it.
 const browser = await launchListenedBrowser();
 try {
-  const game = await openGame(browser);
+  const game = await openGame(browser, { locale: SAYS.locale });
   const { page } = game;
   focusBrowserWindow();
 
@@ -61,10 +87,10 @@ try {
   await caughtUp();
   let since = spoken().length;
   await press('Return'); // "Começar a jogar" has the focus
-  for (const [number, name] of [['1º', FIRST_NAME], ['2º', '']]) {
+  for (const [number, name] of [[1, FIRST_NAME], [2, '']]) {
     // Said as it opens, its field as a text field, and Orca in focus mode:
     // the name typed next goes into the field, not to Orca's own keys.
-    const field = `Insira o nome para o ${number} Jogador: entry`;
+    const field = `${SAYS.prompt(number)} entry`;
     await heardSince(since, `the ${number} prompt's field`, (text) => text.startsWith(field));
     await poll('Orca in focus mode', () => spoken().filter((text) => /^(Focus|Browse) mode/.test(text)).at(-1)
       ?.startsWith('Focus'));
@@ -80,7 +106,7 @@ try {
   await caughtUp();
   const atBoard = spoken().length;
   await press('Tab', 'Tab'); // from the first player's count to "Lançar dados"
-  await heardSince(atBoard, 'the throw button has the focus', (text) => text.startsWith('Lançar dados'));
+  await heardSince(atBoard, 'the throw button has the focus', (text) => text.startsWith(SAYS.throwButton));
   await caughtUp();
 
   let counts = [0, 0];
@@ -103,7 +129,7 @@ try {
   // Each message is said as it opens, before it is answered.
   const winner = counts[0] > counts[1] ? 1 : 2;
   let opening = beforeLastThrow;
-  for (const text of ['O jogo terminou !!', `O vencedor é o ${winner}º jogador`]) {
+  for (const text of SAYS.messages(winner)) {
     await poll(`the message "${text}"`, async () => (await openDialog(page)).text === text);
     await heardSince(opening, `"${text}"`, (said) => said.includes(text));
     await caughtUp();
@@ -122,7 +148,7 @@ try {
   const results = await Promise.all([resultsWindow.player1Wins, resultsWindow.player1Frequency,
     resultsWindow.player2Wins, resultsWindow.player2Frequency, resultsWindow.matchesPlayed]
     .map((name) => control(page, resultsWindow.window, name).inputValue()));
-  await heardSince(start, '"Sair"', (text) => text.startsWith('Sair'));
+  await heardSince(start, `"${SAYS.quit}"`, (text) => text.startsWith(SAYS.quit));
   await poll(`Orca to say the results ${results.join(', ')}`, () => {
     const text = spoken().slice(start).join(' ');
     let at = 0;

@@ -176,7 +176,9 @@ describe('the reserve chip', () => {
 
 describe('a browser in English', () => {
   test('the shares of wins are written with a point', async () => {
-    const game = await openGame(browser, { locale: 'en-GB' });
+    // The game in Portuguese, as the address asks: the numbers still
+    // follow the browser's language.
+    const game = await openGame(browser, { locale: 'en-GB', fragment: 'lingua=pt' });
     const { page } = game;
     await startSession(page, 'Ann', 'Bob');
     const { wins } = await playUntilBothWin(page, 'Ann', 'Bob');

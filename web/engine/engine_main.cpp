@@ -4,6 +4,7 @@
 // the window first opens; the page only draws and reports clicks.
 #include "core/dice.h"
 #include "core/session.h"
+#include "core/texts.h"
 #include "ui/json_writer.h"
 #include "ui/lab_view.h"
 #include "web/engine/game_in_page.h"
@@ -72,6 +73,14 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_requests()
 }
 
 // The dice's seed comes from the browser's cryptographic source.
+// The language the page chose, before the game starts; the code of the one
+// the engine then speaks (its own Portuguese where it has no such one).
+EMSCRIPTEN_KEEPALIVE const char* tarvelo_choose_language(const char* code)
+{
+    ChooseLanguage(code);
+    return ChosenLanguage().data();
+}
+
 EMSCRIPTEN_KEEPALIVE void tarvelo_start(std::uint32_t seed)
 {
     if (game)

@@ -1,9 +1,11 @@
 // Prints the windows' layout tables as the page receives them, the window
-// the game opens with, and the layouts' name constants: the page is built
-// holding the opening window's table, and the browser tests check every
+// the game opens with, the layouts' name constants and the page's own lines
+// and opening window in every language: the page is built holding the
+// opening window's table, and the browser tests check every
 // control of the page against its row and reach the controls by the same
 // names as the C++ does.
 #include "web/engine/layout_json.h"
+#include "web/engine/page_texts.h"
 #include "ui/game_flow.h"
 #include "ui/json_writer.h"
 #include "ui/window_registry.h"
@@ -35,6 +37,7 @@ std::string NamesJson()
 
 int main()
 {
-    std::printf("{\"layouts\":%s,\"opening\":\"%s\",\"names\":%s}\n", tarvelo::web::AllLayoutsJson().c_str(),
-        kOpeningWindow, NamesJson().c_str());
+    std::printf("{\"layouts\":%s,\"opening\":\"%s\",\"names\":%s,\"languages\":%s}\n",
+        tarvelo::web::AllLayoutsJson().c_str(), kOpeningWindow, NamesJson().c_str(),
+        tarvelo::web::PageLanguagesJson(kOpeningWindow).c_str());
 }

@@ -1,5 +1,7 @@
 #include "web/engine/web_front_end.h"
 
+#include "core/texts.h"
+
 #include "web/engine/layout_json.h"
 #include "web/engine/page_calls.h"
 #include "web/engine/view_json.h"
@@ -86,7 +88,7 @@ void WebFrontEnd::ShowInstructions()
 void WebFrontEnd::EndProgram()
 {
     // A page cannot close its own tab: it leaves no window and says so.
-    page::EndProgram("O jogo terminou. Já pode fechar esta página.");
+    page::EndProgram(Text("O jogo terminou. Já pode fechar esta página."));
 }
 
 std::string WebFrontEnd::DecimalSeparator() const

@@ -31,6 +31,8 @@ export function engineCalls(engine) {
     page: engine.page,
     /** @type {() => string} the table of which button makes which request, as JSON */
     requests: entry('tarvelo_requests', 'string'),
+    /** @type {(args: { code: string }) => string} the language the engine speaks from now on */
+    chooseLanguage: entry('tarvelo_choose_language', 'string', { code: 'string' }),
     /** @type {(args: { seed: number }) => void} */
     start: entry('tarvelo_start', null, { seed: 'number' }),
     /** @type {(args: { kind: string }) => boolean} whether the request is over */

@@ -10,6 +10,7 @@ import { engineCalls, engineOver } from './engine_calls.js';
 import { answerEngine, inTurn, settled } from './engine_requests.js';
 import { bytesOf } from './fonts.js';
 import { inflate } from './inflate.js';
+import { pageLanguage, pageLanguages, relabelOpening, showPageTexts } from './page_language.js';
 import { followPointer } from './placing.js';
 import { addWindow, desktop, draw, focus, hideWindow, showWindow, windows } from './windows.js';
 
@@ -22,8 +23,14 @@ export let wiring = []; // which button makes which request, from the engine onc
 // that says the game cannot start gives up its room meanwhile, so that the
 // window stays where it is when the engine is there.
 const cannotStart = document.getElementById('cannot-start');
-const openingWindow = JSON.parse(document.getElementById('opening-window').textContent);
-desktop.append(/** @type {HTMLTemplateElement} */ (document.getElementById('opening-markup')).content);
+const language = pageLanguage();
+showPageTexts(language);
+// The page holds its opening window in the game's own language; another
+// language brings its own table, and the same markup takes its captions.
+const openingWindow = pageLanguages[language].opening ?? JSON.parse(document.getElementById('opening-window').textContent);
+const openingMarkup = /** @type {HTMLTemplateElement} */ (document.getElementById('opening-markup')).content;
+relabelOpening(openingWindow, openingMarkup);
+desktop.append(openingMarkup);
 addWindow(openingWindow);
 document.getElementById('loading').remove();
 cannotStart.hidden = true;
@@ -124,6 +131,7 @@ async function startEngine() {
     return;
   }
   cannotStart.remove();
+  engine.chooseLanguage({ code: language });
   wiring = JSON.parse(engine.requests());
   engine.start({ seed: diceSeed() });
   engineStarted.resolve(engine);

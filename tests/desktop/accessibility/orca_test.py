@@ -15,7 +15,8 @@ holds the focus; and after "Começar de novo", that a new match starts.
 Usage: orca_test.py PROGRAM CONFIG_DIR [OUTPUT_DIR]
 CONFIG_DIR holds prefs/ (Orca's) and speech-dispatcher/. OUTPUT_DIR receives
 what Orca said (orca_speech.txt), and on a failure Orca's debug file and a
-screenshot.
+screenshot. TARVELO_ORCA_LANGUAGE=en plays the game in English
+(tarvelo --lingua en) and listens for its English sentences.
 """
 
 import os
@@ -29,8 +30,45 @@ import tempfile
 import time
 from pathlib import Path
 
+# What the game says and shows in each language, as the test listens and
+# reads: the second name is left empty, so the second player goes by order.
+SPOKEN = {
+    "pt": {
+        "arguments": [],
+        "second name": "2º jogador",
+        "outcome": r"Dados (?P<die1>[1-6]) e (?P<die2>[1-6]), diferença (?P<difference>\d): "
+                   r"(?P<gainer>.+?) ganha (?P<gained>\d) fichas?(?P<reserve>, uma delas a vermelha de reserva)?\. "
+                   r"{first} (?P<chips1>\d+), {second} (?P<chips2>\d+); "
+                   r"(?P<left>(?P<none>não restam fichas)|resta 1 ficha|restam (?P<many>\d+) fichas)\.",
+        "new match": "Novo jogo: monte cheio, 30 fichas e a vermelha de reserva.",
+        "throw button": "Lançar dados",
+        "die": r"(?P<die>Dado [12])(?:: (?P<face>[1-6]))?",
+        "fields": ("Dado 1", "Dado 2", "Diferença", "Fichas ganhas, 1º jogador", "Fichas ganhas, 2º jogador",
+                   "N.º total de jogadas"),
+        "match over": "O jogo terminou !!",
+        "winner": "O vencedor é o {winner} jogador",
+        "ordinals": ("1º", "2º"),
+    },
+    "en": {
+        "arguments": ["--lingua", "en"],
+        "second name": "2nd player",
+        "outcome": r"Dice (?P<die1>[1-6]) and (?P<die2>[1-6]), difference (?P<difference>\d): "
+                   r"(?P<gainer>.+?) wins (?P<gained>\d) chips?(?P<reserve>, one of them the red reserve)?\. "
+                   r"{first} (?P<chips1>\d+), {second} (?P<chips2>\d+); "
+                   r"(?P<left>(?P<none>no chips left)|1 chip left|(?P<many>\d+) chips left)\.",
+        "new match": "New match: full pile, 30 chips and the red reserve.",
+        "throw button": "Throw dice",
+        "die": r"(?P<die>Die [12])(?:: (?P<face>[1-6]))?",
+        "fields": ("Die 1", "Die 2", "Difference", "Chips won, 1st player", "Chips won, 2nd player", "Total throws"),
+        "match over": "The match is over!",
+        "winner": "The winner is the {winner} player",
+        "ordinals": ("1st", "2nd"),
+    },
+}
+SAYS = SPOKEN[os.environ.get("TARVELO_ORCA_LANGUAGE", "pt")]
+
 FIRST_NAME = "Ana"
-SECOND_NAME = "2º jogador"  # the second name is left empty
+SECOND_NAME = SAYS["second name"]
 PILE_CHIPS = 30
 
 # Window-relative places, in pixels: without a window manager every window
@@ -40,12 +78,8 @@ THROW_BUTTON = (72, 40)
 NEW_MATCH_BUTTON = (72, 104)
 BOARD_SIZE = (683, 587)
 
-OUTCOME = re.compile(
-    r"Dados (?P<die1>[1-6]) e (?P<die2>[1-6]), diferença (?P<difference>\d): "
-    r"(?P<gainer>.+?) ganha (?P<gained>\d) fichas?(?P<reserve>, uma delas a vermelha de reserva)?\. "
-    + re.escape(FIRST_NAME) + r" (?P<chips1>\d+), " + re.escape(SECOND_NAME) + r" (?P<chips2>\d+); "
-    r"(?P<left>não restam fichas|resta 1 ficha|restam (?P<many>\d+) fichas)\.")
-NEW_MATCH = "Novo jogo: monte cheio, 30 fichas e a vermelha de reserva."
+OUTCOME = re.compile(SAYS["outcome"].replace("{first}", re.escape(FIRST_NAME)).replace("{second}", re.escape(SECOND_NAME)))
+NEW_MATCH = SAYS["new match"]
 # Orca's debug file goes on with an utterance of several lines on lines
 # indented by its time stamp's width; after the utterance's closing quote
 # comes the voice it was spoken in.
@@ -333,7 +367,7 @@ class Board:
             if app is None or app.name != "tarvelo":
                 continue
             for frame in app:
-                if frame is not None and any(c is not None and c.name == "Lançar dados" for c in frame):
+                if frame is not None and any(c is not None and c.name == SAYS["throw button"] for c in frame):
                     return frame
         return None
 
@@ -350,8 +384,9 @@ class Board:
         shown = {}
         for child in self.frame:
             role, name = child.getRole(), child.name
-            if role == self.pyatspi.ROLE_IMAGE and re.fullmatch(r"Dado [12](: [1-6])?", name):
-                shown[name[:6]] = int(name[8:]) if ":" in name else None
+            die = re.fullmatch(SAYS["die"], name) if role == self.pyatspi.ROLE_IMAGE else None
+            if die:
+                shown[die.group("die")] = int(die.group("face")) if die.group("face") else None
             elif role == self.pyatspi.ROLE_TEXT:
                 text = child.queryText()
                 shown[name] = text.getText(0, text.characterCount)
@@ -393,17 +428,18 @@ def check_outcome(outcome, board, match, how):
         if said[key] != value:
             raise Failure(f"throw {match.throws} ({how}): Orca said {key} {said[key]}, the game gives {value}: "
                           f"{outcome.group(0)!r}")
-    spoken_left = 0 if outcome.group("left").startswith("não") else int(outcome.group("many") or 1)
+    spoken_left = 0 if outcome.group("none") else int(outcome.group("many") or 1)
     if spoken_left != left:
         raise Failure(f"throw {match.throws}: Orca said {spoken_left} chips left, the game gives {left}")
     if bool(outcome.group("reserve")) != (chips1 + chips2 == PILE_CHIPS + 1):
         raise Failure(f"throw {match.throws}: the red reserve said wrongly: {outcome.group(0)!r}")
 
+    die1_field, die2_field, difference_field, chips1_field, chips2_field, throws_field = SAYS["fields"]
     shows = {
-        "Dado 1": die1, "Dado 2": die2, "Diferença": str(difference),
-        "Fichas ganhas, 1º jogador": str(chips1) if chips1 else "",
-        "Fichas ganhas, 2º jogador": str(chips2) if chips2 else "",
-        "N.º total de jogadas": str(match.throws), "left": left,
+        die1_field: die1, die2_field: die2, difference_field: str(difference),
+        chips1_field: str(chips1) if chips1 else "",
+        chips2_field: str(chips2) if chips2 else "",
+        throws_field: str(match.throws), "left": left,
     }
     for key, value in shows.items():
         if board.get(key) != value:
@@ -418,7 +454,7 @@ def outcomes(texts):
 
 def play(desktop):
     player = Player(desktop)
-    desktop.start_program()
+    desktop.start_program(*SAYS["arguments"])
 
     title = player.new_window("the title window")
     player.click(title, START_BUTTON)
@@ -438,9 +474,9 @@ def play(desktop):
     board = Board()
     player.focus(board_window)
     player.key("Tab", "Tab")  # from the first player's count to "Lançar dados"
-    poll(WINDOW_WAIT, "the focus on the throw button", lambda: board.focused() == "Lançar dados")
+    poll(WINDOW_WAIT, "the focus on the throw button", lambda: board.focused() == SAYS["throw button"])
     poll(SPEECH_WAIT, "Orca to say the throw button has the focus",
-         lambda: any(t.startswith("Lançar dados") for t in desktop.spoken()))
+         lambda: any(t.startswith(SAYS["throw button"]) for t in desktop.spoken()))
     desktop.wait_caught_up()
 
     match = Match()
@@ -470,13 +506,13 @@ def play(desktop):
 
     # The end of the match and its winner are still read as before.
     end_message = player.new_window("the end-of-match message", title, prompt1, prompt2, board_window)
-    hear(desktop, player, end_message, "the end of the match", lambda t: t.startswith("O jogo terminou !!"))
+    hear(desktop, player, end_message, "the end of the match", lambda t: t.startswith(SAYS["match over"]))
     player.focus(end_message)
     player.key("Return")
-    winner = "1º" if match.chips1 > match.chips2 else "2º"
+    winner = SAYS["ordinals"][0] if match.chips1 > match.chips2 else SAYS["ordinals"][1]
     winner_message = player.new_window("the winner's message", title, prompt1, prompt2, board_window,
                                        end_message)
-    hear(desktop, player, winner_message, "the winner", lambda t: t.startswith(f"O vencedor é o {winner} jogador"))
+    hear(desktop, player, winner_message, "the winner", lambda t: t.startswith(SAYS["winner"].format(winner=winner)))
     player.focus(winner_message)
     player.key("Return")
     poll(WINDOW_WAIT, "the winner's message to close", lambda: winner_message not in player.windows())
@@ -543,4 +579,4 @@ def main(scenario, stem):
 
 
 if __name__ == "__main__":
-    sys.exit(main(play, "orca"))
+    sys.exit(main(play, "orca" if SAYS is SPOKEN["pt"] else "orca_english"))

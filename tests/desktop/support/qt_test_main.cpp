@@ -1,5 +1,5 @@
 // main() of the Qt tests: one application object, the program's font
-// substitution and Qt's texts in Portuguese, then GoogleTest.
+// substitution and Qt's texts in the program's own Portuguese, then GoogleTest.
 #include "desktop/widgets/program.h"
 
 #include <QApplication>
@@ -11,6 +11,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     tarvelo::desktop::InstallFontSubstitution();
-    tarvelo::desktop::InstallPortugueseQtTexts();
+    tarvelo::desktop::InstallQtTexts();
     return RUN_ALL_TESTS();
 }
