@@ -449,7 +449,7 @@ void LabWindow::Print()
     const QString path = QFileDialog::getSaveFileName(this, Text(texts::kWhere), Text(texts::kSuggestedName),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !PrintTo(path))
-        Announce(ui::Filled(texts::kFailed, {{"ficheiro", path.toStdString()}}));
+        Announce(Filled(texts::kFailed, {{"ficheiro", path.toStdString()}}));
 }
 
 bool LabWindow::PrintTo(const QString& pdfPath) const

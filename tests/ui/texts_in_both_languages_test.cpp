@@ -107,7 +107,7 @@ using tarvelo::testing::Simulated;
 std::vector<std::string> LabTexts()
 {
     LabFacts facts{Odds(), {10, 4}, Simulated(1000, 3), GameTally{{3, 1}, ""}};
-    facts.fields = {.matches = "1000", .seed = "3", .classMatches = "10", .classWins = "4", .classThrows = "x"};
+    facts.fields = {.matches = "1000", .seed = "3", .classMatches = "10", .classWins = "4", .classThrows = "x", .groupName = ""};
     facts.run.status = Text(kRunFinished);
     facts.savesFiles = true;
     const LabView view = LabViewOf(facts, ",");
