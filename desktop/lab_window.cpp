@@ -10,6 +10,7 @@
 #include "ui/lab_printing_texts.h"
 #include "ui/lab_plot.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFont>
@@ -285,15 +286,50 @@ void LabWindow::Draw(const ui::LabView& view)
 
 void LabWindow::Build(const ui::LabView& view)
 {
-    for (Drawn& drawn : drawn_)
-        delete drawn.widget;
+    // A section that stays keeps its widgets: a field being typed into can
+    // bring a refusal below it, and the field, still in its key's event,
+    // must stay as it is, focus and all.
+    std::vector<Drawn> before = std::move(drawn_);
     drawn_.clear();
-    // Made in the view's order, which is the order Tab follows.
     for (const ui::LabSection& section : view.sections) {
-        QWidget* widget = Make(section);
-        column_->insertWidget(column_->count() - 1, widget);
-        drawn_.push_back({section, widget});
+        const auto same = std::find_if(before.begin(), before.end(), [&](const Drawn& drawn) {
+            return drawn.widget && drawn.section.name == section.name &&
+                   drawn.section.content.index() == section.content.index() && SameControls(drawn.section, section);
+        });
+        // In the view's order, below the title; a new one is drawn once it is
+        // in its place, as a widget shown before it has a parent is a window.
+        const int place = static_cast<int>(drawn_.size()) + 1;
+        if (same != before.end()) {
+            drawn_.push_back(*same);
+            same->widget = nullptr;
+            column_->removeWidget(drawn_.back().widget);
+            column_->insertWidget(place, drawn_.back().widget);
+            continue;
+        }
+        drawn_.push_back({section, Make(section)});
+        column_->insertWidget(place, drawn_.back().widget);
         Apply(drawn_.back(), section);
+    }
+    for (const Drawn& gone : before) {
+        if (!gone.widget)
+            continue;
+        column_->removeWidget(gone.widget);
+        gone.widget->hide();
+        gone.widget->setParent(nullptr);
+        gone.widget->deleteLater();
+    }
+    // Tab follows the view's order too.
+    QWidget* previous = nullptr;
+    for (const Drawn& drawn : drawn_) {
+        QList<QWidget*> inside = drawn.widget->findChildren<QWidget*>();
+        inside.prepend(drawn.widget);
+        for (QWidget* control : inside) {
+            if (control->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+        }
     }
     FitPlot();
 }

@@ -367,7 +367,10 @@ TEST_F(LabWindowTest, TheGroupsJoinTheTableAndItsPictureAndLeaveIt)
     auto& picture = Find<QSvgWidget>(window, names::kGroupsPlot);
     ASSERT_TRUE(picture.isVisibleTo(&window));
     const QSize drawn = picture.renderer()->defaultSize();
-    EXPECT_EQ(picture.heightForWidth(640), 640 * drawn.height() / drawn.width());
+    // In its own proportions, at the width it is drawn at: no wider than the
+    // window shows.
+    const int width = std::min(640, picture.maximumWidth());
+    EXPECT_EQ(picture.heightForWidth(640), width * drawn.height() / drawn.width());
 
     const QString second = QString::fromStdString(ui::RemoveGroupButton(1));
     auto& remove = Find<QPushButton>(window, second.toLatin1().constData());
