@@ -115,8 +115,7 @@ describe('the class\'s groups in the page\'s lab', () => {
     await page.click('#lab button[data-action=imprimir]');
     await page.waitForFunction(() => globalThis.printed === 1);
 
-    await page.emulateMedia({ media: 'print' });
-    const shown = await page.evaluate(() => {
+    const shownNow = () => page.evaluate(() => {
       const seen = (selector) => [...document.querySelectorAll(selector)]
         .filter((element) => element.getClientRects().length > 0).length;
       return {
@@ -124,7 +123,13 @@ describe('the class\'s groups in the page\'s lab', () => {
         tables: seen('#lab table'), pictures: seen('#lab .lab-plot svg'), guide: seen('#lab [data-name=guia_professor]'),
       };
     });
-    assert.deepEqual(shown, { game: 0, buttons: 0, fields: 0, tables: 5, pictures: 2, guide: 1 });
+    // Every table and picture the lab shows is printed: the groups' and the
+    // run's among them.
+    const onScreen = await shownNow();
+    assert.ok(onScreen.tables >= 5 && onScreen.pictures >= 2, JSON.stringify(onScreen));
+    await page.emulateMedia({ media: 'print' });
+    assert.deepEqual(await shownNow(),
+      { game: 0, buttons: 0, fields: 0, tables: onScreen.tables, pictures: onScreen.pictures, guide: 1 });
     const pdf = await page.pdf({ format: 'A4', preferCSSPageSize: true });
     const pages = pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) ?? [];
     assert.ok(pages.length >= 3, `${pages.length} pages`);
