@@ -65,8 +65,8 @@ visualViewport?.addEventListener('resize', () => {
 // showModal(), and the windows behind a dialog stay in the accessibility
 // tree: Firefox takes everything outside a modal dialog (or outside any
 // dialog, once the rest of the page is made inert) out of the tree, and a
-// screen reader whose control left the tree before it had heard of the
-// dialog's moves to the dialog by itself, silently: it never says the
+// screen reader whose control has left the tree before it heard that the
+// focus moved goes to the dialog by itself, silently: it never says the
 // dialog, never enters its focus mode, and says nothing of a message. A
 // screen reader may hear of the move long after it, so the control that
 // had the focus stays in the tree. The page keeps the dialog modal by its
@@ -138,8 +138,9 @@ function twinOf(dialog) {
   return twin;
 }
 
-// Each dialog opens once the page has painted what came before it, so that
-// the last throw is seen before the message that ends the match.
+// Each dialog opens once the page has painted what came before it: the
+// board's last throw before the message that ends the match, and the
+// dialog answered closed before the next one opens.
 /**
  * @param {string} id
  * @param {string} title
