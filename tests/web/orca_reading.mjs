@@ -103,6 +103,9 @@ try {
     await press('Return');
   }
   await control(page, board.window, board.throwButton).waitFor();
+  // The board says where the focus lands as it opens.
+  await heardSince(since, 'the first player\'s count as the board opens',
+    (text) => text.startsWith('Fichas ganhas, 1º jogador'));
   await caughtUp();
   const atBoard = spoken().length;
   await press('Tab', 'Tab'); // from the first player's count to "Lançar dados"

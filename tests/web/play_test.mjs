@@ -174,6 +174,43 @@ describe('the reserve chip', () => {
   });
 });
 
+// A screen reader may hear of a move of the focus long after it: it follows
+// the focus into a dialog, and on to the next, only if the focus never goes
+// back to the page between the two (it would then take the new dialog's
+// control for where it already is, and say nothing of it).
+describe('the focus with the dialogs', () => {
+  test('goes from each name prompt and each message straight on to the next, and then to the board', async () => {
+    const game = await openGame(browser, { seed: 16 });
+    const { page } = game;
+    // Each control that takes the focus: a dialog's by the dialog's text,
+    // a window's by its name.
+    await page.evaluate(() => {
+      const moves = [];
+      globalThis.focusMoves = moves;
+      document.addEventListener('focusin', (event) => {
+        const target = /** @type {HTMLElement} */ (event.target);
+        const dialog = target.closest('dialog');
+        moves.push(dialog ? `dialog: ${dialog.querySelector('label, p').textContent}` : target.dataset.name);
+      });
+    });
+    // From the first dialog's focus on, the page's controls that had it.
+    const pageFocusSince = async (first) => {
+      const moves = await page.evaluate(() => globalThis.focusMoves);
+      const from = moves.indexOf(`dialog: ${first}`);
+      assert.ok(from >= 0, `the focus went into "${first}": ${JSON.stringify(moves)}`);
+      return moves.slice(from).filter((move) => !move.startsWith('dialog: '));
+    };
+    await startSession(page, 'Ana', 'Rui');
+    await readBoard(page);
+    assert.deepEqual(await pageFocusSince('Insira o nome para o 1º Jogador:'), [board.player1Chips]);
+    await page.evaluate(() => { globalThis.focusMoves.length = 0; });
+    await control(page, board.window, board.throwButton).focus();
+    await playMatch(page, throwButton(page));
+    assert.deepEqual(await pageFocusSince('O jogo terminou !!'), [board.newMatchButton]);
+    await game.close();
+  });
+});
+
 describe('a browser in English', () => {
   test('the shares of wins are written with a point', async () => {
     // The game in Portuguese, as the address asks: the numbers still

@@ -1,7 +1,7 @@
 // The players' requests to the engine, one at a time, and the answers its
 // waiting steps get; whether the page has settled after the last step.
 
-import { forgetUnheard, framesPending, waitedOn } from './dialogs.js';
+import { dialogsDone, forgetUnheard, framesPending, waitedOn } from './dialogs.js';
 import { engine, wiring } from './start.js';
 
 // Whether the page has settled after the players' last step: every request
@@ -42,10 +42,14 @@ export function press(windowName, control) {
     const wired = wiring.find((button) => button.window === windowName && button.control === control);
     if (!wired) return;
     forgetUnheard();
-    await new Promise((resolve, reject) => {
-      requestOver = { resolve, reject };
-      if (engine.request({ kind: wired.kind })) resolve();
-    });
+    try {
+      await new Promise((resolve, reject) => {
+        requestOver = { resolve, reject };
+        if (engine.request({ kind: wired.kind })) resolve();
+      });
+    } finally {
+      dialogsDone();
+    }
   });
 }
 
