@@ -37,7 +37,7 @@ BenchApplication::Prelude::Prelude()
 
 BenchApplication::BenchApplication(int& argc, char** argv) : app_(argc, argv)
 {
-    desktop::InstallFontSubstitution();
+    desktop::widgets::InstallFontSubstitution();
 }
 
 BoardRig::BoardRig() : program_(kSeed)
@@ -53,7 +53,7 @@ QWidget& BoardRig::window()
 
 QPushButton& BoardRig::Button(std::string_view name)
 {
-    return desktop::Control<QPushButton>(window(), name);
+    return desktop::widgets::Control<QPushButton>(window(), name);
 }
 
 } // namespace tarvelo::bench

@@ -11,7 +11,7 @@
 namespace tarvelo::desktop {
 
 BoardWindow::BoardWindow(ui::UserRequests& requests)
-    : window_(BuildWindow(ui::BoardLayout())), drawing_(*window_)
+    : window_(widgets::BuildWindow(ui::BoardLayout())), drawing_(*window_)
 {
     WireButtons(*window_, requests);
 }
@@ -23,7 +23,7 @@ void BoardWindow::Show(const ui::BoardView& view)
     Draw(view);
     window_->show();
     window_->activateWindow();
-    Control<QLineEdit>(*window_, ui::board::kPlayer1Chips).setFocus();
+    widgets::Control<QLineEdit>(*window_, ui::board::kPlayer1Chips).setFocus();
 }
 
 void BoardWindow::Draw(const ui::BoardView& view)
@@ -34,7 +34,7 @@ void BoardWindow::Draw(const ui::BoardView& view)
 void BoardWindow::Focus(ui::BoardFocus focus)
 {
     const char* button = focus == ui::BoardFocus::Throw ? ui::board::kThrowButton : ui::board::kNewMatchButton;
-    Control<QPushButton>(*window_, button).setFocus(Qt::OtherFocusReason);
+    widgets::Control<QPushButton>(*window_, button).setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tarvelo::desktop

@@ -35,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<QWidget> window_;
-    ControlDrawing drawing_;
+    widgets::ControlDrawing drawing_;
     ui::BoardDrawing drawn_;
 };
 

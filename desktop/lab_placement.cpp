@@ -40,7 +40,7 @@ int GameWindowsWidth(const QMargins& frame)
 {
     int widest = 0;
     for (const ui::WindowSpec& sheet : {ui::TitleLayout(), ui::BoardLayout(), ui::ResultsLayout(), ui::InstructionsLayout()})
-        widest = std::max(widest, TwipsToPixels(sheet.clientWidth));
+        widest = std::max(widest, widgets::TwipsToPixels(sheet.clientWidth));
     return widest + frame.left() + frame.right();
 }
 

@@ -242,7 +242,7 @@ LabWindow::LabWindow(ui::LabRequests& requests, std::string decimalSeparator, QW
 {
     // The window's status is announced, which a reader hears only through
     // the program's own accessible interfaces.
-    InstallAccessibility();
+    widgets::InstallAccessibility();
     auto* page = new QWidget;
     column_ = new QVBoxLayout(page);
     title_ = Heading(18);
@@ -365,7 +365,7 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
     QLabel* sentence = Sentences();
     sentence->setObjectName(Text(section.name));
     lines->addWidget(sentence);
-    auto* controls = new FlowLayout;
+    auto* controls = new widgets::FlowLayout;
     lines->addLayout(controls);
     for (const ui::LabControl& control : row.controls) {
         const QString name = Text(control.name);
@@ -387,7 +387,7 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
         }
         case ui::LabControlKind::Button: {
             auto* button = new QPushButton;
-            PressWithEnterToo(*button);
+            widgets::PressWithEnterToo(*button);
             connect(button, &QPushButton::clicked, this, [this, key] { requests_.OnPress(key); });
             controls->addWidget(button);
             made = button;
@@ -471,7 +471,7 @@ void LabWindow::Announce(const std::string& sentence)
 {
     // The status line is where the focus is not: a listener hears it as
     // news, as the run starts, ends or is refused.
-    desktop::Announce(*this, Text(sentence));
+    desktop::widgets::Announce(*this, Text(sentence));
 }
 
 void LabWindow::Save(const ui::LabFile&)

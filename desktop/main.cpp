@@ -31,8 +31,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvelo.Tarvelo"));
     // No display name: the window system would append it to every caption,
     // and the results window's caption is "Form3" alone.
-    tarvelo::desktop::InstallFontSubstitution();
-    tarvelo::desktop::InstallQtTexts();
+    tarvelo::desktop::widgets::InstallFontSubstitution();
+    tarvelo::desktop::widgets::InstallQtTexts();
     tarvelo::desktop::QuitOnTerminationSignals();
 
     const auto windows = std::get<tarvelo::cli::Windows>(asked);
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         lab.window.show();
         return QApplication::exec();
     }
-    tarvelo::desktop::DesktopProgram<tarvelo::RandomDice, tarvelo::desktop::QtDialogs> program;
+    tarvelo::desktop::DesktopProgram<tarvelo::RandomDice, tarvelo::desktop::widgets::QtDialogs> program;
     if (windows == tarvelo::cli::Windows::GameWithLab)
         program.OpenLab(tarvelo::cli::UserDecimalSeparator(), &keeping);
     program.Start();

@@ -44,7 +44,7 @@ ResultsWindow& QtWindows::Results()
 QWidget& QtWindows::Instructions()
 {
     if (!instructions_) {
-        auto window = BuildWindow(ui::InstructionsLayout());
+        auto window = widgets::BuildWindow(ui::InstructionsLayout());
         window->setAttribute(Qt::WA_DeleteOnClose);
         instructions_ = window.release();
     }
@@ -84,7 +84,7 @@ void QtWindows::FocusBoard(ui::BoardFocus focus)
 
 void QtWindows::Announce(const std::string& sentence)
 {
-    desktop::Announce(Board().widget(), QString::fromStdString(sentence));
+    desktop::widgets::Announce(Board().widget(), QString::fromStdString(sentence));
 }
 
 void QtWindows::HideBoard()
@@ -110,7 +110,7 @@ void QtWindows::ShowInstructions()
 
 void QtWindows::EndProgram()
 {
-    desktop::EndProgram();
+    desktop::widgets::EndProgram();
 }
 
 std::string QtWindows::DecimalSeparator() const

@@ -11,7 +11,7 @@ void WireButtons(QWidget& window, ui::UserRequests& requests)
 {
     for (const ui::ButtonRequest& button : ui::kButtonRequests) {
         if (window.objectName() == QLatin1String(button.window))
-            OnClick(window, button.control, [&requests, make = button.make] { (requests.*make)(); });
+            widgets::OnClick(window, button.control, [&requests, make = button.make] { (requests.*make)(); });
     }
 }
 

@@ -10,7 +10,7 @@
 namespace tarvelo::desktop {
 
 ResultsWindow::ResultsWindow(ui::UserRequests& requests)
-    : window_(BuildWindow(ui::ResultsLayout())), drawing_(*window_)
+    : window_(widgets::BuildWindow(ui::ResultsLayout())), drawing_(*window_)
 {
     WireButtons(*window_, requests);
 }

@@ -32,7 +32,7 @@ public:
 
 private:
     std::unique_ptr<QWidget> window_;
-    ControlDrawing drawing_;
+    widgets::ControlDrawing drawing_;
 };
 
 } // namespace tarvelo::desktop

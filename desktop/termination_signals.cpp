@@ -36,7 +36,7 @@ void EndOnSignalByte()
     char byte = 0;
     while (::read(signalPair[readEnd], &byte, 1) > 0) {
     }
-    desktop::EndProgram();
+    desktop::widgets::EndProgram();
 }
 
 } // namespace

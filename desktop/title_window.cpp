@@ -8,7 +8,7 @@
 
 namespace tarvelo::desktop {
 
-TitleWindow::TitleWindow(ui::UserRequests& requests) : window_(BuildWindow(ui::TitleLayout()))
+TitleWindow::TitleWindow(ui::UserRequests& requests) : window_(widgets::BuildWindow(ui::TitleLayout()))
 {
     WireButtons(*window_, requests);
 }

@@ -12,10 +12,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    tarvelo::desktop::InstallFontSubstitution();
+    tarvelo::desktop::widgets::InstallFontSubstitution();
     QWidget window;
     // The title window's client area.
-    window.resize(tarvelo::desktop::TwipsToPixelSize(9240, 6915));
+    window.resize(tarvelo::desktop::widgets::TwipsToPixelSize(9240, 6915));
     QLabel label(QStringLiteral("Começar a jogar"), &window);
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(12);

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     // The title window's client area.
-    window.resize(tarvelo::desktop::TwipsToPixelSize(9240, 6915));
+    window.resize(tarvelo::desktop::widgets::TwipsToPixelSize(9240, 6915));
     window.show();
     return QApplication::exec();
 }

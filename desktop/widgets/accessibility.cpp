@@ -14,7 +14,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 namespace {
 
 [[nodiscard]] bool IsClass(const QString& classname, const QMetaObject& meta)
@@ -179,4 +179,4 @@ void SetAccessibleName(QObject& control, const QString& name)
 }
 
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

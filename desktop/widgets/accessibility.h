@@ -9,7 +9,7 @@
 class QObject;
 class QString;
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 // Hands the program's accessible interfaces to Qt, once. The window builder
 // calls it before it makes a window, so no control is ever seen without them.
@@ -20,4 +20,4 @@ void InstallAccessibility();
 // the name is announced, an unchanged name is not.
 void SetAccessibleName(QObject& control, const QString& name);
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

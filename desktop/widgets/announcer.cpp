@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QWidget>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 Announcer::Announcer(QWidget& window) : QObject(&window)
 {
@@ -29,4 +29,4 @@ void Announce(QWidget& window, const QString& text)
     announcer->Say(text);
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class Announcer final : public QObject {
     Q_OBJECT
@@ -37,4 +37,4 @@ private:
 // announcer is made when it first speaks.
 void Announce(QWidget& window, const QString& text);
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QWidget>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 ChipGroup::ChipGroup(QWidget& window, const QString& array) : QObject(&window)
 {
@@ -26,4 +26,4 @@ void ChipGroup::setAccessibleName(const QString& name)
     QAccessible::updateAccessibility(&event);
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

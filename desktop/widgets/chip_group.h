@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class ChipShape;
 
@@ -37,4 +37,4 @@ private:
     QString accessibleName_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

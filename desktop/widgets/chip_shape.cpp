@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 ChipShape::ChipShape(QWidget* parent, QColor fill) : QWidget(parent), fill_(fill)
 {
@@ -31,4 +31,4 @@ void ChipShape::paintEvent(QPaintEvent* /*event*/)
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

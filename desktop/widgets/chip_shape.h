@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class ChipShape final : public QWidget {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     QColor fill_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

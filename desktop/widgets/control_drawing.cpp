@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 namespace {
 
 template <typename T>
@@ -89,4 +89,4 @@ void ControlDrawing::Apply(const ui::ControlChanges& changes)
     }
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -13,7 +13,7 @@
 class QObject;
 class QWidget;
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class ControlDrawing {
 public:
@@ -34,4 +34,4 @@ private:
     QHash<int, QPixmap> pictures_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

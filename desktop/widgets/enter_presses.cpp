@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPushButton>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 namespace {
 
 class EnterPresses final : public QObject {
@@ -36,4 +36,4 @@ void PressWithEnterToo(QPushButton& button)
     button.installEventFilter(&filter);
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

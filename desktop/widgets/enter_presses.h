@@ -5,8 +5,8 @@
 
 class QPushButton;
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 void PressWithEnterToo(QPushButton& button);
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 FlowLayout::~FlowLayout()
 {
@@ -84,4 +84,4 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const
     return y + rowHeight - rect.y() + margins.bottom();
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

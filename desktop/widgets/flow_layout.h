@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QList>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class FlowLayout final : public QLayout {
 public:
@@ -34,4 +34,4 @@ private:
     QList<QLayoutItem*> items_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

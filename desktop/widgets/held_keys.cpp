@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 namespace {
 
 // Far longer than a key stays down when pressed to close a message, so the
@@ -99,4 +99,4 @@ bool HeldKeys::eventFilter(QObject* /*watched*/, QEvent* event)
     return waiting_ && event->isInputEvent() && type != QEvent::KeyRelease;
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

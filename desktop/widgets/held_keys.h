@@ -21,7 +21,7 @@
 class QEvent;
 class QMouseEvent;
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class HeldKeys final : public QObject {
     Q_OBJECT
@@ -58,4 +58,4 @@ private:
     Qt::MouseButtons keptFromDialog_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

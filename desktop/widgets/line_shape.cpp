@@ -4,7 +4,7 @@
 #include <QPen>
 #include <QRect>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 LineShape::LineShape(QWidget* parent, QPoint from, QPoint to, QColor colour)
     : QWidget(parent), from_(from), to_(to), colour_(colour)
@@ -25,4 +25,4 @@ void LineShape::paintEvent(QPaintEvent* /*event*/)
     painter.drawLine(from_ - pos(), to_ - pos());
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 inline constexpr int kLineWidthPixels = 3;
 
@@ -29,4 +29,4 @@ private:
     QColor colour_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 PictureFrame::PictureFrame(QWidget* parent, bool autoSize, bool border3d)
     : QFrame(parent), autoSize_(autoSize)
@@ -52,4 +52,4 @@ void PictureFrame::paintEvent(QPaintEvent* event)
                        picture_, QRectF(picture_.rect()));
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -11,7 +11,7 @@
 #include <QFrame>
 #include <QPixmap>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 // The sunken 3D border's width on each side, in pixels.
 inline constexpr int kBorder3dPixels = 2;
@@ -34,4 +34,4 @@ private:
     bool autoSize_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

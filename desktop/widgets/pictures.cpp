@@ -1,7 +1,7 @@
 // Looks the seven pictures up among the embedded resources and decodes them.
 #include "desktop/widgets/pictures.h"
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 namespace {
 
@@ -55,4 +55,4 @@ QImage PictureNamed(ui::PictureRef ref)
     return {};
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 inline constexpr int kFaceCount = 6;
 
@@ -26,4 +26,4 @@ inline constexpr int kFaceCount = 6;
 // The picture a layout or a view names; a null image for none.
 [[nodiscard]] QImage PictureNamed(ui::PictureRef ref);
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

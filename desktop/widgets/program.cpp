@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 void InstallFontSubstitution()
 {
@@ -58,4 +58,4 @@ void EndProgram()
     QCoreApplication::exit(0);
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -2,7 +2,7 @@
 // texts and its end.
 #pragma once
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 // Every text asks for "Comic Sans MS"; where the desktop lacks it, the free
 // look-alike "Comic Neue" stands in rather than a generic sans.
@@ -17,4 +17,4 @@ void InstallQtTexts();
 // loop return 0.
 void EndProgram();
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -7,7 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 namespace {
 
@@ -72,4 +72,4 @@ void QtDialogs::ShowMessage(const std::string& prompt, const std::string& title,
     dismissed();
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

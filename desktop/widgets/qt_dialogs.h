@@ -7,7 +7,7 @@
 #include "desktop/widgets/held_keys.h"
 #include "ui/dialogs.h"
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class QtDialogs final : public ui::Dialogs {
 public:
@@ -25,4 +25,4 @@ private:
     HeldKeys heldKeys_;
 };
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

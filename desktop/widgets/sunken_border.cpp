@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 namespace {
 
 class SunkenBorder final : public QObject {
@@ -36,4 +36,4 @@ void DrawSunkenBorder(QLineEdit& box)
     box.installEventFilter(&filter);
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

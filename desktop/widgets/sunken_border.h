@@ -4,9 +4,9 @@
 
 class QLineEdit;
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 // In place of the style's own frame.
 void DrawSunkenBorder(QLineEdit& box);
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -1,6 +1,6 @@
 #include "desktop/widgets/system_colour.h"
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 QPalette::ColorRole PaletteRole(ui::SystemColour role)
 {
@@ -20,4 +20,4 @@ QPalette::ColorRole PaletteRole(ui::SystemColour role)
     return QPalette::WindowText;
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -6,8 +6,8 @@
 
 #include <QPalette>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 [[nodiscard]] QPalette::ColorRole PaletteRole(ui::SystemColour role);
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 // Rounds to the nearest pixel, halves away from zero.
 [[nodiscard]] constexpr int TwipsToPixels(int twips)
@@ -33,4 +33,4 @@ namespace tarvelo::desktop {
     return {TwipsToPixels(left, top), TwipsToPixelSize(width, height)};
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 namespace {
 
 QString Text(const std::string& utf8)
@@ -277,4 +277,4 @@ void OnClick(QWidget& window, std::string_view button, std::function<void()> han
                      std::move(handler));
 }
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-namespace tarvelo::desktop {
+namespace tarvelo::desktop::widgets {
 
 class ChipGroup;
 
@@ -55,4 +55,4 @@ template <typename T>
 // connection ends with the window.
 void OnClick(QWidget& window, std::string_view button, std::function<void()> handler);
 
-} // namespace tarvelo::desktop
+} // namespace tarvelo::desktop::widgets

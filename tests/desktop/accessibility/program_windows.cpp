@@ -51,7 +51,7 @@ void ProgramWindows::Throw(int die1, int die2)
 
 void ProgramWindows::Click(const char* button)
 {
-    auto& pushButton = desktop::Control<QPushButton>(windows.Board().widget(), button);
+    auto& pushButton = desktop::widgets::Control<QPushButton>(windows.Board().widget(), button);
     QTest::mouseClick(&pushButton, Qt::LeftButton);
 }
 

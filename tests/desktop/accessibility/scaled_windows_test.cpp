@@ -117,7 +117,7 @@ class ScaledControl : public Scaled, public ::testing::WithParamInterface<EdgeRo
 TEST_P(ScaledControl, IsDrawnAtItsLogicalPlaceTimesTheFactor)
 {
     QWidget& window = program.Open(GetParam().window);
-    ExpectEdgesAtScaledPlace(Drawn(window), desktop::FindControl(window, GetParam().control),
+    ExpectEdgesAtScaledPlace(Drawn(window), desktop::widgets::FindControl(window, GetParam().control),
                              GetParam().edges);
 }
 
@@ -148,7 +148,7 @@ TEST_F(Scaled, ChipsAreRoundSmoothDiscsAtTheirScaledPlaces)
     // their lower right rims lie over the window.
     for (const Row& row : {Row{ui::ArrayElement(ui::board::kPile, kPileChips), QColor(0, 0, 0xFF)},
                            Row{ui::ArrayElement(ui::board::kPile, kReservePosition), QColor(0xFF, 0, 0)}}) {
-        const QRectF box(desktop::FindControl(board, row.chip).geometry());
+        const QRectF box(desktop::widgets::FindControl(board, row.chip).geometry());
         const QPoint centre = drawn.At(box.center());
         EXPECT_EQ(drawn.ColourAt(centre), row.fill) << row.chip << ": centre";
 
@@ -183,7 +183,7 @@ TEST_F(Scaled, FrameLinesAreWholeTealLinesAtTheirScaledPlaces)
     QWidget& board = program.Open(Window::Board);
     const Drawn drawn(board);
     for (const std::string& name : BoardLines()) {
-        const auto& line = desktop::Control<desktop::LineShape>(board, name);
+        const auto& line = desktop::widgets::Control<desktop::widgets::LineShape>(board, name);
         const bool horizontal = line.from().y() == line.to().y();
         const QPoint along = horizontal ? QPoint(1, 0) : QPoint(0, 1);
         const QPoint across = horizontal ? QPoint(0, 1) : QPoint(1, 0);
@@ -207,7 +207,7 @@ TEST_F(Scaled, FrameLinesAreWholeTealLinesAtTheirScaledPlaces)
                                                  [](const QColor& c) { return c == kFrameTeal; });
             const int a = horizontal ? first.y() : first.x();
             const int b = horizontal ? last.y() : last.x();
-            EXPECT_NEAR(b - a + 1, desktop::kLineWidthPixels * factor, 1.0) << name << " at " << i;
+            EXPECT_NEAR(b - a + 1, desktop::widgets::kLineWidthPixels * factor, 1.0) << name << " at " << i;
             EXPECT_NEAR((a + b + 1) / 2.0, place, 1.0) << name << " at " << i;
         }
     }
@@ -235,7 +235,7 @@ TEST_F(Scaled, DieFacesFillTheirScaledBoxesAtTheirScaledPoints)
         std::span<const FacePoint> points;
     };
     for (const Row& row : {Row{ui::board::kDie1Box, kFace1}, Row{ui::board::kDie2Box, kFace5}}) {
-        const QWidget& box = desktop::FindControl(board, row.box);
+        const QWidget& box = desktop::widgets::FindControl(board, row.box);
         ExpectEdgesAtScaledPlace(drawn, box, "ltrb");
         // The picture starts inside the box's two-pixel border.
         const QPointF origin = QPointF(box.pos()) + QPointF(2, 2);
@@ -259,7 +259,7 @@ TEST_F(Scaled, DieFacesAreEnlargedSmoothly)
     // Copied pixel for pixel, every picture pixel would be a square of equal
     // device pixels; smoothed, the squares on the pip's edge are shaded.
     const int f = int(factor);
-    const QPointF picture = QPointF(desktop::FindControl(board, ui::board::kDie1Box).pos()) + QPointF(2, 2);
+    const QPointF picture = QPointF(desktop::widgets::FindControl(board, ui::board::kDie1Box).pos()) + QPointF(2, 2);
     const QPoint origin = drawn.At(picture);
     int shaded = 0;
     for (int y = 24; y < 48; ++y) {
@@ -288,7 +288,7 @@ TEST_F(Scaled, CaptionsAreSetInAFontThatGrowsWithTheFactor)
                            Row{Window::Results, ui::results::kQuitButton}}) {
         QWidget& window = program.Open(row.window);
         const Drawn drawn(window);
-        const auto& button = desktop::Control<QPushButton>(window, row.button);
+        const auto& button = desktop::widgets::Control<QPushButton>(window, row.button);
         const std::string name = window.objectName().toStdString() + "." + row.button;
         // The dark pixels of the caption inside the button's face.
         const QRect face = QRect(drawn.At(button.geometry().topLeft() + QPointF(4, 4)),

@@ -74,8 +74,8 @@ TEST_P(WindowTree, ListsEveryControlAReaderCanReachWithAName)
         ASSERT_NE(child->parent(), nullptr) << name;
         EXPECT_EQ(child->parent()->object(), &window) << name;
         EXPECT_EQ(iface->indexOfChild(child), i) << name;
-        EXPECT_FALSE(qobject_cast<desktop::ChipShape*>(child->object())) << name << ": a chip";
-        EXPECT_FALSE(qobject_cast<desktop::LineShape*>(child->object())) << name << ": a line";
+        EXPECT_FALSE(qobject_cast<desktop::widgets::ChipShape*>(child->object())) << name << ": a chip";
+        EXPECT_FALSE(qobject_cast<desktop::widgets::LineShape*>(child->object())) << name << ": a line";
         const QAccessible::Role role = child->role();
         if (role == QAccessible::Button || role == QAccessible::EditableText
             || role == QAccessible::Graphic) {
@@ -159,7 +159,7 @@ protected:
     // The centre of a board control, in screen coordinates as a reader asks.
     QPoint Centre(const std::string& name)
     {
-        const QWidget& control = desktop::FindControl(board_, name);
+        const QWidget& control = desktop::widgets::FindControl(board_, name);
         return control.mapToGlobal(control.rect().center());
     }
 
@@ -196,7 +196,7 @@ TEST_F(BoardTree, AChipGroupCoversItsChipsShownOrNot)
     const QRect area = grid->rect();
     for (const int slot : {0, 6, 21, 27}) {
         const std::string chip = ui::ArrayElement(ui::board::kPlayer1Grid, slot);
-        const QWidget& shape = desktop::FindControl(board_, chip);
+        const QWidget& shape = desktop::widgets::FindControl(board_, chip);
         EXPECT_TRUE(area.contains(QRect(shape.mapToGlobal(QPoint(0, 0)), shape.size()))) << chip;
     }
     EXPECT_EQ(grid->childCount(), 0) << "the chips are no parts of their picture";
@@ -209,7 +209,7 @@ TEST_F(BoardTree, SingleChipsAndLinesSayTheyAreNothing)
     names.push_back(ui::ArrayElement(ui::board::kPile, kPileChips));
     names.push_back(ui::ArrayElement(ui::board::kPlayer1Grid, 0));
     for (const std::string& name : names) {
-        QWidget& control = desktop::FindControl(board_, name);
+        QWidget& control = desktop::widgets::FindControl(board_, name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&control);
         ASSERT_NE(iface, nullptr) << name;
         EXPECT_EQ(iface->role(), QAccessible::NoRole) << name;

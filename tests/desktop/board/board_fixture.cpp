@@ -25,7 +25,7 @@ namespace tarvelo::testing {
 namespace {
 
 using ui::ArrayElement;
-using desktop::ChipShape;
+using desktop::widgets::ChipShape;
 
 QString CountText(std::int64_t value)
 {
@@ -68,7 +68,7 @@ BoardTest::BoardTest()
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-desktop::ChipShape& BoardTest::Chip(const char* array, int index) const
+desktop::widgets::ChipShape& BoardTest::Chip(const char* array, int index) const
 {
     return Get<ChipShape>(ArrayElement(array, index));
 }
@@ -145,18 +145,18 @@ void BoardTest::ExpectBoardShowsSession(const std::string& when) const
     EXPECT_EQ(Get<QLabel>(ui::board::kDie2Face).text(), ShownOrEmpty(match.lastDie2));
 
     const auto expectDie = [this](const char* box, int left, const std::optional<std::int8_t>& die) {
-        const auto& picture = Get<desktop::PictureFrame>(box);
+        const auto& picture = Get<desktop::widgets::PictureFrame>(box);
         if (!die) {
             EXPECT_TRUE(picture.picture().isNull()) << box << " shows a face";
             return;
         }
-        const auto& stored = Get<desktop::PictureFrame>(ArrayElement(ui::board::kFaceStore, *die - 1));
+        const auto& stored = Get<desktop::widgets::PictureFrame>(ArrayElement(ui::board::kFaceStore, *die - 1));
         EXPECT_EQ(picture.picture().size(), FacePixels(*die)) << box;
         EXPECT_EQ(picture.picture().toImage(), stored.picture().toImage())
             << box << " does not show the stored face " << int{*die};
         const QSize size = BoxTwips(*die);
         EXPECT_EQ(picture.geometry(),
-                  desktop::TwipsToPixelRect(left, 840, size.width(), size.height()))
+                  desktop::widgets::TwipsToPixelRect(left, 840, size.width(), size.height()))
             << box;
     };
     expectDie(ui::board::kDie1Box, 2760, match.lastDie1);

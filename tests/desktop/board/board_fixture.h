@@ -20,7 +20,9 @@
 #include <string_view>
 
 namespace tarvelo::desktop {
+namespace widgets {
 class ChipShape;
+} // namespace widgets
 } // namespace tarvelo::desktop
 
 namespace tarvelo::testing {
@@ -35,11 +37,11 @@ protected:
     template <typename T>
     [[nodiscard]] T& Get(std::string_view name) const
     {
-        return desktop::Control<T>(window, name);
+        return desktop::widgets::Control<T>(window, name);
     }
 
     // The chip at index of a control array: ui::board::kPile's, a grid's.
-    [[nodiscard]] desktop::ChipShape& Chip(const char* array, int index) const;
+    [[nodiscard]] desktop::widgets::ChipShape& Chip(const char* array, int index) const;
 
     // A real mouse click on one of the board's buttons.
     void Click(std::string_view button);

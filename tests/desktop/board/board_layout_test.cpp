@@ -22,7 +22,7 @@ namespace tarvelo::testing {
 namespace {
 
 using ui::ArrayElement;
-using desktop::ChipShape;
+using desktop::widgets::ChipShape;
 using ui::Colour;
 using ui::Rgb;
 using ui::System;
@@ -141,7 +141,7 @@ TEST_F(BoardLayoutTest, ChipsStandInTheirRowsEachInFrontOfItsLeftNeighbour)
             const int place = k - array.first;
             const int left = array.left + 240 * (place % array.perRow);
             const int top = array.top + 480 * (place / array.perRow);
-            EXPECT_EQ(chip.geometry(), desktop::TwipsToPixelRect(left, top, 495, 495)) << name;
+            EXPECT_EQ(chip.geometry(), desktop::widgets::TwipsToPixelRect(left, top, 495, 495)) << name;
             EXPECT_EQ(chip.isVisibleTo(&window), array.visible) << name;
             EXPECT_EQ(chip.fillColour(), QColor(0x00, 0x00, 0xFF)) << name;
             // Widgets later among their siblings are painted in front.
@@ -167,7 +167,7 @@ TEST_F(BoardLayoutTest, FaceStoreHoldsTheSixFacesOutOfSight)
 {
     for (int i = 0; i < 6; ++i) {
         const std::string name = ArrayElement(ui::board::kFaceStore, i);
-        const auto& stored = Get<desktop::PictureFrame>(name);
+        const auto& stored = Get<desktop::widgets::PictureFrame>(name);
         EXPECT_FALSE(stored.isVisibleTo(&window)) << name;
         EXPECT_EQ(stored.picture().size(), FacePixels(i + 1)) << name;
     }

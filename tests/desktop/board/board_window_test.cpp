@@ -135,9 +135,9 @@ TEST_F(BoardWindowTest, LastThrowIsOnScreenBeforeTheFirstMessage)
     EXPECT_TRUE(onScreen.convertToFormat(QImage::Format_RGB32)
                 == current.convertToFormat(QImage::Format_RGB32))
         << "the window on screen is not the window as the last throw left it";
-    const auto& face = Get<desktop::PictureFrame>(ui::board::kDie2Box).picture().toImage();
-    const QRect box = Get<desktop::PictureFrame>(ui::board::kDie2Box).geometry();
-    const int border = desktop::kBorder3dPixels;
+    const auto& face = Get<desktop::widgets::PictureFrame>(ui::board::kDie2Box).picture().toImage();
+    const QRect box = Get<desktop::widgets::PictureFrame>(ui::board::kDie2Box).geometry();
+    const int border = desktop::widgets::kBorder3dPixels;
     const QImage boxOnScreen = onScreen.copy(box.adjusted(border, border, -border, -border));
     EXPECT_TRUE(boxOnScreen.convertToFormat(QImage::Format_RGB32)
                 == face.convertToFormat(QImage::Format_RGB32))

@@ -29,12 +29,12 @@ void PrintTo(const EmbeddedCase& c, std::ostream* os) { *os << c.name; }
 
 [[nodiscard]] QString PathOf(const EmbeddedCase& c)
 {
-    return c.face == kTitle ? desktop::TitlePath() : desktop::FacePath(c.face);
+    return c.face == kTitle ? desktop::widgets::TitlePath() : desktop::widgets::FacePath(c.face);
 }
 
 [[nodiscard]] QImage PictureOf(const EmbeddedCase& c)
 {
-    return c.face == kTitle ? desktop::TitlePicture() : desktop::FacePicture(c.face);
+    return c.face == kTitle ? desktop::widgets::TitlePicture() : desktop::widgets::FacePicture(c.face);
 }
 
 TEST(JpegSupportTest, QtCanDecodeJpeg)

@@ -58,7 +58,7 @@ constexpr int kWhite = 224;
 
 class FacePipsTest : public ::testing::TestWithParam<FaceCase> {
 protected:
-    const QImage face_ = desktop::FacePicture(GetParam().face);
+    const QImage face_ = desktop::widgets::FacePicture(GetParam().face);
 };
 
 TEST_P(FacePipsTest, PipsAreWhereTheFaceHasThemAndNowhereElse)
@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(SixFaces, FacePipsTest,
 
 TEST(FacePictureTest, NoTwoFacesAlike)
 {
-    for (int a = 1; a <= desktop::kFaceCount; ++a) {
-        for (int b = a + 1; b <= desktop::kFaceCount; ++b) {
-            EXPECT_FALSE(desktop::FacePicture(a) == desktop::FacePicture(b)) << "faces " << a << " and " << b;
+    for (int a = 1; a <= desktop::widgets::kFaceCount; ++a) {
+        for (int b = a + 1; b <= desktop::widgets::kFaceCount; ++b) {
+            EXPECT_FALSE(desktop::widgets::FacePicture(a) == desktop::widgets::FacePicture(b)) << "faces " << a << " and " << b;
         }
     }
 }
@@ -138,8 +138,8 @@ TEST(FacePictureTest, NoTwoFacesAlike)
 TEST(FacePictureTest, NoPictureForAFaceNoDieShows)
 {
     for (const int face : {0, 7, -1, INT_MIN, INT_MAX}) {
-        EXPECT_TRUE(desktop::FacePicture(face).isNull()) << face;
-        EXPECT_TRUE(desktop::FacePath(face).isEmpty()) << face;
+        EXPECT_TRUE(desktop::widgets::FacePicture(face).isNull()) << face;
+        EXPECT_TRUE(desktop::widgets::FacePath(face).isEmpty()) << face;
     }
 }
 

@@ -44,7 +44,7 @@ class TitlePictureTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(title_.isNull()); }
 
-    const QImage title_ = desktop::TitlePicture();
+    const QImage title_ = desktop::widgets::TitlePicture();
 };
 
 TEST_F(TitlePictureTest, IsMostlyDarkLikeTheBlackTable)

@@ -90,7 +90,7 @@ void ExpectPainted(const QWidget& control, const char* what, QPalette::ColorRole
             << name << ": " << what;
         break;
     case ui::Colour::Kind::System: {
-        const QPalette::ColorRole systemRole = desktop::PaletteRole(expected.role);
+        const QPalette::ColorRole systemRole = desktop::widgets::PaletteRole(expected.role);
         EXPECT_EQ(role, systemRole) << name << ": " << what << " takes another palette role";
         EXPECT_TRUE(FollowsScheme(control, systemRole))
             << name << ": " << what << " is a copied colour, not the desktop's role";
@@ -115,7 +115,7 @@ void ExpectControls(const QWidget& window, std::span<const ExpectedControl> rows
         const QWidget* control = Find(window, row.name);
         if (!control)
             continue;
-        const QRect expected = desktop::TwipsToPixelRect(row.left, row.top, row.width, row.height);
+        const QRect expected = desktop::widgets::TwipsToPixelRect(row.left, row.top, row.width, row.height);
         EXPECT_EQ(control->geometry(), expected) << row.name << ": geometry in pixels";
 
         if (row.caption) {
@@ -159,14 +159,14 @@ void ExpectLines(const QWidget& window, std::span<const ExpectedLine> rows)
         const QWidget* control = Find(window, row.name);
         if (!control)
             continue;
-        const auto* line = qobject_cast<const desktop::LineShape*>(control);
+        const auto* line = qobject_cast<const desktop::widgets::LineShape*>(control);
         if (!line) {
             ADD_FAILURE() << row.name << ": not a line";
             continue;
         }
         // The end points as the parent's pixels, whatever box the widget spans.
-        EXPECT_EQ(line->from(), desktop::TwipsToPixels(row.x1, row.y1)) << row.name << ": start";
-        EXPECT_EQ(line->to(), desktop::TwipsToPixels(row.x2, row.y2)) << row.name << ": end";
+        EXPECT_EQ(line->from(), desktop::widgets::TwipsToPixels(row.x1, row.y1)) << row.name << ": start";
+        EXPECT_EQ(line->to(), desktop::widgets::TwipsToPixels(row.x2, row.y2)) << row.name << ": end";
         EXPECT_EQ(ColourName(line->colour()), ColourName(QColor::fromRgb(row.rgb)))
             << row.name << ": colour";
     }
@@ -208,7 +208,7 @@ void ExpectClientArea(const QWidget& window, const char* caption, int widthTwips
     const std::string name = window.objectName().toStdString();
     EXPECT_TRUE(window.isWindow()) << name << ": not a top-level window";
     EXPECT_EQ(window.windowTitle().toStdString(), caption) << name << ": caption";
-    EXPECT_EQ(window.size(), desktop::TwipsToPixelSize(widthTwips, heightTwips))
+    EXPECT_EQ(window.size(), desktop::widgets::TwipsToPixelSize(widthTwips, heightTwips))
         << name << ": client area in pixels";
 }
 

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    tarvelo::desktop::InstallFontSubstitution();
-    tarvelo::desktop::InstallQtTexts();
+    tarvelo::desktop::widgets::InstallFontSubstitution();
+    tarvelo::desktop::widgets::InstallQtTexts();
     return RUN_ALL_TESTS();
 }

@@ -104,7 +104,7 @@ QPushButton& Button(const QWidget& dialog, const QString& text)
 
 class QtDialogsTest : public ::testing::Test {
 protected:
-    desktop::QtDialogs dialogs_;
+    desktop::widgets::QtDialogs dialogs_;
 };
 
 TEST_F(QtDialogsTest, NamePromptReturnsWhatWasTypedOnOk)
@@ -217,20 +217,20 @@ TEST_F(NextDialogTest, OpensOnlyOnceTheKeyThatClosedTheMessageIsReleased)
 {
     struct Next {
         const char* what;
-        std::function<std::string(desktop::QtDialogs&)> open;
+        std::function<std::string(desktop::widgets::QtDialogs&)> open;
         std::function<void(QWidget&)> answer;
         std::string answered;
     };
     const Next nexts[] = {
         {"name prompt",
-         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
+         [](desktop::widgets::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
          [](QWidget& modal) {
              TypeText(*modal.findChild<QLineEdit*>(), "Ana");
              ClickOk(modal);
          },
          "Ana"},
         {"winner's message",
-         [](desktop::QtDialogs& dialogs) {
+         [](desktop::widgets::QtDialogs& dialogs) {
              dialogs.ShowMessage("O vencedor é o 1º jogador", "Tarvelo");
              return std::string();
          },
@@ -288,21 +288,21 @@ TEST_F(NextDialogTest, TheSecondClickOfADoubleClickAnswersNoNextDialog)
 {
     struct Pair {
         const char* what;
-        std::function<std::string(desktop::QtDialogs&)> first;
-        std::function<std::string(desktop::QtDialogs&)> next;
+        std::function<std::string(desktop::widgets::QtDialogs&)> first;
+        std::function<std::string(desktop::widgets::QtDialogs&)> next;
         QString typed[2]; // into each prompt; none in a message
     };
     const Pair pairs[] = {
         {"the name prompts",
-         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
-         [](desktop::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"); },
+         [](desktop::widgets::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 1º Jogador:", "Tarvelo"); },
+         [](desktop::widgets::QtDialogs& dialogs) { return dialogs.AskText("Insira o nome para o 2º Jogador:", "Tarvelo"); },
          {QStringLiteral("Ana"), QStringLiteral("Rui")}},
         {"the end of a match",
-         [](desktop::QtDialogs& dialogs) {
+         [](desktop::widgets::QtDialogs& dialogs) {
              dialogs.ShowMessage("O jogo terminou !!", "Tarvelo");
              return std::string();
          },
-         [](desktop::QtDialogs& dialogs) {
+         [](desktop::widgets::QtDialogs& dialogs) {
              dialogs.ShowMessage("O vencedor é o 1º jogador", "Tarvelo");
              return std::string();
          },

@@ -46,7 +46,7 @@ struct MismatchCase {
 
 class LayoutCheckTest : public ::testing::Test {
 protected:
-    std::unique_ptr<QWidget> window_ = desktop::BuildWindow(DemoLayout());
+    std::unique_ptr<QWidget> window_ = desktop::widgets::BuildWindow(DemoLayout());
 };
 
 class LayoutCheckMismatchTest : public LayoutCheckTest,
@@ -110,7 +110,7 @@ TEST_F(LayoutCheckTest, OtherChecksFailOnAWrongSheet)
 TEST_F(LayoutCheckTest, ASystemColourCopiedAtBuildTimeIsCaught)
 {
     // The right role, but holding today's colour instead of following the scheme.
-    QWidget& label = desktop::FindControl(*window_, "Label2");
+    QWidget& label = desktop::widgets::FindControl(*window_, "Label2");
     QPalette palette = label.palette();
     palette.setColor(QPalette::Button, palette.color(QPalette::Button));
     label.setPalette(palette);

@@ -54,10 +54,10 @@ protected:
     [[nodiscard]] QImage Grab() const { return window_->grab().toImage(); }
     [[nodiscard]] QRect Box(const std::string& name) const
     {
-        return desktop::FindControl(*window_, name).geometry();
+        return desktop::widgets::FindControl(*window_, name).geometry();
     }
 
-    std::unique_ptr<QWidget> window_ = desktop::BuildWindow(DemoLayout());
+    std::unique_ptr<QWidget> window_ = desktop::widgets::BuildWindow(DemoLayout());
 };
 
 TEST_F(PaintingTest, ChipIsAFilledDiscWithAThinOutlineInTheWindowTextColour)
@@ -107,7 +107,7 @@ TEST_F(PaintingTest, HiddenChipsPaintNothing)
     const QRect last = Box(ArrayElement(demo::kChipRow, 5));
     EXPECT_EQ(At(image, {last.right() - 4, last.center().y()}), kNavy);
 
-    auto& chip = desktop::Control<desktop::ChipShape>(*window_, ArrayElement(demo::kLoneChip, 0));
+    auto& chip = desktop::widgets::Control<desktop::widgets::ChipShape>(*window_, ArrayElement(demo::kLoneChip, 0));
     chip.SetFillColour(QColor::fromRgb(kRed));
     chip.show();
     EXPECT_EQ(At(Grab(), Box(ArrayElement(demo::kLoneChip, 0)).center()), QColor::fromRgb(kRed))
@@ -118,10 +118,10 @@ TEST_F(PaintingTest, LinesAreThreePixelsWideAndCloseTheirCorners)
 {
     const QImage image = Grab();
     const QColor teal = QColor::fromRgb(kFrameTeal);
-    const QPoint corner = desktop::TwipsToPixels(4080, 3840);
+    const QPoint corner = desktop::widgets::TwipsToPixels(4080, 3840);
     EXPECT_EQ(At(image, corner), teal);
     EXPECT_EQ(At(image, corner + QPoint(-1, -1)), teal) << "the square cap fills the corner";
-    const QPoint top = desktop::TwipsToPixels(5000, 3840);
+    const QPoint top = desktop::widgets::TwipsToPixels(5000, 3840);
     EXPECT_EQ(At(image, top + QPoint(0, -1)), teal);
     EXPECT_EQ(At(image, top + QPoint(0, 1)), teal);
     EXPECT_EQ(At(image, top + QPoint(0, -2)), kNavy) << "no wider than 3 pixels";
@@ -130,7 +130,7 @@ TEST_F(PaintingTest, LinesAreThreePixelsWideAndCloseTheirCorners)
 
 class PictureBoxTest : public PaintingTest {
 protected:
-    desktop::PictureFrame& box_ = desktop::Control<desktop::PictureFrame>(*window_, demo::kPictureBox);
+    desktop::widgets::PictureFrame& box_ = desktop::widgets::Control<desktop::widgets::PictureFrame>(*window_, demo::kPictureBox);
 };
 
 TEST_F(PictureBoxTest, ResizesToItsPictureAndBorderKeepingItsCorner)
@@ -141,7 +141,7 @@ TEST_F(PictureBoxTest, ResizesToItsPictureAndBorderKeepingItsCorner)
         QSize size; // the picture plus two pixels of border on each side
     };
     for (const Row& row : {Row{1, {76, 76}}, Row{2, {78, 76}}, Row{6, {78, 78}}}) {
-        box_.SetPicture(QPixmap::fromImage(desktop::FacePicture(row.face)));
+        box_.SetPicture(QPixmap::fromImage(desktop::widgets::FacePicture(row.face)));
         EXPECT_EQ(box_.size(), row.size) << "face " << row.face;
         EXPECT_EQ(box_.pos(), corner) << "face " << row.face;
     }
@@ -152,10 +152,10 @@ TEST_F(PictureBoxTest, ResizesToItsPictureAndBorderKeepingItsCorner)
 
 TEST_F(PictureBoxTest, ShowsItsPictureFromTheTopLeftInsideTheBorder)
 {
-    const QImage face = desktop::FacePicture(5);
+    const QImage face = desktop::widgets::FacePicture(5);
     box_.SetPicture(QPixmap::fromImage(face));
     const QImage image = Grab();
-    const QPoint inside = box_.pos() + QPoint(desktop::kBorder3dPixels, desktop::kBorder3dPixels);
+    const QPoint inside = box_.pos() + QPoint(desktop::widgets::kBorder3dPixels, desktop::widgets::kBorder3dPixels);
     for (const QPoint p : {QPoint(0, 0), QPoint(36, 36), QPoint(10, 60), QPoint(73, 73)})
         EXPECT_EQ(At(image, inside + p), face.pixelColor(p)) << p.x() << "," << p.y();
 
@@ -181,26 +181,26 @@ TEST(TextBoxBorder, IsThePictureBoxesSunkenBorderInsideTheBoxsOwnSize)
             ui::TextBox(kUnframed, 0, 615, 1500, 615).Font(14.25),
         },
     };
-    const auto window = desktop::BuildWindow(sheet);
-    QWidget& framed = desktop::FindControl(*window, kFramed);
-    EXPECT_EQ(framed.geometry(), desktop::TwipsToPixelRect(0, 0, 1500, 615));
+    const auto window = desktop::widgets::BuildWindow(sheet);
+    QWidget& framed = desktop::widgets::FindControl(*window, kFramed);
+    EXPECT_EQ(framed.geometry(), desktop::widgets::TwipsToPixelRect(0, 0, 1500, 615));
 
     const QImage box = framed.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
-        desktop::FindControl(*window, kWhiteBox).grab().toImage().convertToFormat(QImage::Format_RGB32);
+        desktop::widgets::FindControl(*window, kWhiteBox).grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(box, picture) << "an empty text box is a white picture box, border and all";
-    EXPECT_NE(box, desktop::FindControl(*window, kUnframed).grab().toImage().convertToFormat(QImage::Format_RGB32))
+    EXPECT_NE(box, desktop::widgets::FindControl(*window, kUnframed).grab().toImage().convertToFormat(QImage::Format_RGB32))
         << "a text box without the border keeps the style's frame";
 }
 
 TEST_F(PaintingTest, TitlePictureShowsItsTopLeftCutOffByTheBox)
 {
-    const QImage title = desktop::TitlePicture();
+    const QImage title = desktop::widgets::TitlePicture();
     const QImage image = Grab();
     const QRect box = Box(demo::kTitleBox);
-    const QPoint inside = box.topLeft() + QPoint(desktop::kBorder3dPixels, desktop::kBorder3dPixels);
-    const QPoint farCorner(box.width() - 2 * desktop::kBorder3dPixels - 1,
-                           box.height() - 2 * desktop::kBorder3dPixels - 1);
+    const QPoint inside = box.topLeft() + QPoint(desktop::widgets::kBorder3dPixels, desktop::widgets::kBorder3dPixels);
+    const QPoint farCorner(box.width() - 2 * desktop::widgets::kBorder3dPixels - 1,
+                           box.height() - 2 * desktop::widgets::kBorder3dPixels - 1);
     for (const QPoint p : {QPoint(0, 0), QPoint(40, 50), farCorner})
         EXPECT_EQ(At(image, inside + p), title.pixelColor(p)) << p.x() << "," << p.y();
 }

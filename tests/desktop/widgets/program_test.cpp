@@ -44,20 +44,20 @@ int RunEventLoop(std::function<void()> work)
 
 TEST(ProgramTest, EndProgramClosesEveryWindowAndTheEventLoopReturnsZero)
 {
-    const auto first = desktop::BuildWindow(DemoLayout());
-    const auto second = desktop::BuildWindow(DemoLayout());
-    const auto hidden = desktop::BuildWindow(DemoLayout());
+    const auto first = desktop::widgets::BuildWindow(DemoLayout());
+    const auto second = desktop::widgets::BuildWindow(DemoLayout());
+    const auto hidden = desktop::widgets::BuildWindow(DemoLayout());
     first->show();
     second->show();
-    EXPECT_EQ(RunEventLoop(desktop::EndProgram), 0);
+    EXPECT_EQ(RunEventLoop(desktop::widgets::EndProgram), 0);
     EXPECT_EQ(VisibleWindows(), 0);
 }
 
 TEST(ProgramTest, ClosingTheLastVisibleWindowEndsTheProgramDespiteHiddenOnes)
 {
     ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
-    const auto shown = desktop::BuildWindow(DemoLayout());
-    const auto hidden = desktop::BuildWindow(DemoLayout());
+    const auto shown = desktop::widgets::BuildWindow(DemoLayout());
+    const auto hidden = desktop::widgets::BuildWindow(DemoLayout());
     shown->show();
     hidden->show();
     hidden->hide();

@@ -15,7 +15,7 @@ class TwipsTest : public ::testing::TestWithParam<TwipsCase> {};
 
 TEST_P(TwipsTest, RoundsToTheNearestPixel)
 {
-    EXPECT_EQ(desktop::TwipsToPixels(GetParam().twips), GetParam().pixels);
+    EXPECT_EQ(desktop::widgets::TwipsToPixels(GetParam().twips), GetParam().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, TwipsTest,
@@ -27,9 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TwipsTest,
 
 TEST(TwipsRectTest, ConvertsEachCoordinateOnItsOwn)
 {
-    EXPECT_EQ(desktop::TwipsToPixelRect(2400, 240, 4215, 3975), QRect(160, 16, 281, 265));
-    EXPECT_EQ(desktop::TwipsToPixelSize(9240, 6915), QSize(616, 461));
-    EXPECT_EQ(desktop::TwipsToPixels(7080, 3960), QPoint(472, 264));
+    EXPECT_EQ(desktop::widgets::TwipsToPixelRect(2400, 240, 4215, 3975), QRect(160, 16, 281, 265));
+    EXPECT_EQ(desktop::widgets::TwipsToPixelSize(9240, 6915), QSize(616, 461));
+    EXPECT_EQ(desktop::widgets::TwipsToPixels(7080, 3960), QPoint(472, 264));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ using ui::SystemColour;
 
 class WindowBuilderTest : public ::testing::Test {
 protected:
-    std::unique_ptr<QWidget> window_ = desktop::BuildWindow(DemoLayout());
+    std::unique_ptr<QWidget> window_ = desktop::widgets::BuildWindow(DemoLayout());
 };
 
 TEST_F(WindowBuilderTest, WindowHasItsCaptionClientAreaAndBorder)
@@ -50,7 +50,7 @@ TEST(WindowBuilderBorderTest, FixedSingleWindowCannotBeResizedNorMaximised)
     sheet.clientWidth = 10245;
     sheet.clientHeight = 8805;
     sheet.border = ui::BorderStyle::FixedSingle;
-    const auto window = desktop::BuildWindow(sheet);
+    const auto window = desktop::widgets::BuildWindow(sheet);
     ExpectClientArea(*window, "Tarvelo", 10245, 8805);
     ExpectBorder(*window, ui::BorderStyle::FixedSingle);
 }
@@ -90,15 +90,15 @@ TEST_F(WindowBuilderTest, EachKindBecomesItsWidgetWithItsFocusAndState)
         {"Command2", "QPushButton", Qt::StrongFocus, false, false},
         {"Label1", "QLabel", Qt::NoFocus, true, false},
         {"Text1", "QLineEdit", Qt::StrongFocus, true, false},
-        {"Picture1", "tarvelo::desktop::PictureFrame", Qt::TabFocus, true, false},
-        {"Picture2", "tarvelo::desktop::PictureFrame", Qt::NoFocus, true, false},
-        {"ImgDados(0)", "tarvelo::desktop::PictureFrame", Qt::NoFocus, true, true},
-        {"Shape1(0)", "tarvelo::desktop::ChipShape", Qt::NoFocus, true, false},
-        {"Shape1(5)", "tarvelo::desktop::ChipShape", Qt::NoFocus, true, true},
-        {"Line1", "tarvelo::desktop::LineShape", Qt::NoFocus, true, false},
+        {"Picture1", "tarvelo::desktop::widgets::PictureFrame", Qt::TabFocus, true, false},
+        {"Picture2", "tarvelo::desktop::widgets::PictureFrame", Qt::NoFocus, true, false},
+        {"ImgDados(0)", "tarvelo::desktop::widgets::PictureFrame", Qt::NoFocus, true, true},
+        {"Shape1(0)", "tarvelo::desktop::widgets::ChipShape", Qt::NoFocus, true, false},
+        {"Shape1(5)", "tarvelo::desktop::widgets::ChipShape", Qt::NoFocus, true, true},
+        {"Line1", "tarvelo::desktop::widgets::LineShape", Qt::NoFocus, true, false},
     };
     for (const Row& row : rows) {
-        const QWidget& control = desktop::FindControl(*window_, row.name);
+        const QWidget& control = desktop::widgets::FindControl(*window_, row.name);
         EXPECT_STREQ(control.metaObject()->className(), row.className) << row.name;
         EXPECT_EQ(control.focusPolicy(), row.focus) << row.name;
         EXPECT_EQ(control.isEnabled(), row.enabled) << row.name;
@@ -109,7 +109,7 @@ TEST_F(WindowBuilderTest, EachKindBecomesItsWidgetWithItsFocusAndState)
 TEST_F(WindowBuilderTest, ButtonsAreNeverDefaultAndHaveNoShortcut)
 {
     for (const char* name : {demo::kButton, demo::kDisabledButton}) {
-        const auto& button = desktop::Control<QPushButton>(*window_, name);
+        const auto& button = desktop::widgets::Control<QPushButton>(*window_, name);
         EXPECT_FALSE(button.autoDefault()) << name;
         EXPECT_FALSE(button.isDefault()) << name;
         EXPECT_TRUE(button.shortcut().isEmpty()) << name;
@@ -118,14 +118,14 @@ TEST_F(WindowBuilderTest, ButtonsAreNeverDefaultAndHaveNoShortcut)
 
 TEST_F(WindowBuilderTest, ButtonClicksByMouseAndBySpaceWhenFocused)
 {
-    auto& button = desktop::Control<QPushButton>(*window_, demo::kButton);
+    auto& button = desktop::widgets::Control<QPushButton>(*window_, demo::kButton);
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::keyClick(&button, Qt::Key_Space);
     EXPECT_EQ(clicks, 2);
 
-    auto& disabled = desktop::Control<QPushButton>(*window_, demo::kDisabledButton);
+    auto& disabled = desktop::widgets::Control<QPushButton>(*window_, demo::kDisabledButton);
     QObject::connect(&disabled, &QPushButton::clicked, [&clicks] { ++clicks; });
     QTest::mouseClick(&disabled, Qt::LeftButton);
     EXPECT_EQ(clicks, 2) << "a disabled button raises no click";
@@ -133,11 +133,11 @@ TEST_F(WindowBuilderTest, ButtonClicksByMouseAndBySpaceWhenFocused)
 
 TEST_F(WindowBuilderTest, LabelsWrapAndShowTypedTextAsPlainText)
 {
-    const auto& centred = desktop::Control<QLabel>(*window_, demo::kWrappingLabel);
+    const auto& centred = desktop::widgets::Control<QLabel>(*window_, demo::kWrappingLabel);
     EXPECT_TRUE(centred.wordWrap());
     EXPECT_EQ(centred.textFormat(), Qt::PlainText);
     EXPECT_EQ(centred.alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    EXPECT_EQ(desktop::Control<QLabel>(*window_, demo::kLeftLabel).alignment(),
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(*window_, demo::kLeftLabel).alignment(),
               Qt::AlignLeft | Qt::AlignTop);
     EXPECT_GT(centred.heightForWidth(centred.width()), QFontMetrics(centred.font()).height())
         << "the caption wraps onto a second line";
@@ -145,7 +145,7 @@ TEST_F(WindowBuilderTest, LabelsWrapAndShowTypedTextAsPlainText)
 
 TEST_F(WindowBuilderTest, TextBoxIsCentredSingleLineWhiteWithBlackText)
 {
-    auto& edit = desktop::Control<QLineEdit>(*window_, demo::kTextBox);
+    auto& edit = desktop::widgets::Control<QLineEdit>(*window_, demo::kTextBox);
     EXPECT_EQ(edit.alignment(), Qt::AlignCenter);
     EXPECT_TRUE(edit.hasFrame());
     EXPECT_FALSE(edit.isReadOnly());
@@ -169,8 +169,8 @@ TEST_F(WindowBuilderTest, ColoursAreFixedOrTheDesktopsRoles)
     };
     ExpectColours(*window_, rows);
 
-    const auto chip = [this](int index) -> const desktop::ChipShape& {
-        return desktop::Control<desktop::ChipShape>(*window_, ui::ArrayElement(demo::kChipRow, index));
+    const auto chip = [this](int index) -> const desktop::widgets::ChipShape& {
+        return desktop::widgets::Control<desktop::widgets::ChipShape>(*window_, ui::ArrayElement(demo::kChipRow, index));
     };
     EXPECT_EQ(chip(0).fillColour(), QColor::fromRgb(kRed));
     EXPECT_EQ(chip(1).fillColour(), QColor::fromRgb(kBlue));
@@ -185,7 +185,7 @@ TEST_F(WindowBuilderTest, LinesJoinTheirEndPoints)
         {"Line4", 4080, 4560, 4080, 3840, kFrameTeal},
     };
     ExpectLines(*window_, rows);
-    const auto& line = desktop::Control<desktop::LineShape>(*window_, demo::kBackwardLine);
+    const auto& line = desktop::widgets::Control<desktop::widgets::LineShape>(*window_, demo::kBackwardLine);
     EXPECT_TRUE(line.geometry().contains(line.from()));
     EXPECT_TRUE(line.geometry().contains(line.to()));
     EXPECT_TRUE(line.testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -194,7 +194,7 @@ TEST_F(WindowBuilderTest, LinesJoinTheirEndPoints)
 TEST_F(WindowBuilderTest, TabVisitsFocusableControlsByTabIndexSkippingDisabledOnes)
 {
     ExpectTabOrder(*window_, {"Text1", "Picture1", "Command1"});
-    desktop::FindControl(*window_, demo::kDisabledButton).setEnabled(true);
+    desktop::widgets::FindControl(*window_, demo::kDisabledButton).setEnabled(true);
     ExpectTabOrder(*window_, {"Text1", "Picture1", "Command2", "Command1"});
 }
 
@@ -214,21 +214,21 @@ TEST_F(WindowBuilderTest, ShownWindowGivesTheFocusToTheFirstTabStopAndTabMovesOn
 
 TEST_F(WindowBuilderTest, LayoutPictureIsShownCutOffAtTheBoxSize)
 {
-    const auto& title = desktop::Control<desktop::PictureFrame>(*window_, demo::kTitleBox);
+    const auto& title = desktop::widgets::Control<desktop::widgets::PictureFrame>(*window_, demo::kTitleBox);
     EXPECT_FALSE(title.picture().isNull());
     EXPECT_GT(title.picture().width(), title.contentsRect().width()) << "larger than its box";
-    EXPECT_EQ(title.size(), desktop::TwipsToPixelSize(1215, 1500));
+    EXPECT_EQ(title.size(), desktop::widgets::TwipsToPixelSize(1215, 1500));
     const auto& store =
-        desktop::Control<desktop::PictureFrame>(*window_, ui::ArrayElement(demo::kFaceStore, 0));
+        desktop::widgets::Control<desktop::widgets::PictureFrame>(*window_, ui::ArrayElement(demo::kFaceStore, 0));
     EXPECT_EQ(store.picture().size(), QSize(72, 72));
-    EXPECT_EQ(store.frameWidth(), desktop::kBorder3dPixels);
+    EXPECT_EQ(store.frameWidth(), desktop::widgets::kBorder3dPixels);
 }
 
 TEST_F(WindowBuilderTest, ControlArrayElementsAreNamedWithTheirIndex)
 {
     EXPECT_EQ(ui::ArrayElement("Shape1", 3), "Shape1(3)");
     EXPECT_EQ(ui::ArrayElement("ImgDados", 0), "ImgDados(0)");
-    EXPECT_EQ(desktop::FindControl(*window_, ui::ArrayElement("Shape1", 3)).objectName(),
+    EXPECT_EQ(desktop::widgets::FindControl(*window_, ui::ArrayElement("Shape1", 3)).objectName(),
               "Shape1(3)");
 }
 
@@ -236,9 +236,9 @@ using WindowBuilderDeathTest = WindowBuilderTest;
 
 TEST_F(WindowBuilderDeathTest, AskingForAnAbsentOrMistypedControlAborts)
 {
-    EXPECT_DEATH((void)desktop::FindControl(*window_, "Command9"), "no control Command9");
-    EXPECT_DEATH((void)desktop::FindControl(*window_, "Shape1"), "no control Shape1");
-    EXPECT_DEATH((void)desktop::Control<QLabel>(*window_, "Command1"), "Command1 is a QPushButton");
+    EXPECT_DEATH((void)desktop::widgets::FindControl(*window_, "Command9"), "no control Command9");
+    EXPECT_DEATH((void)desktop::widgets::FindControl(*window_, "Shape1"), "no control Shape1");
+    EXPECT_DEATH((void)desktop::widgets::Control<QLabel>(*window_, "Command1"), "Command1 is a QPushButton");
 }
 
 } // namespace

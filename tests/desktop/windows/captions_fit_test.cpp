@@ -52,11 +52,11 @@ TEST_P(CaptionsFit, EveryCaptionFitsItsControl)
 {
     int measured = 0;
     for (const ui::WindowSpec& sheet : {ui::TitleLayout(), ui::BoardLayout(), ui::ResultsLayout(), ui::InstructionsLayout()}) {
-        const auto window = desktop::BuildWindow(sheet);
+        const auto window = desktop::widgets::BuildWindow(sheet);
         for (const ui::ControlSpec& row : sheet.controls) {
             if (row.caption.empty())
                 continue;
-            QWidget& control = desktop::FindControl(*window, row.name);
+            QWidget& control = desktop::widgets::FindControl(*window, row.name);
             if (const auto* button = qobject_cast<QPushButton*>(&control)) {
                 ExpectButtonFits(*button);
                 ++measured;

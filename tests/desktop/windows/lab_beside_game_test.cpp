@@ -45,7 +45,7 @@ protected:
     }
 
     QWidget& lab() { return program.lab->window; }
-    std::string GameLine() { return desktop::Control<QLabel>(lab(), names::kGameLine).text().toStdString(); }
+    std::string GameLine() { return desktop::widgets::Control<QLabel>(lab(), names::kGameLine).text().toStdString(); }
 
     void Activate(QWidget& window)
     {
@@ -60,13 +60,13 @@ TEST_F(LabBesideGame, OffersNothingUntilAMatchOfTheGameHasEnded)
 {
     EXPECT_TRUE(lab().isVisible());
     EXPECT_EQ(GameLine(), "Neste jogo ainda não acabou nenhuma partida.");
-    EXPECT_FALSE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+    EXPECT_FALSE(desktop::widgets::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
 
     program.StartSession(QStringLiteral("Ana"), QStringLiteral("Rui"));
     program.Throw("1212"); // a match on the board is not yet in the tally
     Activate(lab());
     EXPECT_EQ(GameLine(), "Neste jogo ainda não acabou nenhuma partida.");
-    EXPECT_FALSE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+    EXPECT_FALSE(desktop::widgets::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
 }
 
 // A name that would reverse the rest of the lab's sentence and stretch the
@@ -84,7 +84,7 @@ TEST_F(LabBesideGame, ANameKeepsToItsPlaceInTheLabsSentence)
     const auto* scroll = lab().findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
-    EXPECT_EQ(desktop::Control<QLabel>(program.board(), ui::board::kPlayer1Name).text(), name);
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(program.board(), ui::board::kPlayer1Name).text(), name);
 }
 
 TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
@@ -95,10 +95,10 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
     program.Throw(kFirstWinsAll);
     Activate(lab());
     EXPECT_EQ(GameLine(), "Neste jogo: 2 partidas, 1 ganha por Ana (1º jogador).");
-    auto& use = desktop::Control<QPushButton>(lab(), names::kUseGame);
+    auto& use = desktop::widgets::Control<QPushButton>(lab(), names::kUseGame);
     ASSERT_TRUE(use.isVisibleTo(&lab()));
     EXPECT_EQ(use.text(), QStringLiteral("Usar as partidas deste jogo"));
-    EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')).first(),
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')).first(),
               QStringLiteral("Ainda não há partidas da turma: escreva-as nos campos acima ou use as deste jogo."));
 
     // One more match, and one on the board, after the lab last looked.
@@ -108,10 +108,10 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
     program.Throw("12");
     QTest::mouseClick(&use, Qt::LeftButton);
     EXPECT_EQ(GameLine(), "Neste jogo: 3 partidas, 2 ganhas por Ana (1º jogador).");
-    EXPECT_EQ(desktop::Control<QLineEdit>(lab(), names::kClassMatches).text(), QStringLiteral("3"));
-    EXPECT_EQ(desktop::Control<QLineEdit>(lab(), names::kClassWins).text(), QStringLiteral("2"));
+    EXPECT_EQ(desktop::widgets::Control<QLineEdit>(lab(), names::kClassMatches).text(), QStringLiteral("3"));
+    EXPECT_EQ(desktop::widgets::Control<QLineEdit>(lab(), names::kClassWins).text(), QStringLiteral("2"));
     const ui::LabView expected = ui::LabViewOf({lab::AnalyseMatch(), {3, 2}, std::nullopt, std::nullopt}, ",");
-    EXPECT_EQ(desktop::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')),
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(lab(), names::kClassLines).text().split(QLatin1Char('\n')),
               [&] {
                   QStringList lines;
                   for (const std::string& line : LinesOf(expected, names::kClassLines))
@@ -120,11 +120,11 @@ TEST_F(LabBesideGame, TheButtonPutsTheGamesCurrentTallyIntoTheClasssFields)
               }());
     EXPECT_EQ(LinesOf(expected, names::kClassLines).front(), "O 1º jogador ganhou 2 de 3 partidas: 66,67%.");
     // Said where the focus lands, for a screen reader.
-    EXPECT_EQ(QApplication::focusWidget(), &desktop::Control<QLabel>(lab(), names::kClassLines));
+    EXPECT_EQ(QApplication::focusWidget(), &desktop::widgets::Control<QLabel>(lab(), names::kClassLines));
 
     // The results window counts the same matches.
     Click(program.board(), ui::board::kEndButton);
-    EXPECT_EQ(desktop::Control<QLineEdit>(program.results(), ui::results::kPlayer1Wins).text(), QStringLiteral("2"));
+    EXPECT_EQ(desktop::widgets::Control<QLineEdit>(program.results(), ui::results::kPlayer1Wins).text(), QStringLiteral("2"));
 }
 
 // Nobody clicks into the lab: it reads each match as it ends, while the
@@ -145,7 +145,7 @@ TEST_F(LabBesideGame, FollowsEachEndedMatchWithoutAClick)
         first = false;
         program.Throw(match.throws);
         EXPECT_EQ(GameLine(), match.line);
-        EXPECT_TRUE(desktop::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
+        EXPECT_TRUE(desktop::widgets::Control<QPushButton>(lab(), names::kUseGame).isVisibleTo(&lab()));
     }
     EXPECT_FALSE(lab().isActiveWindow());
 }

@@ -61,7 +61,7 @@ QWidget& ProgramUnderTest::instructions()
 
 void Click(const QWidget& window, const char* control)
 {
-    auto& button = desktop::Control<QPushButton>(window, control);
+    auto& button = desktop::widgets::Control<QPushButton>(window, control);
     EXPECT_TRUE(button.isVisible() && button.isEnabled())
         << window.objectName().toStdString() << "." << control << " cannot be clicked";
     QTest::mouseClick(&button, Qt::LeftButton);

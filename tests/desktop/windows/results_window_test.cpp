@@ -18,7 +18,7 @@ namespace {
 
 std::string TextOf(const QWidget& window, const char* box)
 {
-    return desktop::Control<QLineEdit>(window, box).text().toStdString();
+    return desktop::widgets::Control<QLineEdit>(window, box).text().toStdString();
 }
 
 class ResultsWindow : public ::testing::Test {
@@ -39,9 +39,9 @@ TEST_F(ResultsWindow, WithNoCompletedMatchShowsZeroInAllFiveFields)
 
     EXPECT_FALSE(program.board().isVisible());
     ASSERT_TRUE(program.results().isVisible());
-    EXPECT_EQ(desktop::Control<QLabel>(program.results(), ui::results::kPlayer1Name).text(),
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(program.results(), ui::results::kPlayer1Name).text(),
               QStringLiteral("Ana"));
-    EXPECT_EQ(desktop::Control<QLabel>(program.results(), ui::results::kPlayer2Name).text(),
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(program.results(), ui::results::kPlayer2Name).text(),
               QStringLiteral("Rui"));
     for (const char* box : {ui::results::kPlayer1Wins, ui::results::kPlayer1Frequency, ui::results::kPlayer2Wins,
                             ui::results::kPlayer2Frequency, ui::results::kMatchesPlayed})

@@ -56,9 +56,9 @@ TEST_P(SessionStart, AsksBothNamesThenOpensTheBoardWithThem)
 
     EXPECT_FALSE(program.title().isVisible());
     ASSERT_TRUE(program.board().isVisible());
-    EXPECT_EQ(desktop::Control<QLabel>(program.board(), ui::board::kPlayer1Name).text().toStdString(),
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(program.board(), ui::board::kPlayer1Name).text().toStdString(),
               names.name1);
-    EXPECT_EQ(desktop::Control<QLabel>(program.board(), ui::board::kPlayer2Name).text().toStdString(),
+    EXPECT_EQ(desktop::widgets::Control<QLabel>(program.board(), ui::board::kPlayer2Name).text().toStdString(),
               names.name2);
 }
 
@@ -91,8 +91,8 @@ TEST(TitleWindow, ShowsTheTopLeftOfTheTitlePictureUnscaled)
     ProgramUnderTest program;
     program.Start();
     // "class": the layout table has a row starter of the same name.
-    auto& box = desktop::Control<desktop::PictureFrame>(program.title(), ui::title::kPicture);
-    const QImage picture = desktop::TitlePicture().convertToFormat(QImage::Format_RGB32);
+    auto& box = desktop::widgets::Control<desktop::widgets::PictureFrame>(program.title(), ui::title::kPicture);
+    const QImage picture = desktop::widgets::TitlePicture().convertToFormat(QImage::Format_RGB32);
     ASSERT_GT(picture.width(), box.contentsRect().width());
     ASSERT_GT(picture.height(), box.contentsRect().height());
     ASSERT_EQ(box.contentsRect().topLeft(), QPoint(2, 2));

@@ -34,7 +34,7 @@ std::string Shown(const QWidget& window, const char* control)
 {
     if (auto* label = window.findChild<QLabel*>(QString::fromUtf8(control)))
         return label->text().toStdString();
-    return desktop::Control<QLineEdit>(window, control).text().toStdString();
+    return desktop::widgets::Control<QLineEdit>(window, control).text().toStdString();
 }
 
 struct Regional {
