@@ -26,6 +26,7 @@ const SAYS = {
       + String.raw`(, uma delas a vermelha de reserva)?\. ${first} (\d+), ${second} (\d+); `
       + String.raw`((não) restam fichas|resta 1 ficha|restam (\d+) fichas)\.`,
     prompt: (number) => `Insira o nome para o ${number}º Jogador:`,
+    firstCount: 'Fichas ganhas, 1º jogador',
     throwButton: 'Lançar dados',
     messages: (winner) => ['O jogo terminou !!', `O vencedor é o ${winner}º jogador`],
     quit: 'Sair',
@@ -37,6 +38,7 @@ const SAYS = {
       + String.raw`(, one of them the red reserve)?\. ${first} (\d+), ${second} (\d+); `
       + String.raw`((no) chips left|1 chip left|(\d+) chips left)\.`,
     prompt: (number) => `Enter the ${number === 1 ? '1st' : '2nd'} Player's name:`,
+    firstCount: 'Chips won, 1st player',
     throwButton: 'Throw dice',
     messages: (winner) => ['The match is over!', `The winner is the ${winner === 1 ? '1st' : '2nd'} player`],
     quit: 'Quit',
@@ -105,7 +107,7 @@ try {
   await control(page, board.window, board.throwButton).waitFor();
   // The board says where the focus lands as it opens.
   await heardSince(since, 'the first player\'s count as the board opens',
-    (text) => text.startsWith('Fichas ganhas, 1º jogador'));
+    (text) => text.startsWith(SAYS.firstCount));
   await caughtUp();
   const atBoard = spoken().length;
   await press('Tab', 'Tab'); // from the first player's count to "Lançar dados"
