@@ -120,7 +120,8 @@ std::string ClassGroupsSvg(const lab::ClassJudgement& judged, const lab::Fractio
     const double exactX = axis.X(exact.Value());
     svg.Line({exactX, kTop - 10}, {exactX, rowsBottom}, svg::kExact, 3);
     svg.Line({kAxisLeft, rowsBottom}, {kAxisRight, rowsBottom}, "black", 2);
-    svg.Text({(kAxisLeft + kAxisRight) / 2, rowsBottom + 72}, Text(texts::kPictureAxis), kLetters, Anchor::Middle, true);
+    svg.Text({(kAxisLeft + kAxisRight) / 2, rowsBottom + 72}, Text(texts::kPictureAxis), kLetters, Anchor::Middle,
+             true);
 
     const std::string exactText = PercentText(static_cast<std::uint64_t>(exact.numerator),
                                               static_cast<std::uint64_t>(exact.denominator), decimalSeparator);

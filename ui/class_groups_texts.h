@@ -1,5 +1,6 @@
-// Every text the lab shows of the class's groups, in one place: whole
-// sentences, their placeholders named ("{grupo}"), filled by Filled().
+// Every text the lab shows of the class's groups, in one place: the
+// catalogue's ids of whole sentences, their placeholders named ("{grupo}"),
+// which their readers pass to Text and fill by Filled().
 #pragma once
 
 #include "core/texts.h"
@@ -11,7 +12,7 @@ namespace tarvelo::ui::class_groups_texts {
 inline constexpr std::string_view kHeading = TextId("Os grupos da turma");
 inline constexpr std::string_view kAddRowSentence =
     TextId("Cada grupo escreve as suas partidas nos campos acima e junta-as à turma; um grupo com um nome que já está na "
-    "tabela fica atualizado.");
+           "tabela fica atualizado.");
 inline constexpr std::string_view kGroupNameField = TextId("Nome do grupo");
 inline constexpr std::string_view kAddGroup = TextId("Juntar o grupo à turma");
 inline constexpr std::string_view kNumberedGroup = TextId("Grupo {numero}");
@@ -45,7 +46,8 @@ inline constexpr std::string_view kNoMatchesCell = TextId("—");
 inline constexpr std::string_view kNoMatchesVerdict = TextId("ainda sem partidas");
 inline constexpr std::string_view kLikeFairVerdict = TextId("ainda não se distingue de um jogo justo");
 inline constexpr std::string_view kFirstWinsMoreVerdict = TextId("o 1º jogador ganha mais vezes do que num jogo justo");
-inline constexpr std::string_view kSecondWinsMoreVerdict = TextId("o 2º jogador ganha mais vezes do que num jogo justo");
+inline constexpr std::string_view kSecondWinsMoreVerdict =
+    TextId("o 2º jogador ganha mais vezes do que num jogo justo");
 
 inline constexpr std::string_view kNoGroups = TextId("Ainda não há grupos na tabela da turma.");
 inline constexpr std::string_view kPooledShare =
@@ -58,14 +60,17 @@ inline constexpr std::string_view kPooledFirstWinsMore =
     TextId("50% fica fora do intervalo: o 1º jogador ganha mais vezes do que num jogo justo.");
 inline constexpr std::string_view kPooledSecondWinsMore =
     TextId("50% fica fora do intervalo: o 2º jogador ganha mais vezes do que num jogo justo.");
-inline constexpr std::string_view kPooledExactInside = TextId("A probabilidade exata, {exata}, está dentro do intervalo.");
-inline constexpr std::string_view kPooledExactOutside = TextId("A probabilidade exata, {exata}, fica fora do intervalo.");
+inline constexpr std::string_view kPooledExactInside =
+    TextId("A probabilidade exata, {exata}, está dentro do intervalo.");
+inline constexpr std::string_view kPooledExactOutside =
+    TextId("A probabilidade exata, {exata}, fica fora do intervalo.");
 inline constexpr std::string_view kPooledNoMatches = TextId("Os grupos da tabela ainda não têm partidas.");
 
-inline constexpr std::string_view kPictureTitle = TextId("O intervalo de confiança a 95% de cada grupo e o da turma toda");
+inline constexpr std::string_view kPictureTitle =
+    TextId("O intervalo de confiança a 95% de cada grupo e o da turma toda");
 inline constexpr std::string_view kPictureDescription =
     TextId("Gráfico de barras: o intervalo de cada grupo e o da turma toda, com a linha da probabilidade exata e a de 50%; "
-    "os números estão na tabela.");
+           "os números estão na tabela.");
 inline constexpr std::string_view kPictureAxis = TextId("probabilidade de o 1º jogador ganhar uma partida");
 inline constexpr std::string_view kPictureNoMatches = TextId("sem partidas");
 inline constexpr std::string_view kLegendInterval = TextId("intervalo de confiança a 95%");

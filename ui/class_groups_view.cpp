@@ -86,7 +86,7 @@ std::vector<std::string> PooledLines(const lab::GroupJudgement& pooled, const st
         Filled(Text(texts::kPooledInterval),
                {{"de", PercentText(interval.low, separator)}, {"a", PercentText(interval.high, separator)}}),
         leaning,
-        Filled(pooled.exactInside ? Text(texts::kPooledExactInside) : Text(texts::kPooledExactOutside), {{"exata", exact}}),
+        Filled(Text(pooled.exactInside ? texts::kPooledExactInside : texts::kPooledExactOutside), {{"exata", exact}}),
     };
 }
 
@@ -96,7 +96,8 @@ LabControls RemoveButtons(const std::vector<lab::GroupTally>& groups)
     for (std::size_t i = 0; i < groups.size(); ++i) {
         row.controls.push_back({.kind = LabControlKind::Button,
                                 .name = RemoveGroupButton(i),
-                                .caption = Filled(Text(texts::kRemoveGroup), {{"grupo", NameInSentence(groups[i].name)}})});
+                                .caption = Filled(Text(texts::kRemoveGroup),
+                                                  {{"grupo", NameInSentence(groups[i].name)}})});
     }
     return row;
 }
@@ -164,7 +165,8 @@ std::optional<std::size_t> GroupRemovedBy(std::string_view button)
 std::vector<LabSection> ClassGroupsSections(const LabFacts& facts, std::string_view separator)
 {
     const std::string exact = ExactText(facts, separator);
-    const lab::ClassJudgement judged = lab::JudgeClass(facts.groups, facts.odds.player1Wins.Value(), Text(texts::kPooledName));
+    const lab::ClassJudgement judged =
+        lab::JudgeClass(facts.groups, facts.odds.player1Wins.Value(), Text(texts::kPooledName));
     std::vector<LabSection> sections;
     sections.push_back({names::kGroupsHeading, LabHeading{Text(texts::kHeading), true}});
     sections.push_back(

@@ -1,5 +1,6 @@
 // Every text of the lab's many classes, whole sentences with named
-// placeholders, kept together so that they are translated together.
+// placeholders, kept together so that they are translated together: the
+// catalogue's ids, which their readers pass to Text.
 #pragma once
 
 #include "core/texts.h"
@@ -21,20 +22,21 @@ inline constexpr std::string_view kNothingYet =
     TextId("Carregue em «Simular as turmas»: cada turma joga as suas partidas da simulação com a semente acima.");
 inline constexpr std::string_view kSpread =
     TextId("{turmas} turmas de {partidas} cada uma (semente {semente}): a frequência das vitórias do 1º jogador foi de "
-    "{menor} a {maior}.");
+           "{menor} a {maior}.");
 inline constexpr std::string_view kFoundFair =
     TextId("{justas} das {turmas} turmas ({percentagem}) achariam o jogo justo: 50% fica dentro do intervalo de confiança "
-    "a 95% da sua frequência.");
+           "a 95% da sua frequência.");
 inline constexpr std::string_view kExactFair =
     TextId("Pelas contas exatas, uma turma de {partidas} acha o jogo justo com probabilidade {exata}.");
-inline constexpr std::string_view kOurs = TextId("A nossa turma: o 1º jogador ganhou {vitorias} de {partidas}, {percentagem}.");
+inline constexpr std::string_view kOurs =
+    TextId("A nossa turma: o 1º jogador ganhou {vitorias} de {partidas}, {percentagem}.");
 inline constexpr std::string_view kOursOtherSize =
     TextId("A nossa turma jogou {partidas}: a sua frequência, {percentagem}, só se compara com turmas do mesmo tamanho.");
 
 inline constexpr std::string_view kPlotName = TextId("Histograma das frequências das turmas");
 inline constexpr std::string_view kPlotDescription =
     TextId("Quantas turmas tiveram cada frequência de vitórias do 1º jogador, com a distribuição exata, a probabilidade "
-    "exata, 50% e a nossa turma; os números estão na tabela.");
+           "exata, 50% e a nossa turma; os números estão na tabela.");
 inline constexpr std::string_view kPlotTitle = TextId("{turmas} turmas de {partidas}");
 inline constexpr std::string_view kPlotAxis = TextId("frequência das vitórias do 1º jogador numa turma");
 inline constexpr std::string_view kPlotBars = TextId("turmas simuladas");

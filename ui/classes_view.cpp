@@ -69,8 +69,8 @@ LabTable BarsTable(const lab::ClassSpread& spread, const std::vector<lab::WinsBa
 {
     LabTable table;
     table.caption = Text(texts::kTableCaption);
-    table.columns = {Text(texts::kColumnWins), Text(texts::kColumnShares), Text(texts::kColumnClasses), Text(texts::kColumnClassesShare),
-                     Text(texts::kColumnExact)};
+    table.columns = {Text(texts::kColumnWins), Text(texts::kColumnShares), Text(texts::kColumnClasses),
+                     Text(texts::kColumnClassesShare), Text(texts::kColumnExact)};
     for (const lab::WinsBar& bar : bars) {
         const std::uint64_t size = spread.matchesPerClass;
         table.rows.push_back({Range(FormatNumber(bar.fewest), FormatNumber(bar.most)),

@@ -30,7 +30,8 @@ LabTable MatchLengths(const lab::MatchOdds& odds, const ThrowsRecord& record, st
     if (matches == 0)
         return table;
     table.caption = Text(texts::kLengthsCaption);
-    table.columns = {Text(texts::kThrowsColumn), Text(texts::kExactColumn), Text(texts::kGameMatchesColumn), Text(texts::kGameShareColumn)};
+    table.columns = {Text(texts::kThrowsColumn), Text(texts::kExactColumn), Text(texts::kGameMatchesColumn),
+                     Text(texts::kGameShareColumn)};
     for (const lab::ThrowsOdds& entry : odds.throwsDistribution) {
         if (entry.probability.numerator == 0)
             continue;

@@ -209,8 +209,8 @@ void LabFlow::UseGame()
     facts_.fields.classWins = std::to_string(facts_.game->tally.player1Wins);
     ReadClassFields();
     // This game's row, brought up to date as often as it is used.
-    facts_.groups = WithGroup(std::move(facts_.groups), {Text(class_groups_texts::kGameGroup), facts_.game->tally.matches,
-                                                         facts_.game->tally.player1Wins});
+    facts_.groups = WithGroup(std::move(facts_.groups), {Text(class_groups_texts::kGameGroup),
+                                                         facts_.game->tally.matches, facts_.game->tally.player1Wins});
     KeepGroups();
     Draw();
     // What the tally says, in sight and read out where the focus lands.

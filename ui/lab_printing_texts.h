@@ -1,5 +1,6 @@
-// The texts of printing the lab, in one place: whole sentences, their
-// placeholders named, filled by Filled().
+// The texts of printing the lab, in one place: the catalogue's ids of whole
+// sentences, their placeholders named, which their readers pass to Text and
+// fill by Filled().
 #pragma once
 
 #include "core/texts.h"

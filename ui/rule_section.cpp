@@ -47,6 +47,8 @@ void AddControls(LabView& view, const RuleChoice& choice)
                      Field(names::kRuleSecondGain, kRuleSecondGainName, choice.fields.secondGain)}});
     LabControls differences{Text(kRuleDifferencesSentence), {}};
     for (int difference = 0; difference <= kLargestDifference; ++difference) {
+        // Translators: the player a difference gives the throw to, in "{diferenca}: {jogador}" and
+        // "Diferença {diferenca}: dá o lançamento ao {jogador} jogador".
         const std::string player = ((choice.differences >> difference) & 1u) != 0 ? Text("1º") : Text("2º");
         const std::string number = std::to_string(difference);
         differences.controls.push_back(

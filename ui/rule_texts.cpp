@@ -14,7 +14,8 @@ std::string FairnessSentence(const lab::BigFraction& player1, const lab::BigFrac
         return Filled(Text(kExactlyFair), {{"percentagem", percent(player1)}});
     if (draws.numerator.IsZero())
         return Filled(Text(kNotFair), {{"p1", percent(player1)}, {"p2", percent(player2)}});
-    return Filled(Text(kNotFairWithDraws), {{"p1", percent(player1)}, {"p2", percent(player2)}, {"empates", percent(draws)}});
+    return Filled(Text(kNotFairWithDraws),
+                  {{"p1", percent(player1)}, {"p2", percent(player2)}, {"empates", percent(draws)}});
 }
 
 std::string RuleText(const GameRule& rule)

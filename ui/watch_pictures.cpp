@@ -42,7 +42,8 @@ Point ChipAt(double left, int index, int columns)
 
 void DrawGrid(Svg& svg, double left, const GridSlots& slots, std::string_view player, int chips)
 {
-    svg.Text({left, kGridsTop - 14}, Filled(Text(texts::kBoardPlayer), {{"jogador", std::string(player)}, {"fichas", ChipsText(chips)}}),
+    svg.Text({left, kGridsTop - 14},
+             Filled(Text(texts::kBoardPlayer), {{"jogador", std::string(player)}, {"fichas", ChipsText(chips)}}),
              17, Anchor::Start, true, kWriting);
     for (int slot = 0; slot < kGridSlots; ++slot) {
         const auto& chip = slots[static_cast<std::size_t>(slot)];
@@ -80,7 +81,8 @@ std::string WatchBoardSvg(const lab::WatchedMatches& matches)
 {
     const MatchState& board = matches.Board().match;
     const std::string match = FormatNumber(matches.RunningWins().size() + (board.phase == Phase::Playing ? 1 : 0));
-    const std::string title = Filled(Text(texts::kBoardTitle), {{"partida", match}, {"semente", FormatNumber(matches.Seed())}});
+    const std::string title =
+        Filled(Text(texts::kBoardTitle), {{"partida", match}, {"semente", FormatNumber(matches.Seed())}});
     Svg svg(kWatchBoardWidth, kWatchBoardHeight, title);
     svg.Rect({0, 0}, kWatchBoardWidth, kWatchBoardHeight, kBoard);
     svg.Text({20, 30}, title, 19, Anchor::Start, true, kWriting);
@@ -163,7 +165,9 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
         const char* colour;
         const char* dashes;
         std::string text;
-    } legend[] = {{kObserved, nullptr, Text(texts::kPlotObserved)}, {kExact, nullptr, exactText}, {kFair, kFairDashes, Text(texts::kPlotFair)}};
+    } legend[] = {{kObserved, nullptr, Text(texts::kPlotObserved)},
+                  {kExact, nullptr, exactText},
+                  {kFair, kFairDashes, Text(texts::kPlotFair)}};
     for (std::size_t i = 0; i < std::size(legend); ++i) {
         const double left = kPanel.left + 290.0 * static_cast<double>(i);
         svg.Line({left, kWatchPlotHeight - 12}, {left + 36, kWatchPlotHeight - 12}, legend[i].colour, 3, legend[i].dashes);

@@ -1,5 +1,6 @@
 // Every text of the lab's watched matches, whole sentences with named
-// placeholders, kept together so that they are translated together.
+// placeholders, kept together so that they are translated together: the
+// catalogue's ids, which their readers pass to Text.
 #pragma once
 
 #include "core/texts.h"
@@ -13,7 +14,8 @@ inline constexpr std::string_view kIntro =
     TextId("As primeiras partidas que «Simular» joga com a semente {semente}, lançamento a lançamento.");
 inline constexpr std::string_view kPaceOnePerSecond = TextId("Velocidade: 1 lançamento por segundo.");
 inline constexpr std::string_view kPace = TextId("Velocidade: {lancamentos} lançamentos por segundo.");
-inline constexpr std::string_view kPaceEveryFrame = TextId("Velocidade: um lançamento de cada vez que o ecrã se desenha.");
+inline constexpr std::string_view kPaceEveryFrame =
+    TextId("Velocidade: um lançamento de cada vez que o ecrã se desenha.");
 inline constexpr std::string_view kPlay = TextId("Jogar");
 inline constexpr std::string_view kPause = TextId("Pausa");
 inline constexpr std::string_view kOneThrow = TextId("Um lançamento");
@@ -25,8 +27,10 @@ inline constexpr std::string_view kRestart = TextId("Recomeçar com a semente");
 inline constexpr std::string_view kNothingYet =
     TextId("Ainda não se lançaram os dados: carregue em «Um lançamento», «Uma partida» ou «Jogar».");
 inline constexpr std::string_view kMatchUnderWay = TextId("Partida {partida}, lançamento {lancamento}.");
-inline constexpr std::string_view kMatchWonByFirst = TextId("A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 1º jogador.");
-inline constexpr std::string_view kMatchWonBySecond = TextId("A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 2º jogador.");
+inline constexpr std::string_view kMatchWonByFirst =
+    TextId("A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 1º jogador.");
+inline constexpr std::string_view kMatchWonBySecond =
+    TextId("A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 2º jogador.");
 inline constexpr std::string_view kRunningShare =
     TextId("Em {partidas} o 1º jogador ganhou {vitorias}: {percentagem}; a probabilidade exata é {exata}.");
 
@@ -43,14 +47,15 @@ inline constexpr std::string_view kSecondPlayer = TextId("2º jogador");
 inline constexpr std::string_view kPlotName = TextId("Frequência das vitórias do 1º jogador partida a partida");
 inline constexpr std::string_view kPlotDescription =
     TextId("A frequência relativa das vitórias do 1º jogador depois de cada partida, a probabilidade exata e 50%; "
-    "os números estão na tabela.");
+           "os números estão na tabela.");
 inline constexpr std::string_view kPlotTitle = TextId("Vitórias do 1º jogador partida a partida");
 inline constexpr std::string_view kPlotAxis = TextId("partidas");
 inline constexpr std::string_view kPlotExact = TextId("probabilidade exata: {exata}");
 inline constexpr std::string_view kPlotFair = TextId("jogo justo: 50%");
 inline constexpr std::string_view kPlotObserved = TextId("frequência relativa observada");
 
-inline constexpr std::string_view kTableCaption = TextId("Frequência relativa das vitórias do 1º jogador depois de cada partida");
+inline constexpr std::string_view kTableCaption =
+    TextId("Frequência relativa das vitórias do 1º jogador depois de cada partida");
 inline constexpr std::string_view kColumnMatch = TextId("Partida");
 inline constexpr std::string_view kColumnWinner = TextId("Quem ganhou");
 inline constexpr std::string_view kColumnWins = TextId("Vitórias do 1º jogador");

@@ -59,13 +59,14 @@ LabTable SharesTable(const std::vector<std::uint64_t>& wins, std::string_view se
 {
     LabTable table;
     table.caption = Text(texts::kTableCaption);
-    table.columns = {Text(texts::kColumnMatch), Text(texts::kColumnWinner), Text(texts::kColumnWins), Text(texts::kColumnShare)};
+    table.columns = {Text(texts::kColumnMatch), Text(texts::kColumnWinner), Text(texts::kColumnWins),
+                     Text(texts::kColumnShare)};
     for (std::uint64_t match = 1; match <= wins.size(); ++match) {
         if (!ShownInTable(match, wins.size()))
             continue;
         const std::uint64_t before = match == 1 ? 0 : wins[match - 2];
         const std::uint64_t after = wins[match - 1];
-        table.rows.push_back({FormatNumber(match), after > before ? Text(texts::kFirstPlayer) : Text(texts::kSecondPlayer),
+        table.rows.push_back({FormatNumber(match), Text(after > before ? texts::kFirstPlayer : texts::kSecondPlayer),
                               FormatNumber(after), PercentText(after, match, separator)});
     }
     return table;
@@ -86,10 +87,11 @@ std::vector<std::string> WatchLines(const WatchState& state, const lab::MatchOdd
     std::vector<std::string> lines;
     const std::string throws = FormatNumber(last.throws);
     if (last.matchOver) {
-        lines.push_back(Filled(*last.winner == Player::First ? Text(texts::kMatchWonByFirst) : Text(texts::kMatchWonBySecond),
+        lines.push_back(Filled(Text(*last.winner == Player::First ? texts::kMatchWonByFirst : texts::kMatchWonBySecond),
                                {{"partida", FormatNumber(wins.size())}, {"lancamentos", throws}}));
     } else {
-        lines.push_back(Filled(Text(texts::kMatchUnderWay), {{"partida", FormatNumber(wins.size() + 1)}, {"lancamento", throws}}));
+        lines.push_back(Filled(Text(texts::kMatchUnderWay),
+                               {{"partida", FormatNumber(wins.size() + 1)}, {"lancamento", throws}}));
     }
     lines.push_back(ThrowAnnouncement(matches.Board(), last));
     if (!wins.empty()) {
@@ -109,7 +111,7 @@ void AddWatchedMatches(LabView& view, const WatchState& state, std::string_view 
     const std::size_t fastest = kWatchPaces.size() - 1;
     LabControls row{
         Filled(Text(texts::kIntro), {{"semente", SeedText(state, seedText)}}) + " " + PaceText(state.pace),
-        {Button(names::kWatchPlay, state.playing ? Text(texts::kPause) : Text(texts::kPlay)),
+        {Button(names::kWatchPlay, Text(state.playing ? texts::kPause : texts::kPlay)),
          Button(names::kWatchThrow, Text(texts::kOneThrow)), Button(names::kWatchMatch, Text(texts::kOneMatch)),
          Button(names::kWatchSlower, Text(texts::kSlower), state.pace > 0),
          Button(names::kWatchFaster, Text(texts::kFaster), state.pace < fastest),
@@ -119,7 +121,8 @@ void AddWatchedMatches(LabView& view, const WatchState& state, std::string_view 
     // Before the first throw, a full pile and empty grids.
     const lab::WatchedMatches fresh(0);
     const lab::WatchedMatches& shown = state.matches ? *state.matches : fresh;
-    Add(view, names::kWatchBoard, LabPlot{WatchBoardSvg(shown), Text(texts::kBoardName), Text(texts::kBoardDescription)});
+    Add(view, names::kWatchBoard,
+        LabPlot{WatchBoardSvg(shown), Text(texts::kBoardName), Text(texts::kBoardDescription)});
     // Said as news after a step the user asked for; while the matches play
     // by themselves a reader would hear nothing but throws.
     Add(view, names::kWatchLines, LabSentences{WatchLines(state, odds, decimalSeparator), !state.playing});
