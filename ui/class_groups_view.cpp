@@ -49,8 +49,8 @@ std::vector<std::string> Row(const lab::GroupJudgement& judged, std::string_view
                    {PercentText(tally.player1Wins, tally.matches, separator),
                     Filled(Text(texts::kInterval),
                            {{"de", PercentText(interval.low, separator)}, {"a", PercentText(interval.high, separator)}}),
-                    judged.verdict->fairInside ? Text(texts::kInside) : Text(texts::kOutside),
-                    judged.exactInside ? Text(texts::kInside) : Text(texts::kOutside)});
+                    Text(judged.verdict->fairInside ? texts::kInside : texts::kOutside),
+                    Text(judged.exactInside ? texts::kInside : texts::kOutside)});
     }
     row.emplace_back(VerdictCell(judged.leaning));
     return row;
@@ -76,9 +76,9 @@ std::vector<std::string> PooledLines(const lab::GroupJudgement& pooled, const st
         return {Text(texts::kPooledNoMatches)};
     const lab::GroupTally& tally = pooled.tally;
     const lab::Interval& interval = pooled.verdict->interval;
-    const std::string leaning = pooled.leaning == lab::Leaning::LikeFair        ? Text(texts::kPooledLikeFair)
-                          : pooled.leaning == lab::Leaning::FirstWinsMore ? Text(texts::kPooledFirstWinsMore)
-                                                                          : Text(texts::kPooledSecondWinsMore);
+    const std::string leaning = Text(pooled.leaning == lab::Leaning::LikeFair        ? texts::kPooledLikeFair
+                                     : pooled.leaning == lab::Leaning::FirstWinsMore ? texts::kPooledFirstWinsMore
+                                                                                     : texts::kPooledSecondWinsMore);
     return {
         Filled(Text(texts::kPooledShare), {{"vitorias", FormatNumber(tally.player1Wins)},
                                      {"partidas", MatchesText(tally.matches)},

@@ -302,8 +302,8 @@ std::string Unmarked(const std::string& text)
     std::string left;
     int depth = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (const auto* isolate = std::find_if(std::begin(isolates), std::end(isolates),
-                                               [&](const std::string& mark) { return text.compare(at, mark.size(), mark) == 0; });
+        const auto startsHere = [&](const std::string& mark) { return text.compare(at, mark.size(), mark) == 0; };
+        if (const auto* isolate = std::find_if(std::begin(isolates), std::end(isolates), startsHere);
             isolate != std::end(isolates)) {
             at += isolate->size();
         } else if (text.compare(at, open.size(), open) == 0) {
