@@ -269,10 +269,10 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const QStringList& 
     }
     // The plot is drawn for the game's own rule only.
     if (line.ruleChanged && parser.isSet(options.plot))
-        return Refuse(QStringLiteral("--grafico ainda só serve com a regra do jogo"));
+        return Refuse(Said(Text("--grafico ainda só serve com a regra do jogo")));
     if (fairRules) {
         if (line.format == ReportFormat::Csv)
-            return Refuse(QStringLiteral("--regras-justas escreve texto ou JSON, não CSV"));
+            return Refuse(Said(Text("--regras-justas escreve texto ou JSON, não CSV")));
         const auto range = ReadPileRange(parser.value(options.fairRules));
         if (const auto* refusal = std::get_if<QString>(&range))
             return Refuse(*refusal);

@@ -1,10 +1,12 @@
 #include "cli/rule_options.h"
 
 #include "cli/argument_text.h"
+#include "cli/said.h"
 
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace tarvelo::cli {
 namespace {
@@ -31,16 +33,15 @@ std::variant<int, QString> ReadPile(const QString& text)
 {
     if (const auto pile = Within(text, 1, kLargestRulePile))
         return *pile;
-    return QStringLiteral("--fichas pede um número de fichas de 1 a %1, não %2").arg(kLargestRulePile).arg(Quoted(text));
+    return Said(Filled(Text("--fichas pede um número de fichas de 1 a {most}, não {value}"),
+                       {{"most", std::to_string(kLargestRulePile)}, {"value", Std(Quoted(text))}}));
 }
 
 std::variant<DifferenceSet, QString> ReadDifferences(const QString& text)
 {
-    const QString refusal =
-        QStringLiteral("--diferencas pede diferenças de 0 a %1, cada uma uma vez, separadas por vírgulas "
-                       "(ou \"nenhuma\"), não %2")
-            .arg(kLargestDifference)
-            .arg(Quoted(text));
+    const QString refusal = Said(Filled(Text("--diferencas pede diferenças de 0 a {most}, cada uma uma vez, separadas "
+                                             "por vírgulas (ou \"nenhuma\"), não {value}"),
+                                        {{"most", std::to_string(kLargestDifference)}, {"value", Std(Quoted(text))}}));
     if (text == QLatin1String("nenhuma"))
         return DifferenceSet{0};
     DifferenceSet differences = 0;
@@ -62,10 +63,9 @@ std::variant<std::pair<int, int>, QString> ReadGains(const QString& text)
         if (first && second)
             return std::pair{*first, *second};
     }
-    return QStringLiteral("--ganhos pede as fichas que o 1º e o 2º jogador levam por lançamento, de 1 a %1, "
-                          "separadas por uma vírgula (como 1,2), não %2")
-        .arg(kLargestRuleGain)
-        .arg(Quoted(text));
+    return Said(Filled(Text("--ganhos pede as fichas que o 1º e o 2º jogador levam por lançamento, de 1 a {most}, "
+                            "separadas por uma vírgula (como 1,2), não {value}"),
+                       {{"most", std::to_string(kLargestRuleGain)}, {"value", Std(Quoted(text))}}));
 }
 
 std::variant<std::pair<int, int>, QString> ReadPileRange(const QString& text)
@@ -77,10 +77,9 @@ std::variant<std::pair<int, int>, QString> ReadPileRange(const QString& text)
         if (smallest && largest && *smallest <= *largest)
             return std::pair{*smallest, *largest};
     }
-    return QStringLiteral("--regras-justas pede as fichas de uma pilha, da menor à maior, de 1 a %1 (como 10-60), "
-                          "não %2")
-        .arg(kLargestRulePile)
-        .arg(Quoted(text));
+    return Said(Filled(Text("--regras-justas pede as fichas de uma pilha, da menor à maior, de 1 a {most} (como "
+                            "10-60), não {value}"),
+                       {{"most", std::to_string(kLargestRulePile)}, {"value", Std(Quoted(text))}}));
 }
 
 } // namespace tarvelo::cli

@@ -4,6 +4,7 @@
 #include "core/results.h"
 #include "lab/confidence_interval.h"
 #include "ui/json_writer.h"
+#include "ui/lab_view.h"
 #include "ui/rule_texts.h"
 
 namespace tarvelo::cli {
@@ -43,16 +44,18 @@ std::string Share(std::uint64_t count, std::uint64_t of, std::string_view decima
 
 std::string RuleAnalysisText(const GameRule& rule, const lab::RuleOdds& odds, std::string_view decimalSeparator)
 {
-    std::string text = "Probabilidades exatas de uma partida com a regra: " + ui::RuleText(rule) + "\n\n";
-    text += ReportLine("Vitória do 1º jogador:", Exactly(odds.player1Wins, decimalSeparator));
-    text += ReportLine("Vitória do 2º jogador:", Exactly(odds.player2Wins, decimalSeparator));
-    text += ReportLine("Empate:", Exactly(odds.draws, decimalSeparator));
-    text += ReportLine("Número esperado de lançamentos:", Exactly(odds.expectedThrows, decimalSeparator));
-    text += ReportLine("Reserva entregue:", Exactly(odds.reserveHandedOut, decimalSeparator));
+    std::string text =
+        Filled(Text("Probabilidades exatas de uma partida com a regra: {rule}"), {{"rule", ui::RuleText(rule)}}) +
+        "\n\n";
+    text += ReportLine(Text("Vitória do 1º jogador:"), Exactly(odds.player1Wins, decimalSeparator));
+    text += ReportLine(Text("Vitória do 2º jogador:"), Exactly(odds.player2Wins, decimalSeparator));
+    text += ReportLine(Text("Empate:"), Exactly(odds.draws, decimalSeparator));
+    text += ReportLine(Text("Número esperado de lançamentos:"), Exactly(odds.expectedThrows, decimalSeparator));
+    text += ReportLine(Text("Reserva entregue:"), Exactly(odds.reserveHandedOut, decimalSeparator));
     text += "\n" + ui::FairnessSentence(odds.player1Wins, odds.player2Wins, odds.draws, odds.ExactlyFair(), decimalSeparator) + "\n";
-    text += "\nNúmero de lançamentos de uma partida:\n";
+    text += "\n" + Text("Número de lançamentos de uma partida:") + "\n";
     for (const lab::RuleThrowsOdds& entry : odds.throwsDistribution)
-        text += ReportLine("  " + std::to_string(entry.throws) + " lançamentos:",
+        text += ReportLine(Filled(Text("  {throws} lançamentos:"), {{"throws", std::to_string(entry.throws)}}),
                            Exactly(entry.probability, decimalSeparator));
     return text;
 }
@@ -87,15 +90,18 @@ std::string RuleSimulationText(const RuleSimulationReport& report, std::string_v
         return FormatNumber(count) + " (" + Share(count, tally.matches, decimalSeparator) + ")";
     };
     const lab::Interval interval = lab::WilsonInterval95(tally.player1Wins, tally.matches);
-    std::string text = "Simulação de " + FormatNumber(tally.matches) + " partidas (semente " +
-                       FormatNumber(report.seed) + ") com a regra: " + ui::RuleText(report.rule) + "\n\n";
-    text += ReportLine("Vitórias do 1º jogador:", counted(tally.player1Wins));
-    text += ReportLine("Vitórias do 2º jogador:", counted(tally.player2Wins));
-    text += ReportLine("Empates:", counted(tally.draws));
-    text += ReportLine("Média de lançamentos por partida:",
+    std::string text = Filled(Text("Simulação de {matches} (semente {seed}) com a regra: {rule}"),
+                              {{"matches", ui::MatchesText(tally.matches)},
+                               {"seed", FormatNumber(report.seed)},
+                               {"rule", ui::RuleText(report.rule)}}) +
+                       "\n\n";
+    text += ReportLine(Text("Vitórias do 1º jogador:"), counted(tally.player1Wins));
+    text += ReportLine(Text("Vitórias do 2º jogador:"), counted(tally.player2Wins));
+    text += ReportLine(Text("Empates:"), counted(tally.draws));
+    text += ReportLine(Text("Média de lançamentos por partida:"),
                        Rounded(static_cast<double>(tally.throws) / static_cast<double>(tally.matches), 4,
                                decimalSeparator));
-    text += ReportLine("Reserva entregue:", counted(tally.reserveHandedOut));
+    text += ReportLine(Text("Reserva entregue:"), counted(tally.reserveHandedOut));
     return text + IntervalLines(interval, report.player1Exact.Value(), decimalSeparator);
 }
 
@@ -126,9 +132,12 @@ std::string RuleSimulationJson(const RuleSimulationReport& report)
 std::string FairRulesText(const lab::RuleSearch& search, const std::vector<lab::RankedRule>& ranked,
                           std::string_view decimalSeparator)
 {
-    std::string text = "As regras mais perto de um jogo justo, com pilhas de " + std::to_string(search.smallestPile) +
-                       " a " + std::to_string(search.largestPile) + " fichas e ganhos de 1 a " +
-                       std::to_string(kLargestRuleGain) + " fichas:\n\n";
+    std::string text = Filled(Text("As regras mais perto de um jogo justo, com pilhas de {smallest} a {largest} fichas e "
+                                   "ganhos de 1 a {gain} fichas:"),
+                              {{"smallest", std::to_string(search.smallestPile)},
+                               {"largest", std::to_string(search.largestPile)},
+                               {"gain", std::to_string(kLargestRuleGain)}}) +
+                       "\n\n";
     for (const lab::RankedRule& entry : ranked) {
         const lab::BigFraction draws{};
         text += "- " + ui::RuleText(entry.rule) + "\n  " +

@@ -482,10 +482,11 @@ void LabWindow::Save(const ui::LabFile&)
 void LabWindow::Print()
 {
     namespace texts = ui::lab_printing_texts;
-    const QString path = QFileDialog::getSaveFileName(this, Text(texts::kWhere), Text(texts::kSuggestedName),
+    const QString path = QFileDialog::getSaveFileName(this, Text(tarvelo::Text(texts::kWhere)),
+                                                      Text(tarvelo::Text(texts::kSuggestedName)),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !PrintTo(path))
-        Announce(Filled(texts::kFailed, {{"ficheiro", path.toStdString()}}));
+        Announce(Filled(tarvelo::Text(texts::kFailed), {{"ficheiro", path.toStdString()}}));
 }
 
 bool LabWindow::PrintTo(const QString& pdfPath) const

@@ -74,7 +74,7 @@ void DrawRow(svg::Svg& svg, const Axis& axis, const lab::GroupJudgement& group, 
 {
     svg.Text({kAxisLeft - 16, middle + 8}, NameInSentence(group.tally.name), kLetters, Anchor::End, pooled);
     if (!group.verdict) {
-        svg.Text({kAxisLeft + 10, middle + 8}, texts::kPictureNoMatches, kLetters);
+        svg.Text({kAxisLeft + 10, middle + 8}, Text(texts::kPictureNoMatches), kLetters);
         return;
     }
     const lab::Interval& interval = group.verdict->interval;
@@ -97,9 +97,9 @@ std::string ClassGroupsSvg(const lab::ClassJudgement& judged, const lab::Fractio
                            std::string_view decimalSeparator)
 {
     const int height = ClassGroupsPlotHeight(judged.groups.size());
-    svg::Svg svg(kClassGroupsPlotWidth, height, texts::kPictureTitle);
+    svg::Svg svg(kClassGroupsPlotWidth, height, Text(texts::kPictureTitle));
     svg.Rect({0, 0}, kClassGroupsPlotWidth, height, "white");
-    svg.Text({kClassGroupsPlotWidth / 2.0, 50}, texts::kPictureTitle, 30, Anchor::Middle, true);
+    svg.Text({kClassGroupsPlotWidth / 2.0, 50}, Text(texts::kPictureTitle), 30, Anchor::Middle, true);
 
     const Axis axis = AxisFor(judged);
     const double rowsBottom = kTop + kRowHeight * static_cast<double>(judged.groups.size() + 1) + kPooledGap;
@@ -120,19 +120,20 @@ std::string ClassGroupsSvg(const lab::ClassJudgement& judged, const lab::Fractio
     const double exactX = axis.X(exact.Value());
     svg.Line({exactX, kTop - 10}, {exactX, rowsBottom}, svg::kExact, 3);
     svg.Line({kAxisLeft, rowsBottom}, {kAxisRight, rowsBottom}, "black", 2);
-    svg.Text({(kAxisLeft + kAxisRight) / 2, rowsBottom + 72}, texts::kPictureAxis, kLetters, Anchor::Middle, true);
+    svg.Text({(kAxisLeft + kAxisRight) / 2, rowsBottom + 72}, Text(texts::kPictureAxis), kLetters, Anchor::Middle,
+             true);
 
     const std::string exactText = PercentText(static_cast<std::uint64_t>(exact.numerator),
                                               static_cast<std::uint64_t>(exact.denominator), decimalSeparator);
     const double legend = rowsBottom + 120;
     svg.Line({60, legend}, {110, legend}, svg::kExact, 3);
-    svg.Text({124, legend + 8}, Filled(texts::kLegendExact, {{"exata", exactText}}), kLetters);
+    svg.Text({124, legend + 8}, Filled(Text(texts::kLegendExact), {{"exata", exactText}}), kLetters);
     svg.Line({660, legend}, {710, legend}, svg::kFair, 3, svg::kFairDashes);
-    svg.Text({724, legend + 8}, texts::kLegendFair, kLetters);
+    svg.Text({724, legend + 8}, Text(texts::kLegendFair), kLetters);
     svg.Rect({60, legend + 45 - kBarHeight / 2}, 50, kBarHeight, kGroupBar, "black");
-    svg.Text({124, legend + 53}, texts::kLegendInterval, kLetters);
+    svg.Text({124, legend + 53}, Text(texts::kLegendInterval), kLetters);
     svg.Circle({685, legend + 45}, 7, "black");
-    svg.Text({724, legend + 53}, texts::kLegendShare, kLetters);
+    svg.Text({724, legend + 53}, Text(texts::kLegendShare), kLetters);
     return svg.Finished();
 }
 

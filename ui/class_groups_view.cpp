@@ -25,13 +25,13 @@ std::string ExactText(const LabFacts& facts, std::string_view separator)
                        separator);
 }
 
-const char* VerdictCell(lab::Leaning leaning)
+std::string VerdictCell(lab::Leaning leaning)
 {
     switch (leaning) {
-    case lab::Leaning::NoMatches: return texts::kNoMatchesVerdict;
-    case lab::Leaning::LikeFair: return texts::kLikeFairVerdict;
-    case lab::Leaning::FirstWinsMore: return texts::kFirstWinsMoreVerdict;
-    case lab::Leaning::SecondWinsMore: return texts::kSecondWinsMoreVerdict;
+    case lab::Leaning::NoMatches: return Text(texts::kNoMatchesVerdict);
+    case lab::Leaning::LikeFair: return Text(texts::kLikeFairVerdict);
+    case lab::Leaning::FirstWinsMore: return Text(texts::kFirstWinsMoreVerdict);
+    case lab::Leaning::SecondWinsMore: return Text(texts::kSecondWinsMoreVerdict);
     }
     return "";
 }
@@ -42,15 +42,15 @@ std::vector<std::string> Row(const lab::GroupJudgement& judged, std::string_view
     std::vector<std::string> row{NameInSentence(tally.name), FormatNumber(tally.matches),
                                  FormatNumber(tally.player1Wins)};
     if (!judged.verdict) {
-        row.insert(row.end(), 4, texts::kNoMatchesCell);
+        row.insert(row.end(), 4, Text(texts::kNoMatchesCell));
     } else {
         const lab::Interval& interval = judged.verdict->interval;
         row.insert(row.end(),
                    {PercentText(tally.player1Wins, tally.matches, separator),
-                    Filled(texts::kInterval,
+                    Filled(Text(texts::kInterval),
                            {{"de", PercentText(interval.low, separator)}, {"a", PercentText(interval.high, separator)}}),
-                    judged.verdict->fairInside ? texts::kInside : texts::kOutside,
-                    judged.exactInside ? texts::kInside : texts::kOutside});
+                    Text(judged.verdict->fairInside ? texts::kInside : texts::kOutside),
+                    Text(judged.exactInside ? texts::kInside : texts::kOutside)});
     }
     row.emplace_back(VerdictCell(judged.leaning));
     return row;
@@ -59,10 +59,10 @@ std::vector<std::string> Row(const lab::GroupJudgement& judged, std::string_view
 LabTable GroupsTable(const lab::ClassJudgement& judged, const std::string& exact, std::string_view separator)
 {
     LabTable table;
-    table.caption = texts::kTableCaption;
-    table.columns = {texts::kGroupColumn,    texts::kMatchesColumn, texts::kWinsColumn,
-                     texts::kShareColumn,    texts::kIntervalColumn, texts::kFairColumn,
-                     Filled(texts::kExactColumn, {{"exata", exact}}), texts::kVerdictColumn};
+    table.caption = Text(texts::kTableCaption);
+    table.columns = {Text(texts::kGroupColumn),    Text(texts::kMatchesColumn), Text(texts::kWinsColumn),
+                     Text(texts::kShareColumn),    Text(texts::kIntervalColumn), Text(texts::kFairColumn),
+                     Filled(Text(texts::kExactColumn), {{"exata", exact}}), Text(texts::kVerdictColumn)};
     for (const lab::GroupJudgement& group : judged.groups)
         table.rows.push_back(Row(group, separator));
     table.rows.push_back(Row(judged.pooled, separator));
@@ -73,20 +73,20 @@ std::vector<std::string> PooledLines(const lab::GroupJudgement& pooled, const st
                                      std::string_view separator)
 {
     if (!pooled.verdict)
-        return {texts::kPooledNoMatches};
+        return {Text(texts::kPooledNoMatches)};
     const lab::GroupTally& tally = pooled.tally;
     const lab::Interval& interval = pooled.verdict->interval;
-    const char* leaning = pooled.leaning == lab::Leaning::LikeFair        ? texts::kPooledLikeFair
-                          : pooled.leaning == lab::Leaning::FirstWinsMore ? texts::kPooledFirstWinsMore
-                                                                          : texts::kPooledSecondWinsMore;
+    const std::string leaning = Text(pooled.leaning == lab::Leaning::LikeFair        ? texts::kPooledLikeFair
+                                     : pooled.leaning == lab::Leaning::FirstWinsMore ? texts::kPooledFirstWinsMore
+                                                                                     : texts::kPooledSecondWinsMore);
     return {
-        Filled(texts::kPooledShare, {{"vitorias", FormatNumber(tally.player1Wins)},
+        Filled(Text(texts::kPooledShare), {{"vitorias", FormatNumber(tally.player1Wins)},
                                      {"partidas", MatchesText(tally.matches)},
                                      {"percentagem", PercentText(tally.player1Wins, tally.matches, separator)}}),
-        Filled(texts::kPooledInterval,
+        Filled(Text(texts::kPooledInterval),
                {{"de", PercentText(interval.low, separator)}, {"a", PercentText(interval.high, separator)}}),
         leaning,
-        Filled(pooled.exactInside ? texts::kPooledExactInside : texts::kPooledExactOutside, {{"exata", exact}}),
+        Filled(Text(pooled.exactInside ? texts::kPooledExactInside : texts::kPooledExactOutside), {{"exata", exact}}),
     };
 }
 
@@ -96,7 +96,8 @@ LabControls RemoveButtons(const std::vector<lab::GroupTally>& groups)
     for (std::size_t i = 0; i < groups.size(); ++i) {
         row.controls.push_back({.kind = LabControlKind::Button,
                                 .name = RemoveGroupButton(i),
-                                .caption = Filled(texts::kRemoveGroup, {{"grupo", NameInSentence(groups[i].name)}})});
+                                .caption = Filled(Text(texts::kRemoveGroup),
+                                                  {{"grupo", NameInSentence(groups[i].name)}})});
     }
     return row;
 }
@@ -106,13 +107,13 @@ LabControls RemoveButtons(const std::vector<lab::GroupTally>& groups)
 LabControls ClearRow(const LabFacts& facts)
 {
     const bool asking = facts.askingToClear && !facts.groups.empty();
-    const auto button = [](const char* name, const char* caption, bool shown) {
-        return LabControl{.kind = LabControlKind::Button, .name = name, .caption = caption, .shown = shown};
+    const auto button = [](const char* name, std::string caption, bool shown) {
+        return LabControl{.kind = LabControlKind::Button, .name = name, .caption = std::move(caption), .shown = shown};
     };
-    return {asking ? texts::kClearQuestion : "",
-            {button(names::kClear, texts::kClear, !asking && !facts.groups.empty()),
-             button(names::kClearConfirm, texts::kClearConfirm, asking),
-             button(names::kClearKeep, texts::kClearKeep, asking)}};
+    return {asking ? Text(texts::kClearQuestion) : "",
+            {button(names::kClear, Text(texts::kClear), !asking && !facts.groups.empty()),
+             button(names::kClearConfirm, Text(texts::kClearConfirm), asking),
+             button(names::kClearKeep, Text(texts::kClearKeep), asking)}};
 }
 
 } // namespace
@@ -137,7 +138,7 @@ std::vector<lab::GroupTally> WithGroup(std::vector<lab::GroupTally> groups, lab:
 std::string NextGroupName(const std::vector<lab::GroupTally>& groups)
 {
     for (std::uint64_t number = 1;; ++number) {
-        std::string name = Filled(texts::kNumberedGroup, {{"numero", FormatNumber(number)}});
+        std::string name = Filled(Text(texts::kNumberedGroup), {{"numero", FormatNumber(number)}});
         if (std::none_of(groups.begin(), groups.end(), [&](const lab::GroupTally& kept) { return kept.name == name; }))
             return name;
     }
@@ -164,30 +165,31 @@ std::optional<std::size_t> GroupRemovedBy(std::string_view button)
 std::vector<LabSection> ClassGroupsSections(const LabFacts& facts, std::string_view separator)
 {
     const std::string exact = ExactText(facts, separator);
-    const lab::ClassJudgement judged = lab::JudgeClass(facts.groups, facts.odds.player1Wins.Value(), texts::kPooledName);
+    const lab::ClassJudgement judged =
+        lab::JudgeClass(facts.groups, facts.odds.player1Wins.Value(), Text(texts::kPooledName));
     std::vector<LabSection> sections;
-    sections.push_back({names::kGroupsHeading, LabHeading{texts::kHeading, true}});
+    sections.push_back({names::kGroupsHeading, LabHeading{Text(texts::kHeading), true}});
     sections.push_back(
         {names::kGroupRow,
-         LabControls{texts::kAddRowSentence,
+         LabControls{Text(texts::kAddRowSentence),
                      {{.kind = LabControlKind::Field,
                        .name = names::kGroupName,
-                       .caption = texts::kGroupNameField,
+                       .caption = Text(texts::kGroupNameField),
                        .text = facts.fields.groupName,
                        .counts = false},
-                      {.kind = LabControlKind::Button, .name = names::kAddGroup, .caption = texts::kAddGroup}}}});
+                      {.kind = LabControlKind::Button, .name = names::kAddGroup, .caption = Text(texts::kAddGroup)}}}});
     // No rows until a group joins: the pooled class alone says nothing.
     LabTable table;
     LabPlot picture;
     if (!facts.groups.empty()) {
         table = GroupsTable(judged, exact, separator);
-        picture = {ClassGroupsSvg(judged, facts.odds.player1Wins, separator), texts::kPictureTitle,
-                   texts::kPictureDescription};
+        picture = {ClassGroupsSvg(judged, facts.odds.player1Wins, separator), Text(texts::kPictureTitle),
+                   Text(texts::kPictureDescription)};
     }
     sections.push_back({names::kGroups, std::move(table)});
     sections.push_back({names::kRemoveGroupsRow, RemoveButtons(facts.groups)});
     sections.push_back({names::kPooledLines,
-                        LabSentences{facts.groups.empty() ? std::vector<std::string>{texts::kNoGroups}
+                        LabSentences{facts.groups.empty() ? std::vector<std::string>{Text(texts::kNoGroups)}
                                                           : PooledLines(judged.pooled, exact, separator)}});
     sections.push_back({names::kGroupsPlot, std::move(picture)});
     sections.push_back({names::kClearRow, ClearRow(facts)});

@@ -37,7 +37,7 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
     const int topPercent = std::max(5, static_cast<int>(std::ceil(tallest * 20)) * 5);
     const auto y = [&](double share) { return kPanel.bottom - share * 100 / topPercent * kPanel.Height(); };
 
-    const std::string title = Filled(texts::kPlotTitle, {{"turmas", FormatNumber(spread.classes)},
+    const std::string title = Filled(Text(texts::kPlotTitle), {{"turmas", FormatNumber(spread.classes)},
                                                           {"partidas", MatchesText(spread.matchesPerClass)}});
     Svg svg(kClassesPlotWidth, kClassesPlotHeight, title);
     svg.Rect({0, 0}, kClassesPlotWidth, kClassesPlotHeight, "white");
@@ -56,7 +56,7 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
         svg.Line({x(share), kPanel.bottom}, {x(share), kPanel.bottom + 6}, "black", 1);
         svg.Text({x(share), kPanel.bottom + 22}, FormatNumber(percent) + "%", 14, Anchor::Middle);
     }
-    svg.Text({(kPanel.left + kPanel.right) / 2, kPanel.bottom + 46}, texts::kPlotAxis, 15, Anchor::Middle, true);
+    svg.Text({(kPanel.left + kPanel.right) / 2, kPanel.bottom + 46}, Text(texts::kPlotAxis), 15, Anchor::Middle, true);
 
     for (const lab::WinsBar& bar : bars) {
         const double left = x((static_cast<double>(bar.fewest) - 0.5) / size);
@@ -84,14 +84,14 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
         std::string text;
     };
     std::vector<Entry> legend{
-        {Key::Bar, kBars, nullptr, texts::kPlotBars},
-        {Key::Line, kExact, nullptr, texts::kPlotExactBars},
-        {Key::Line, kFair, kFairDashes, texts::kPlotFair},
-        {Key::Line, kExact, "3 4", Filled(texts::kPlotExact, {{"exata", PercentText(exact, decimalSeparator)}})},
+        {Key::Bar, kBars, nullptr, Text(texts::kPlotBars)},
+        {Key::Line, kExact, nullptr, Text(texts::kPlotExactBars)},
+        {Key::Line, kFair, kFairDashes, Text(texts::kPlotFair)},
+        {Key::Line, kExact, "3 4", Filled(Text(texts::kPlotExact), {{"exata", PercentText(exact, decimalSeparator)}})},
     };
     if (ourShare)
         legend.push_back({Key::Line, kOurs, nullptr,
-                          Filled(texts::kPlotOurs, {{"percentagem", PercentText(*ourShare, decimalSeparator)}})});
+                          Filled(Text(texts::kPlotOurs), {{"percentagem", PercentText(*ourShare, decimalSeparator)}})});
     for (std::size_t i = 0; i < legend.size(); ++i) {
         const double left = kPanel.left + 280.0 * static_cast<double>(i % 3);
         const double line = kClassesPlotHeight - 40 + 26.0 * static_cast<double>(i / 3);

@@ -25,14 +25,14 @@ constexpr std::size_t kMostBars = 40;
 constexpr CountField kClassesField{texts::kClassesName, 1, kMostClasses};
 constexpr CountField kMatchesField{texts::kMatchesName, 1, kMostMatchesPerClass};
 
-std::string FieldCaption(const char* caption, const CountField& field)
+std::string FieldCaption(std::string_view caption, const CountField& field)
 {
     return Filled(caption, {{"menos", FormatNumber(field.fewest)}, {"mais", FormatNumber(field.most)}});
 }
 
 std::string Range(std::string from, std::string to)
 {
-    return from == to ? from : Filled(texts::kRange, {{"de", std::move(from)}, {"a", std::move(to)}});
+    return from == to ? from : Filled(Text(texts::kRange), {{"de", std::move(from)}, {"a", std::move(to)}});
 }
 
 std::vector<std::string> SpreadLines(const lab::ClassSpread& spread, const std::vector<double>& distribution,
@@ -42,24 +42,24 @@ std::vector<std::string> SpreadLines(const lab::ClassSpread& spread, const std::
     const auto [fewest, most] = std::minmax_element(spread.wins.begin(), spread.wins.end());
     const std::uint64_t fair = lab::ClassesFindingFair(spread);
     std::vector<std::string> lines{
-        Filled(texts::kSpread, {{"turmas", FormatNumber(spread.classes)},
+        Filled(Text(texts::kSpread), {{"turmas", FormatNumber(spread.classes)},
                                 {"partidas", MatchesText(size)},
                                 {"semente", FormatNumber(spread.seed)},
                                 {"menor", PercentText(*fewest, size, separator)},
                                 {"maior", PercentText(*most, size, separator)}}),
-        Filled(texts::kFoundFair, {{"justas", FormatNumber(fair)},
+        Filled(Text(texts::kFoundFair), {{"justas", FormatNumber(fair)},
                                    {"turmas", FormatNumber(spread.classes)},
                                    {"percentagem", PercentText(fair, spread.classes, separator)}}),
-        Filled(texts::kExactFair, {{"partidas", MatchesText(size)},
+        Filled(Text(texts::kExactFair), {{"partidas", MatchesText(size)},
                                    {"exata", PercentText(lab::ChanceOfFindingFair(distribution), separator)}}),
     };
     if (ours.matches > 0) {
         const std::string share = PercentText(ours.player1Wins, ours.matches, separator);
         lines.push_back(ours.matches == size
-                            ? Filled(texts::kOurs, {{"vitorias", FormatNumber(ours.player1Wins)},
+                            ? Filled(Text(texts::kOurs), {{"vitorias", FormatNumber(ours.player1Wins)},
                                                     {"partidas", MatchesText(ours.matches)},
                                                     {"percentagem", share}})
-                            : Filled(texts::kOursOtherSize, {{"partidas", MatchesText(ours.matches)},
+                            : Filled(Text(texts::kOursOtherSize), {{"partidas", MatchesText(ours.matches)},
                                                              {"percentagem", share}}));
     }
     return lines;
@@ -68,9 +68,9 @@ std::vector<std::string> SpreadLines(const lab::ClassSpread& spread, const std::
 LabTable BarsTable(const lab::ClassSpread& spread, const std::vector<lab::WinsBar>& bars, std::string_view separator)
 {
     LabTable table;
-    table.caption = texts::kTableCaption;
-    table.columns = {texts::kColumnWins, texts::kColumnShares, texts::kColumnClasses, texts::kColumnClassesShare,
-                     texts::kColumnExact};
+    table.caption = Text(texts::kTableCaption);
+    table.columns = {Text(texts::kColumnWins), Text(texts::kColumnShares), Text(texts::kColumnClasses),
+                     Text(texts::kColumnClassesShare), Text(texts::kColumnExact)};
     for (const lab::WinsBar& bar : bars) {
         const std::uint64_t size = spread.matchesPerClass;
         table.rows.push_back({Range(FormatNumber(bar.fewest), FormatNumber(bar.most)),
@@ -107,19 +107,19 @@ void AddManyClasses(LabView& view, const LabFacts& facts, std::string_view decim
 {
     const ClassesState& state = facts.classes;
     const ClassTally ours = OurClass(facts);
-    view.sections.push_back({names::kClassesHeading, LabHeading{texts::kHeading}});
+    view.sections.push_back({names::kClassesHeading, LabHeading{Text(texts::kHeading)}});
 
     const auto classes = ReadCount(state.classes, kClassesField);
     const std::string asked =
         std::holds_alternative<std::uint64_t>(classes) ? FormatNumber(std::get<std::uint64_t>(classes)) : state.classes;
-    LabControls row{Filled(texts::kQuestion, {{"turmas", asked}}),
+    LabControls row{Filled(Text(texts::kQuestion), {{"turmas", asked}}),
                     {{.kind = LabControlKind::Field, .name = names::kClassesCount,
-                      .caption = FieldCaption(texts::kClassesField, kClassesField), .text = state.classes},
+                      .caption = FieldCaption(Text(texts::kClassesField), kClassesField), .text = state.classes},
                      {.kind = LabControlKind::Field, .name = names::kClassesMatches,
-                      .caption = FieldCaption(texts::kMatchesField, kMatchesField), .text = state.matches},
-                     {.kind = LabControlKind::Button, .name = names::kClassesAsOurs, .caption = texts::kAsOurs,
+                      .caption = FieldCaption(Text(texts::kMatchesField), kMatchesField), .text = state.matches},
+                     {.kind = LabControlKind::Button, .name = names::kClassesAsOurs, .caption = Text(texts::kAsOurs),
                       .shown = ours.matches > 0},
-                     {.kind = LabControlKind::Button, .name = names::kClassesRun, .caption = texts::kRun}}};
+                     {.kind = LabControlKind::Button, .name = names::kClassesRun, .caption = Text(texts::kRun)}}};
     view.sections.push_back({names::kClassesRow, std::move(row)});
 
     LabSentences lines;
@@ -128,7 +128,7 @@ void AddManyClasses(LabView& view, const LabFacts& facts, std::string_view decim
     if (!state.refusal.empty()) {
         lines.lines = {state.refusal};
     } else if (!state.spread) {
-        lines.lines = {texts::kNothingYet};
+        lines.lines = {Text(texts::kNothingYet)};
     } else {
         const lab::ClassSpread& spread = *state.spread;
         const double exact = facts.odds.player1Wins.Value();
@@ -140,8 +140,8 @@ void AddManyClasses(LabView& view, const LabFacts& facts, std::string_view decim
         const std::optional<double> ourShare =
             sameSize ? std::optional(static_cast<double>(ours.player1Wins) / static_cast<double>(ours.matches))
                      : std::nullopt;
-        plot = {ClassesPlotSvg(spread, bars, exact, ourShare, decimalSeparator), texts::kPlotName,
-                texts::kPlotDescription};
+        plot = {ClassesPlotSvg(spread, bars, exact, ourShare, decimalSeparator), Text(texts::kPlotName),
+                Text(texts::kPlotDescription)};
         table = BarsTable(spread, bars, decimalSeparator);
     }
     view.sections.push_back({names::kClassesLines, std::move(lines)});

@@ -29,8 +29,9 @@ LabTable MatchLengths(const lab::MatchOdds& odds, const ThrowsRecord& record, st
                                                   std::uint64_t{0});
     if (matches == 0)
         return table;
-    table.caption = texts::kLengthsCaption;
-    table.columns = {texts::kThrowsColumn, texts::kExactColumn, texts::kGameMatchesColumn, texts::kGameShareColumn};
+    table.caption = Text(texts::kLengthsCaption);
+    table.columns = {Text(texts::kThrowsColumn), Text(texts::kExactColumn), Text(texts::kGameMatchesColumn),
+                     Text(texts::kGameShareColumn)};
     for (const lab::ThrowsOdds& entry : odds.throwsDistribution) {
         if (entry.probability.numerator == 0)
             continue;
@@ -52,14 +53,14 @@ LabTable Differences(const ThrowsRecord& record, std::string_view separator)
     std::array<int, kDieFaces> pairs{};
     for (const lab::ThrowPair& pair : lab::ThrowPairs())
         ++pairs[static_cast<std::size_t>(std::abs(pair.die1 - pair.die2))];
-    table.caption = texts::kDifferencesCaption;
-    table.columns = {texts::kDifferenceColumn, texts::kExactChanceColumn, texts::kExactColumn,
-                     texts::kGameThrowsColumn, texts::kGameShareColumn};
+    table.caption = Text(texts::kDifferencesCaption);
+    table.columns = {Text(texts::kDifferenceColumn), Text(texts::kExactChanceColumn), Text(texts::kExactColumn),
+                     Text(texts::kGameThrowsColumn), Text(texts::kGameShareColumn)};
     for (std::size_t difference = 0; difference < pairs.size(); ++difference) {
         const std::uint64_t thrown = record.throwsByDifference[difference];
         const auto share = static_cast<std::uint64_t>(pairs[difference]);
         table.rows.push_back({FormatNumber(difference),
-                              Filled(texts::kChance, {{"pares", FormatNumber(share)},
+                              Filled(Text(texts::kChance), {{"pares", FormatNumber(share)},
                                                       {"todos", FormatNumber(lab::kFacePairs)}}),
                               PercentText(share, lab::kFacePairs, separator), FormatNumber(thrown),
                               PercentText(thrown, throws, separator)});
@@ -77,7 +78,7 @@ std::vector<LabSection> GameRecordSections(const LabFacts& facts, std::string_vi
     LabTable differences = Differences(record, separator);
     const bool shown = !lengths.rows.empty() || !differences.rows.empty();
     return {
-        {names::kGameRecordHeading, LabHeading{shown ? texts::kHeading : "", true}},
+        {names::kGameRecordHeading, LabHeading{shown ? Text(texts::kHeading) : "", true}},
         {names::kGameMatchLengths, std::move(lengths)},
         {names::kGameDifferences, std::move(differences)},
     };

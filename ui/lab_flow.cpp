@@ -209,8 +209,8 @@ void LabFlow::UseGame()
     facts_.fields.classWins = std::to_string(facts_.game->tally.player1Wins);
     ReadClassFields();
     // This game's row, brought up to date as often as it is used.
-    facts_.groups = WithGroup(std::move(facts_.groups), {class_groups_texts::kGameGroup, facts_.game->tally.matches,
-                                                         facts_.game->tally.player1Wins});
+    facts_.groups = WithGroup(std::move(facts_.groups), {Text(class_groups_texts::kGameGroup),
+                                                         facts_.game->tally.matches, facts_.game->tally.player1Wins});
     KeepGroups();
     Draw();
     // What the tally says, in sight and read out where the focus lands.
@@ -232,7 +232,7 @@ void LabFlow::AddGroup()
     facts_.fields.groupName.clear();
     KeepGroups();
     Draw();
-    frontEnd_->Announce(Filled(class_groups_texts::kGroupAdded,
+    frontEnd_->Announce(Filled(Text(class_groups_texts::kGroupAdded),
                                {{"grupo", NameInSentence(name)}, {"partidas", MatchesText(tally.matches)}}));
     frontEnd_->Focus(names::kPooledLines, LabSight::Kept);
 }
@@ -245,7 +245,7 @@ void LabFlow::RemoveGroup(std::size_t row)
     facts_.groups.erase(facts_.groups.begin() + static_cast<std::ptrdiff_t>(row));
     KeepGroups();
     Draw();
-    frontEnd_->Announce(Filled(class_groups_texts::kGroupRemoved, {{"grupo", NameInSentence(name)}}));
+    frontEnd_->Announce(Filled(Text(class_groups_texts::kGroupRemoved), {{"grupo", NameInSentence(name)}}));
     // The focus stays in the row of buttons, on the next group's or, after
     // the last group's, on the field the next group is typed into.
     if (facts_.groups.empty())
@@ -272,7 +272,7 @@ void LabFlow::ClearGroups()
     facts_.groups.clear();
     KeepGroups();
     Draw();
-    frontEnd_->Announce(class_groups_texts::kCleared);
+    frontEnd_->Announce(Text(class_groups_texts::kCleared));
     frontEnd_->Focus(names::kGroupName, LabSight::Kept);
 }
 

@@ -512,7 +512,7 @@ LabView LabViewOf(const LabFacts& facts, std::string_view decimalSeparator)
     AddManyClasses(view, facts, decimalSeparator);
     AddRuleSection(view, facts.rules, decimalSeparator);
     Add(view, names::kPrintRow,
-        LabControls{{}, {Button(names::kPrint, lab_printing_texts::kPrint, facts.prints)}});
+        LabControls{{}, {Button(names::kPrint, Text(lab_printing_texts::kPrint), facts.prints)}});
     for (LabSection& section : TeacherGuideSections(facts, decimalSeparator))
         view.sections.push_back(std::move(section));
     return view;

@@ -22,7 +22,7 @@ void Add(LabView& view, const char* name, LabSectionContent content)
 
 LabControl Field(const char* name, std::string_view caption, const std::string& text)
 {
-    return {.kind = LabControlKind::Field, .name = name, .caption = std::string(caption), .text = text};
+    return {.kind = LabControlKind::Field, .name = name, .caption = Text(caption), .text = text};
 }
 
 LabControl Button(const char* name, std::string caption, std::string accessibleName = {})
@@ -33,7 +33,7 @@ LabControl Button(const char* name, std::string caption, std::string accessibleN
 
 std::string Ranges(std::string_view text)
 {
-    return Filled(text, {{"menor", std::to_string(kSmallestLabPile)},
+    return Filled(Text(text), {{"menor", std::to_string(kSmallestLabPile)},
                          {"maior", std::to_string(kLargestRulePile)},
                          {"ganho", std::to_string(kLargestRuleGain)}});
 }
@@ -45,18 +45,20 @@ void AddControls(LabView& view, const RuleChoice& choice)
                     {Field(names::kRulePile, kRulePileName, choice.fields.pile),
                      Field(names::kRuleFirstGain, kRuleFirstGainName, choice.fields.firstGain),
                      Field(names::kRuleSecondGain, kRuleSecondGainName, choice.fields.secondGain)}});
-    LabControls differences{std::string(kRuleDifferencesSentence), {}};
+    LabControls differences{Text(kRuleDifferencesSentence), {}};
     for (int difference = 0; difference <= kLargestDifference; ++difference) {
-        const std::string player = ((choice.differences >> difference) & 1u) != 0 ? "1º" : "2º";
+        // Translators: the player a difference gives the throw to, in "{diferenca}: {jogador}" and
+        // "Diferença {diferenca}: dá o lançamento ao {jogador} jogador".
+        const std::string player = ((choice.differences >> difference) & 1u) != 0 ? Text("1º") : Text("2º");
         const std::string number = std::to_string(difference);
         differences.controls.push_back(
             Button(names::kRuleDifference[difference],
-                   Filled(kRuleDifferenceCaption, {{"diferenca", number}, {"jogador", player}}),
-                   Filled(kRuleDifferenceName, {{"diferenca", number}, {"jogador", player}})));
+                   Filled(Text(kRuleDifferenceCaption), {{"diferenca", number}, {"jogador", player}}),
+                   Filled(Text(kRuleDifferenceName), {{"diferenca", number}, {"jogador", player}})));
     }
     differences.controls.push_back(Button(
-        names::kRuleReserve, std::string(choice.reserve ? kRuleWithReserveCaption : kRuleWithoutReserveCaption)));
-    differences.controls.push_back(Button(names::kRuleOfTheGame, std::string(kRuleOfTheGameCaption)));
+        names::kRuleReserve, Text(choice.reserve ? kRuleWithReserveCaption : kRuleWithoutReserveCaption)));
+    differences.controls.push_back(Button(names::kRuleOfTheGame, Text(kRuleOfTheGameCaption)));
     Add(view, names::kRuleDifferencesRow, std::move(differences));
 }
 
@@ -72,27 +74,27 @@ void AddOdds(LabView& view, const GameRule& rule, const lab::RuleOdds& odds, std
         FairnessSentence(odds.player1Wins, odds.player2Wins, odds.draws, odds.ExactlyFair(), separator);
     const double expected = std::round(odds.expectedThrows.Value() * 100) / 100;
     Add(view, names::kRuleLines,
-        LabSentences{{Filled(kRuleChosen, {{"regra", RuleText(rule)}}), verdict,
-                      Filled(kRuleExpectedThrows, {{"lancamentos", FormatNumber(expected, separator)},
+        LabSentences{{Filled(Text(kRuleChosen), {{"regra", RuleText(rule)}}), verdict,
+                      Filled(Text(kRuleExpectedThrows), {{"lancamentos", FormatNumber(expected, separator)},
                                                    {"fracao", odds.expectedThrows.Text()}})}});
 
     LabTable table;
-    table.caption = std::string(kRuleOddsCaption);
+    table.caption = Text(kRuleOddsCaption);
     for (const std::string_view column : kRuleOddsColumns)
-        table.columns.emplace_back(column);
+        table.columns.push_back(Text(column));
     const lab::BigFraction* figures[] = {&odds.player1Wins, &odds.player2Wins, &odds.draws, &odds.reserveHandedOut};
     for (std::size_t i = 0; i < std::size(figures); ++i)
-        table.rows.push_back({std::string(kRuleOddsRows[i]), figures[i]->Text(), share(*figures[i])});
+        table.rows.push_back({Text(kRuleOddsRows[i]), figures[i]->Text(), share(*figures[i])});
     Add(view, names::kRuleOdds, std::move(table));
 }
 
 void AddThrows(LabView& view, const lab::RuleOdds& odds, const RuleChoice& choice, std::string_view separator)
 {
     LabTable table;
-    table.caption = std::string(kRuleThrowsCaption);
+    table.caption = Text(kRuleThrowsCaption);
     for (const std::string_view column : kRuleThrowsColumns)
         if (choice.run || column != kRuleThrowsColumns[2])
-            table.columns.emplace_back(column);
+            table.columns.push_back(Text(column));
     for (const lab::RuleThrowsOdds& entry : odds.throwsDistribution) {
         if (entry.probability.numerator.IsZero())
             continue;
@@ -108,20 +110,20 @@ void AddRun(LabView& view, const lab::RuleOdds& odds, const RuleChoice& choice, 
 {
     const std::string matches = MatchesText(kRuleSimulatedMatches);
     Add(view, names::kRuleRunRow,
-        LabControls{std::string(kRuleRunSentence),
-                    {Button(names::kRuleRun, Filled(kRuleRunCaption, {{"partidas", matches}}))}});
+        LabControls{Text(kRuleRunSentence),
+                    {Button(names::kRuleRun, Filled(Text(kRuleRunCaption), {{"partidas", matches}}))}});
     LabSentences found;
     if (choice.run) {
         const lab::RuleTally& tally = choice.run->tally;
         const auto share = [&](std::uint64_t count) { return PercentText(count, tally.matches, separator); };
-        found.lines.push_back(Filled(kRuleRunFound, {{"partidas", MatchesText(tally.matches)},
+        found.lines.push_back(Filled(Text(kRuleRunFound), {{"partidas", MatchesText(tally.matches)},
                                                      {"semente", FormatNumber(choice.run->seed)},
                                                      {"p1", share(tally.player1Wins)},
                                                      {"p2", share(tally.player2Wins)},
                                                      {"empates", share(tally.draws)}}));
         const lab::Interval interval = lab::WilsonInterval95(tally.player1Wins, tally.matches);
         const double exact = odds.player1Wins.Value();
-        found.lines.push_back(Filled(interval.Contains(exact) ? kRuleRunInside : kRuleRunOutside,
+        found.lines.push_back(Filled(Text(interval.Contains(exact) ? kRuleRunInside : kRuleRunOutside),
                                      {{"exato", PercentText(exact, separator)},
                                       {"de", PercentText(interval.low, separator)},
                                       {"ate", PercentText(interval.high, separator)}}));
@@ -133,14 +135,14 @@ void AddFairest(LabView& view, const RuleChoice& choice, std::string_view separa
 {
     Add(view, names::kRuleFairestRow,
         LabControls{Ranges(kRuleFairestSentence),
-                    {Button(names::kRuleFindFairest, std::string(kRuleFindFairestCaption))}});
+                    {Button(names::kRuleFindFairest, Text(kRuleFindFairestCaption))}});
     LabTable table;
-    table.caption = std::string(kRuleFairestCaption);
+    table.caption = Text(kRuleFairestCaption);
     for (const std::string_view column : kRuleFairestColumns)
-        table.columns.emplace_back(column);
+        table.columns.push_back(Text(column));
     for (const lab::RankedRule& ranked : choice.fairest)
         table.rows.push_back({RuleText(ranked.rule), Percent(ranked.player1Wins, separator),
-                              Percent(ranked.player2Wins, separator), std::string(ranked.exactlyFair ? kYes : kNo)});
+                              Percent(ranked.player2Wins, separator), Text(ranked.exactlyFair ? kYes : kNo)});
     Add(view, names::kRuleFairest, std::move(table));
 }
 
@@ -148,7 +150,7 @@ void AddFairest(LabView& view, const RuleChoice& choice, std::string_view separa
 
 void AddRuleSection(LabView& view, const RuleChoice& choice, std::string_view decimalSeparator)
 {
-    Add(view, names::kRuleHeading, LabHeading{std::string(kRuleSectionHeading)});
+    Add(view, names::kRuleHeading, LabHeading{Text(kRuleSectionHeading)});
     AddControls(view, choice);
     if (const auto* rule = std::get_if<GameRule>(&choice.read)) {
         AddOdds(view, *rule, *choice.odds, decimalSeparator);

@@ -11,10 +11,11 @@ std::string FairnessSentence(const lab::BigFraction& player1, const lab::BigFrac
 {
     const auto percent = [&](const lab::BigFraction& fraction) { return PercentText(fraction.Value(), decimalSeparator); };
     if (exactlyFair)
-        return Filled(kExactlyFair, {{"percentagem", percent(player1)}});
+        return Filled(Text(kExactlyFair), {{"percentagem", percent(player1)}});
     if (draws.numerator.IsZero())
-        return Filled(kNotFair, {{"p1", percent(player1)}, {"p2", percent(player2)}});
-    return Filled(kNotFairWithDraws, {{"p1", percent(player1)}, {"p2", percent(player2)}, {"empates", percent(draws)}});
+        return Filled(Text(kNotFair), {{"p1", percent(player1)}, {"p2", percent(player2)}});
+    return Filled(Text(kNotFairWithDraws),
+                  {{"p1", percent(player1)}, {"p2", percent(player2)}, {"empates", percent(draws)}});
 }
 
 std::string RuleText(const GameRule& rule)
@@ -23,16 +24,16 @@ std::string RuleText(const GameRule& rule)
     for (int difference = 0; difference <= kLargestDifference; ++difference)
         if (rule.FirstPlayerTakes(difference))
             differences.push_back(std::to_string(difference));
-    std::string listed(kNoDifference);
+    std::string listed = Text(kNoDifference);
     if (differences.size() == 1)
         listed = differences.front();
     if (differences.size() > 1) {
         std::string list = differences.front();
         for (std::size_t i = 1; i + 1 < differences.size(); ++i)
             list += ", " + differences[i];
-        listed = Filled(kDifferencesJoined, {{"lista", list}, {"ultima", differences.back()}});
+        listed = Filled(Text(kDifferencesJoined), {{"lista", list}, {"ultima", differences.back()}});
     }
-    return Filled(rule.reserve ? kRuleWithReserve : kRuleWithoutReserve,
+    return Filled(Text(rule.reserve ? kRuleWithReserve : kRuleWithoutReserve),
                   {{"fichas", std::to_string(rule.pileChips)},
                    {"diferencas", listed},
                    {"ganho1", std::to_string(rule.firstGain)},

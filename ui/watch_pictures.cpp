@@ -42,7 +42,8 @@ Point ChipAt(double left, int index, int columns)
 
 void DrawGrid(Svg& svg, double left, const GridSlots& slots, std::string_view player, int chips)
 {
-    svg.Text({left, kGridsTop - 14}, Filled(texts::kBoardPlayer, {{"jogador", std::string(player)}, {"fichas", ChipsText(chips)}}),
+    svg.Text({left, kGridsTop - 14},
+             Filled(Text(texts::kBoardPlayer), {{"jogador", std::string(player)}, {"fichas", ChipsText(chips)}}),
              17, Anchor::Start, true, kWriting);
     for (int slot = 0; slot < kGridSlots; ++slot) {
         const auto& chip = slots[static_cast<std::size_t>(slot)];
@@ -80,26 +81,27 @@ std::string WatchBoardSvg(const lab::WatchedMatches& matches)
 {
     const MatchState& board = matches.Board().match;
     const std::string match = FormatNumber(matches.RunningWins().size() + (board.phase == Phase::Playing ? 1 : 0));
-    const std::string title = Filled(texts::kBoardTitle, {{"partida", match}, {"semente", FormatNumber(matches.Seed())}});
+    const std::string title =
+        Filled(Text(texts::kBoardTitle), {{"partida", match}, {"semente", FormatNumber(matches.Seed())}});
     Svg svg(kWatchBoardWidth, kWatchBoardHeight, title);
     svg.Rect({0, 0}, kWatchBoardWidth, kWatchBoardHeight, kBoard);
     svg.Text({20, 30}, title, 19, Anchor::Start, true, kWriting);
 
-    DrawGrid(svg, kPlayer1Left, board.player1Slots, texts::kFirstPlayer, board.player1Chips);
-    DrawGrid(svg, kPlayer2Left, board.player2Slots, texts::kSecondPlayer, board.player2Chips);
+    DrawGrid(svg, kPlayer1Left, board.player1Slots, Text(texts::kFirstPlayer), board.player1Chips);
+    DrawGrid(svg, kPlayer2Left, board.player2Slots, Text(texts::kSecondPlayer), board.player2Chips);
 
     if (board.lastDie1 && board.lastDie2 && board.lastDifference) {
         DrawDie(svg, {kDiceLeft, kGridsTop}, *board.lastDie1);
         DrawDie(svg, {kDiceLeft + kDieSide + 20, kGridsTop}, *board.lastDie2);
         svg.Text({kDiceLeft + kDieSide + 10, kGridsTop + kDieSide + 34},
-                 Filled(texts::kBoardDifference, {{"diferenca", FormatNumber(*board.lastDifference)}}), 17,
+                 Filled(Text(texts::kBoardDifference), {{"diferenca", FormatNumber(*board.lastDifference)}}), 17,
                  Anchor::Middle, true, kWriting);
     }
 
     const bool reserveThere = board.pileChipPresent[kReservePosition];
     // Beneath the pile, where its long count has room.
     svg.Text({kWatchBoardWidth - 15, kGridsTop + 4 * kChipPitch + 24},
-             Filled(texts::kBoardPile, {{"fichas", PileText(board.chipsLeft, reserveThere)}}), 16, Anchor::End, true,
+             Filled(Text(texts::kBoardPile), {{"fichas", PileText(board.chipsLeft, reserveThere)}}), 16, Anchor::End, true,
              kWriting);
     for (int position = 0; position < kPilePositions; ++position) {
         if (board.pileChipPresent[static_cast<std::size_t>(position)]) {
@@ -120,9 +122,9 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
     const auto x = [&](double match) { return kPanel.left + (match - 1) / (matches - 1) * kPanel.Width(); };
     const auto y = [&](double share) { return kPanel.bottom - share * kPanel.Height(); };
 
-    Svg svg(kWatchPlotWidth, kWatchPlotHeight, texts::kPlotTitle);
+    Svg svg(kWatchPlotWidth, kWatchPlotHeight, Text(texts::kPlotTitle));
     svg.Rect({0, 0}, kWatchPlotWidth, kWatchPlotHeight, "white");
-    svg.Text({kPanel.left, 34}, texts::kPlotTitle, 19, Anchor::Start, true);
+    svg.Text({kPanel.left, 34}, Text(texts::kPlotTitle), 19, Anchor::Start, true);
     for (int percent = 0; percent <= 100; percent += 25) {
         svg.Line({kPanel.left, y(percent / 100.0)}, {kPanel.right, y(percent / 100.0)}, kGrid, 1);
         svg.Text({kPanel.left - 8, y(percent / 100.0) + 5}, FormatNumber(percent) + "%", 14, Anchor::End);
@@ -141,7 +143,7 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
         svg.Text({x(static_cast<double>(match)), kPanel.bottom + 22}, FormatNumber(match), 14, Anchor::Middle);
     if (step > 1)
         svg.Text({x(1), kPanel.bottom + 22}, "1", 14, Anchor::Middle);
-    svg.Text({(kPanel.left + kPanel.right) / 2, kPanel.bottom + 46}, texts::kPlotAxis, 15, Anchor::Middle, true);
+    svg.Text({(kPanel.left + kPanel.right) / 2, kPanel.bottom + 46}, Text(texts::kPlotAxis), 15, Anchor::Middle, true);
 
     svg.Line({kPanel.left, y(0.5)}, {kPanel.right, y(0.5)}, kFair, 2, "8 6");
     svg.Line({kPanel.left, y(exact)}, {kPanel.right, y(exact)}, kExact, 2.5);
@@ -158,12 +160,14 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
     svg.Line({kPanel.left, kPanel.bottom}, {kPanel.left, kPanel.top}, "black", 2);
 
     const std::string exactText =
-        Filled(texts::kPlotExact, {{"exata", PercentText(exact, decimalSeparator)}});
+        Filled(Text(texts::kPlotExact), {{"exata", PercentText(exact, decimalSeparator)}});
     const struct {
         const char* colour;
         const char* dashes;
         std::string text;
-    } legend[] = {{kObserved, nullptr, texts::kPlotObserved}, {kExact, nullptr, exactText}, {kFair, kFairDashes, texts::kPlotFair}};
+    } legend[] = {{kObserved, nullptr, Text(texts::kPlotObserved)},
+                  {kExact, nullptr, exactText},
+                  {kFair, kFairDashes, Text(texts::kPlotFair)}};
     for (std::size_t i = 0; i < std::size(legend); ++i) {
         const double left = kPanel.left + 290.0 * static_cast<double>(i);
         svg.Line({left, kWatchPlotHeight - 12}, {left + 36, kWatchPlotHeight - 12}, legend[i].colour, 3, legend[i].dashes);

@@ -1,55 +1,64 @@
 // Every text of the lab's watched matches, whole sentences with named
-// placeholders, kept together so that they are translated together.
+// placeholders, kept together so that they are translated together: the
+// catalogue's ids, which their readers pass to Text.
 #pragma once
+
+#include "core/texts.h"
+
+#include <string_view>
 
 namespace tarvelo::ui::watch_texts {
 
-inline constexpr const char* kHeading = "Ver algumas partidas";
-inline constexpr const char* kIntro =
-    "As primeiras partidas que «Simular» joga com a semente {semente}, lançamento a lançamento.";
-inline constexpr const char* kPaceOnePerSecond = "Velocidade: 1 lançamento por segundo.";
-inline constexpr const char* kPace = "Velocidade: {lancamentos} lançamentos por segundo.";
-inline constexpr const char* kPaceEveryFrame = "Velocidade: um lançamento de cada vez que o ecrã se desenha.";
-inline constexpr const char* kPlay = "Jogar";
-inline constexpr const char* kPause = "Pausa";
-inline constexpr const char* kOneThrow = "Um lançamento";
-inline constexpr const char* kOneMatch = "Uma partida";
-inline constexpr const char* kSlower = "Mais devagar";
-inline constexpr const char* kFaster = "Mais depressa";
-inline constexpr const char* kRestart = "Recomeçar com a semente";
+inline constexpr std::string_view kHeading = TextId("Ver algumas partidas");
+inline constexpr std::string_view kIntro =
+    TextId("As primeiras partidas que «Simular» joga com a semente {semente}, lançamento a lançamento.");
+inline constexpr std::string_view kPaceOnePerSecond = TextId("Velocidade: 1 lançamento por segundo.");
+inline constexpr std::string_view kPace = TextId("Velocidade: {lancamentos} lançamentos por segundo.");
+inline constexpr std::string_view kPaceEveryFrame =
+    TextId("Velocidade: um lançamento de cada vez que o ecrã se desenha.");
+inline constexpr std::string_view kPlay = TextId("Jogar");
+inline constexpr std::string_view kPause = TextId("Pausa");
+inline constexpr std::string_view kOneThrow = TextId("Um lançamento");
+inline constexpr std::string_view kOneMatch = TextId("Uma partida");
+inline constexpr std::string_view kSlower = TextId("Mais devagar");
+inline constexpr std::string_view kFaster = TextId("Mais depressa");
+inline constexpr std::string_view kRestart = TextId("Recomeçar com a semente");
 
-inline constexpr const char* kNothingYet =
-    "Ainda não se lançaram os dados: carregue em «Um lançamento», «Uma partida» ou «Jogar».";
-inline constexpr const char* kMatchUnderWay = "Partida {partida}, lançamento {lancamento}.";
-inline constexpr const char* kMatchWonByFirst = "A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 1º jogador.";
-inline constexpr const char* kMatchWonBySecond = "A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 2º jogador.";
-inline constexpr const char* kRunningShare =
-    "Em {partidas} o 1º jogador ganhou {vitorias}: {percentagem}; a probabilidade exata é {exata}.";
+inline constexpr std::string_view kNothingYet =
+    TextId("Ainda não se lançaram os dados: carregue em «Um lançamento», «Uma partida» ou «Jogar».");
+inline constexpr std::string_view kMatchUnderWay = TextId("Partida {partida}, lançamento {lancamento}.");
+inline constexpr std::string_view kMatchWonByFirst =
+    TextId("A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 1º jogador.");
+inline constexpr std::string_view kMatchWonBySecond =
+    TextId("A partida {partida} acabou ao fim de {lancamentos} lançamentos: ganhou o 2º jogador.");
+inline constexpr std::string_view kRunningShare =
+    TextId("Em {partidas} o 1º jogador ganhou {vitorias}: {percentagem}; a probabilidade exata é {exata}.");
 
-inline constexpr const char* kBoardName = "Tabuleiro das partidas simuladas";
-inline constexpr const char* kBoardDescription =
-    "O monte, as fichas de cada jogador, os dados e a diferença; o que mostra está nas frases.";
-inline constexpr const char* kBoardTitle = "Partida {partida} da semente {semente}";
-inline constexpr const char* kBoardPlayer = "{jogador}: {fichas}";
-inline constexpr const char* kBoardPile = "Monte: {fichas}";
-inline constexpr const char* kBoardDifference = "Diferença: {diferenca}";
-inline constexpr const char* kFirstPlayer = "1º jogador";
-inline constexpr const char* kSecondPlayer = "2º jogador";
+inline constexpr std::string_view kBoardName = TextId("Tabuleiro das partidas simuladas");
+inline constexpr std::string_view kBoardDescription =
+    TextId("O monte, as fichas de cada jogador, os dados e a diferença; o que mostra está nas frases.");
+inline constexpr std::string_view kBoardTitle = TextId("Partida {partida} da semente {semente}");
+inline constexpr std::string_view kBoardPlayer = TextId("{jogador}: {fichas}");
+inline constexpr std::string_view kBoardPile = TextId("Monte: {fichas}");
+inline constexpr std::string_view kBoardDifference = TextId("Diferença: {diferenca}");
+inline constexpr std::string_view kFirstPlayer = TextId("1º jogador");
+inline constexpr std::string_view kSecondPlayer = TextId("2º jogador");
 
-inline constexpr const char* kPlotName = "Frequência das vitórias do 1º jogador partida a partida";
-inline constexpr const char* kPlotDescription =
-    "A frequência relativa das vitórias do 1º jogador depois de cada partida, a probabilidade exata e 50%; "
-    "os números estão na tabela.";
-inline constexpr const char* kPlotTitle = "Vitórias do 1º jogador partida a partida";
-inline constexpr const char* kPlotAxis = "partidas";
-inline constexpr const char* kPlotExact = "probabilidade exata: {exata}";
-inline constexpr const char* kPlotFair = "jogo justo: 50%";
-inline constexpr const char* kPlotObserved = "frequência relativa observada";
+inline constexpr std::string_view kPlotName = TextId("Frequência das vitórias do 1º jogador partida a partida");
+inline constexpr std::string_view kPlotDescription =
+    TextId("A frequência relativa das vitórias do 1º jogador depois de cada partida, a probabilidade exata e 50%; "
+           "os números estão na tabela.");
+inline constexpr std::string_view kPlotTitle = TextId("Vitórias do 1º jogador partida a partida");
+inline constexpr std::string_view kPlotAxis = TextId("partidas");
+inline constexpr std::string_view kPlotExact = TextId("probabilidade exata: {exata}");
+inline constexpr std::string_view kPlotFair = TextId("jogo justo: 50%");
+inline constexpr std::string_view kPlotObserved = TextId("frequência relativa observada");
 
-inline constexpr const char* kTableCaption = "Frequência relativa das vitórias do 1º jogador depois de cada partida";
-inline constexpr const char* kColumnMatch = "Partida";
-inline constexpr const char* kColumnWinner = "Quem ganhou";
-inline constexpr const char* kColumnWins = "Vitórias do 1º jogador";
-inline constexpr const char* kColumnShare = "Frequência relativa";
+inline constexpr std::string_view kTableCaption =
+    TextId("Frequência relativa das vitórias do 1º jogador depois de cada partida");
+inline constexpr std::string_view kColumnMatch = TextId("Partida");
+inline constexpr std::string_view kColumnWinner = TextId("Quem ganhou");
+inline constexpr std::string_view kColumnWins = TextId("Vitórias do 1º jogador");
+inline constexpr std::string_view kColumnShare = TextId("Frequência relativa");
 
 } // namespace tarvelo::ui::watch_texts

@@ -32,10 +32,10 @@ std::string PaceText(std::size_t pace)
 {
     const int throws = kWatchPaces[pace];
     if (throws == 0)
-        return texts::kPaceEveryFrame;
+        return Text(texts::kPaceEveryFrame);
     if (throws == 1)
-        return texts::kPaceOnePerSecond;
-    return Filled(texts::kPace, {{"lancamentos", FormatNumber(throws)}});
+        return Text(texts::kPaceOnePerSecond);
+    return Filled(Text(texts::kPace), {{"lancamentos", FormatNumber(throws)}});
 }
 
 // The seed the matches are thrown from, or the one the first throw will
@@ -58,14 +58,15 @@ bool ShownInTable(std::uint64_t match, std::uint64_t last)
 LabTable SharesTable(const std::vector<std::uint64_t>& wins, std::string_view separator)
 {
     LabTable table;
-    table.caption = texts::kTableCaption;
-    table.columns = {texts::kColumnMatch, texts::kColumnWinner, texts::kColumnWins, texts::kColumnShare};
+    table.caption = Text(texts::kTableCaption);
+    table.columns = {Text(texts::kColumnMatch), Text(texts::kColumnWinner), Text(texts::kColumnWins),
+                     Text(texts::kColumnShare)};
     for (std::uint64_t match = 1; match <= wins.size(); ++match) {
         if (!ShownInTable(match, wins.size()))
             continue;
         const std::uint64_t before = match == 1 ? 0 : wins[match - 2];
         const std::uint64_t after = wins[match - 1];
-        table.rows.push_back({FormatNumber(match), after > before ? texts::kFirstPlayer : texts::kSecondPlayer,
+        table.rows.push_back({FormatNumber(match), Text(after > before ? texts::kFirstPlayer : texts::kSecondPlayer),
                               FormatNumber(after), PercentText(after, match, separator)});
     }
     return table;
@@ -79,21 +80,22 @@ std::vector<std::string> WatchLines(const WatchState& state, const lab::MatchOdd
     if (!state.refusal.empty())
         return {state.refusal};
     if (!state.matches || !state.matches->LastThrow())
-        return {texts::kNothingYet};
+        return {Text(texts::kNothingYet)};
     const lab::WatchedMatches& matches = *state.matches;
     const ThrowResult& last = *matches.LastThrow();
     const std::vector<std::uint64_t>& wins = matches.RunningWins();
     std::vector<std::string> lines;
     const std::string throws = FormatNumber(last.throws);
     if (last.matchOver) {
-        lines.push_back(Filled(*last.winner == Player::First ? texts::kMatchWonByFirst : texts::kMatchWonBySecond,
+        lines.push_back(Filled(Text(*last.winner == Player::First ? texts::kMatchWonByFirst : texts::kMatchWonBySecond),
                                {{"partida", FormatNumber(wins.size())}, {"lancamentos", throws}}));
     } else {
-        lines.push_back(Filled(texts::kMatchUnderWay, {{"partida", FormatNumber(wins.size() + 1)}, {"lancamento", throws}}));
+        lines.push_back(Filled(Text(texts::kMatchUnderWay),
+                               {{"partida", FormatNumber(wins.size() + 1)}, {"lancamento", throws}}));
     }
     lines.push_back(ThrowAnnouncement(matches.Board(), last));
     if (!wins.empty()) {
-        lines.push_back(Filled(texts::kRunningShare,
+        lines.push_back(Filled(Text(texts::kRunningShare),
                                {{"partidas", MatchesText(wins.size())},
                                 {"vitorias", FormatNumber(wins.back())},
                                 {"percentagem", PercentText(wins.back(), wins.size(), decimalSeparator)},
@@ -105,21 +107,22 @@ std::vector<std::string> WatchLines(const WatchState& state, const lab::MatchOdd
 void AddWatchedMatches(LabView& view, const WatchState& state, std::string_view seedText, const lab::MatchOdds& odds,
                        std::string_view decimalSeparator)
 {
-    Add(view, names::kWatchHeading, LabHeading{texts::kHeading});
+    Add(view, names::kWatchHeading, LabHeading{Text(texts::kHeading)});
     const std::size_t fastest = kWatchPaces.size() - 1;
     LabControls row{
-        Filled(texts::kIntro, {{"semente", SeedText(state, seedText)}}) + " " + PaceText(state.pace),
-        {Button(names::kWatchPlay, state.playing ? texts::kPause : texts::kPlay),
-         Button(names::kWatchThrow, texts::kOneThrow), Button(names::kWatchMatch, texts::kOneMatch),
-         Button(names::kWatchSlower, texts::kSlower, state.pace > 0),
-         Button(names::kWatchFaster, texts::kFaster, state.pace < fastest),
-         Button(names::kWatchRestart, texts::kRestart, state.matches.has_value())}};
+        Filled(Text(texts::kIntro), {{"semente", SeedText(state, seedText)}}) + " " + PaceText(state.pace),
+        {Button(names::kWatchPlay, Text(state.playing ? texts::kPause : texts::kPlay)),
+         Button(names::kWatchThrow, Text(texts::kOneThrow)), Button(names::kWatchMatch, Text(texts::kOneMatch)),
+         Button(names::kWatchSlower, Text(texts::kSlower), state.pace > 0),
+         Button(names::kWatchFaster, Text(texts::kFaster), state.pace < fastest),
+         Button(names::kWatchRestart, Text(texts::kRestart), state.matches.has_value())}};
     Add(view, names::kWatchRow, std::move(row));
 
     // Before the first throw, a full pile and empty grids.
     const lab::WatchedMatches fresh(0);
     const lab::WatchedMatches& shown = state.matches ? *state.matches : fresh;
-    Add(view, names::kWatchBoard, LabPlot{WatchBoardSvg(shown), texts::kBoardName, texts::kBoardDescription});
+    Add(view, names::kWatchBoard,
+        LabPlot{WatchBoardSvg(shown), Text(texts::kBoardName), Text(texts::kBoardDescription)});
     // Said as news after a step the user asked for; while the matches play
     // by themselves a reader would hear nothing but throws.
     Add(view, names::kWatchLines, LabSentences{WatchLines(state, odds, decimalSeparator), !state.playing});
@@ -128,8 +131,8 @@ void AddWatchedMatches(LabView& view, const WatchState& state, std::string_view 
     LabPlot plot;
     LabTable table;
     if (!wins.empty()) {
-        plot = {WatchSharesSvg(wins, odds.player1Wins.Value(), decimalSeparator), texts::kPlotName,
-                texts::kPlotDescription};
+        plot = {WatchSharesSvg(wins, odds.player1Wins.Value(), decimalSeparator), Text(texts::kPlotName),
+                Text(texts::kPlotDescription)};
         table = SharesTable(wins, decimalSeparator);
     }
     Add(view, names::kWatchPlot, std::move(plot));

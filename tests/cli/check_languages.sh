@@ -39,6 +39,22 @@ run LANG=en_US.UTF-8 "$program" --simular 200 --semente 2026 --formato csv
 expect_line "English CSV" "$work/out" $'\xef\xbb\xbfquantity,value,exact fraction'
 expect_line "English CSV" "$work/out" "throws,exact probability,exact fraction,simulated matches,simulated frequency"
 
+# Another rule's odds and the fairest rules, in English too.
+run LANG=en_US.UTF-8 "$program" --analise --fichas 40
+expect_line "English --analise --fichas 40" "$work/out" \
+  "Exact probabilities of a match with the rule: 40 chips and the reserve; the 1st player wins the throw with the differences 0, 1 and 2 and takes 1, the 2nd wins it with the others and takes 2"
+expect_line "English --analise --fichas 40" "$work/out" \
+  "Draw:                                     0.153015243192491 (3500497960960/22876792454961)"
+run LANG=en_US.UTF-8 "$program" --regras-justas 10-12
+expect_line "English --regras-justas" "$work/out" \
+  "The rules nearest a fair game, with piles of 10 to 12 chips and gains of 1 to 5 chips:"
+expect_line "English --regras-justas" "$work/out" \
+  "  With this rule, the 1st player wins 37.72% of the matches and the 2nd 34.97%. (7424/19683)"
+run LANG=en_US.UTF-8 "$program" --regras-justas 10-12 --formato csv
+[ "$status" -eq 2 ] || fail "--regras-justas --formato csv: status $status"
+expect_line "English rule refusal" "$work/err" \
+  "tarvelo: --regras-justas writes text or JSON, not CSV (tarvelo --help lists the options)"
+
 # The language follows --lingua, the region's separator stays.
 run LANG=pt_PT.UTF-8 "$program" --lingua en --analise
 expect_line "--lingua en under Portuguese settings" "$work/out" \
@@ -73,9 +89,12 @@ unmarked() {
   perl -CSD -Mutf8 -0777 -ne 's/^\x{feff}//; s/⟦(?:[^⟦⟧]++|(?R))*⟧//g; print if /\p{L}/' "$1"
 }
 for options in "--help" "--analise" "--simular 200 --semente 2026" "--simular 200 --semente 2026 --formato csv" \
-  "--analise --formato csv"; do
+  "--analise --formato csv" "--analise --fichas 40 --sem-reserva" "--simular 200 --semente 2026 --fichas 40" \
+  "--regras-justas 10-12" "--fichas 99 --analise"; do
   # shellcheck disable=SC2086 # the options are split into words on purpose
   run LANGUAGE=pseudo LANG=en_US.UTF-8 "$program" $options
+  # A refusal is said on the error stream, after the program's name.
+  [ "$status" -eq 2 ] && sed 's/^tarvelo: //' "$work/err" > "$work/out"
   left=$(unmarked "$work/out")
   [ -z "$left" ] || fail "pseudo-language, $options: unmarked: $left"
   grep -q "⟦" "$work/out" || fail "pseudo-language, $options: nothing marked"

@@ -3,6 +3,7 @@
 // that reaches a front end must carry the catalogue's marks.
 #include "core/session.h"
 #include "core/texts.h"
+#include "lab/class_spread.h"
 #include "tests/support/lab_runs.h"
 #include "tests/support/scripted_dice.h"
 #include "tests/support/scripted_throws.h"
@@ -17,13 +18,17 @@
 #include "ui/lab_names.h"
 #include "ui/lab_plot.h"
 #include "ui/lab_view.h"
+#include "ui/rule_choice.h"
+#include "ui/rule_names.h"
 #include "ui/results_layout.h"
 #include "ui/throw_announcement.h"
 #include "ui/title_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,9 +115,32 @@ std::vector<std::string> LabTexts()
     facts.fields = {.matches = "1000", .seed = "3", .classMatches = "10", .classWins = "4", .classThrows = "x", .groupName = ""};
     facts.run.status = Text(kRunFinished);
     facts.savesFiles = true;
+    // Every newer section filled: matches watched, classes simulated, another
+    // rule run and searched, this game's record, the groups, the printing.
+    facts.watch.matches.emplace(3);
+    facts.watch.matches->PlayMatch();
+    facts.watch.matches->PlayMatch();
+    facts.classes.spread = lab::SimulateClasses(20, 10, 3);
+    EditRuleField(facts.rules, lab_window::kRulePile, "40");
+    PressRuleButton(facts.rules, lab_window::kRuleRun, "3");
+    PressRuleButton(facts.rules, lab_window::kRuleFindFairest, "3");
+    facts.gameRecord.emplace();
+    facts.gameRecord->throwsByDifference = {4, 3, 2, 1, 1, 0};
+    facts.gameRecord->matchesByThrows[22] = 1;
+    // The groups' names are the players' own, digits here.
+    facts.groups = {{"11", 10, 4}, {"12", 0, 0}, {"13", 400, 150}};
+    facts.prints = true;
     const LabView view = LabViewOf(facts, ",");
     std::vector<std::string> texts{view.title};
-    const auto add = [&texts](const auto& content) {
+    // A picture's words are the text between its elements' tags.
+    const auto addWords = [&texts](const std::string& svg) {
+        for (std::size_t close = svg.find('>'); close != std::string::npos; close = svg.find('>', close + 1)) {
+            const std::size_t open = svg.find('<', close);
+            if (open != std::string::npos && open > close + 1)
+                texts.push_back(svg.substr(close + 1, open - close - 1));
+        }
+    };
+    const auto add = [&texts, &addWords](const auto& content) {
         using Content = std::decay_t<decltype(content)>;
         if constexpr (std::is_same_v<Content, LabHeading>) {
             texts.push_back(content.text);
@@ -125,6 +153,7 @@ std::vector<std::string> LabTexts()
                 texts.insert(texts.end(), row.begin(), row.end());
         } else if constexpr (std::is_same_v<Content, LabPlot>) {
             texts.insert(texts.end(), {content.name, content.description});
+            addWords(content.svg);
         } else {
             texts.push_back(content.sentence);
             for (const LabControl& control : content.controls)
@@ -133,13 +162,7 @@ std::vector<std::string> LabTexts()
     };
     for (const LabSection& section : view.sections)
         std::visit(add, section.content);
-    // The plot's words are the text between its elements' tags.
-    const std::string svg = LabPlotSvg(Odds(), *facts.simulation, ",");
-    for (std::size_t close = svg.find('>'); close != std::string::npos; close = svg.find('>', close + 1)) {
-        const std::size_t open = svg.find('<', close);
-        if (open != std::string::npos && open > close + 1)
-            texts.push_back(svg.substr(close + 1, open - close - 1));
-    }
+    addWords(LabPlotSvg(Odds(), *facts.simulation, ","));
     // The CSV's headings and names, field by field, after its byte-order mark.
     const std::string csv = SimulationCsv(Odds(), *facts.simulation, ",").substr(3);
     std::string field;
@@ -238,6 +261,19 @@ const Row kRows[] = {
      "um número inteiro.",
      "“Matches to simulate” takes only digits, with a space between the thousands (as in 10 000): “12a” is not a "
      "whole number."},
+    {"WatchHeading", [] { return LabLine(lab_window::kWatchHeading, 0); }, "Ver algumas partidas", "Watch a few matches"},
+    {"WatchNothingYet", [] { return LabLine(lab_window::kWatchLines, 0); },
+     "Ainda não se lançaram os dados: carregue em «Um lançamento», «Uma partida» ou «Jogar».",
+     "The dice have not been thrown yet: press “One throw”, “One match” or “Play”."},
+    {"ClassesHeading", [] { return LabLine(lab_window::kClassesHeading, 0); }, "Muitas turmas do nosso tamanho",
+     "Many classes of our size"},
+    {"GroupsHeading", [] { return LabLine(lab_window::kGroupsHeading, 0); }, "Os grupos da turma", "The class's groups"},
+    {"RuleHeading", [] { return LabLine(lab_window::kRuleHeading, 0); }, "E se mudássemos as regras?",
+     "What if we changed the rules?"},
+    {"RuleFairness", [] { return LabLine(lab_window::kRuleLines, 1); },
+     "Com esta regra, o 1º jogador ganha 48,07% das partidas e o 2º 51,93%.",
+     "With this rule, the 1st player wins 48,07% of the matches and the 2nd 51,93%."},
+    {"GuideHeading", [] { return LabLine(lab_window::kGuideHeading, 0); }, "Guia do professor", "Teacher's guide"},
     {"OneMatch", [] { return MatchesText(1); }, "1 partida", "1 match"},
     {"Matches", [] { return MatchesText(0); }, "0 partidas", "0 matches"},
 };
@@ -255,16 +291,22 @@ TEST_P(EachText, ReadsInEachLanguage)
 INSTANTIATE_TEST_SUITE_P(Texts, EachText, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.what); });
 
-// The text with every marked span taken out: what is left came from
+// The text with every marked span taken out, and the marks that isolate a
+// name in a sentence, which are no words: what is left came from
 // somewhere other than the catalogue.
 std::string Unmarked(const std::string& text)
 {
     static const std::string open = "⟦";
     static const std::string close = "⟧";
+    static const std::string isolates[] = {"\u2068", "\u2069"};
     std::string left;
     int depth = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (text.compare(at, open.size(), open) == 0) {
+        const auto startsHere = [&](const std::string& mark) { return text.compare(at, mark.size(), mark) == 0; };
+        if (const auto* isolate = std::find_if(std::begin(isolates), std::end(isolates), startsHere);
+            isolate != std::end(isolates)) {
+            at += isolate->size();
+        } else if (text.compare(at, open.size(), open) == 0) {
             ++depth;
             at += open.size();
         } else if (text.compare(at, close.size(), close) == 0) {
