@@ -63,6 +63,9 @@ expected=$( { cat <<LIST
 ./usr/share/man
 ./usr/share/man/man6
 ./usr/share/man/man6/tarvelo.6.gz
+./usr/share/man/en
+./usr/share/man/en/man6
+./usr/share/man/en/man6/tarvelo.6.gz
 ./usr/share/metainfo
 ./usr/share/metainfo/$id.metainfo.xml
 LIST
@@ -100,13 +103,33 @@ while read -r exec_path _; do
   [ -x "$scratch/root$exec_path" ] || fail "the menu entry runs '$exec_path', which the package lacks"
 done < <(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$id.desktop")
 
-# The manual page reads without a complaint from the formatter and names
+# Each manual page, the Portuguese and its English translation, reads
+# without a complaint from the formatter, is in its own language and names
 # the program's version; the history's newest entry is the version built.
 manual=$scratch/root/usr/share/man/man6/tarvelo.6.gz
-gzip -t "$manual" || fail "the manual page is not gzipped"
-page_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
-[ -z "$page_warnings" ] || fail "the manual page has formatting faults: $page_warnings"
-zcat "$manual" | grep -q "^\.TH TARVELO 6 .*\"tarvelo $version\"" || fail "the manual page does not name version $version"
+english_manual=$scratch/root/usr/share/man/en/man6/tarvelo.6.gz
+for manual_and_heading in "$manual NOME" "$english_manual NAME"; do
+  read -r manual_page heading <<<"$manual_and_heading"
+  gzip -t "$manual_page" || fail "$manual_page is not gzipped"
+  page_warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$manual_page" 2>&1 >/dev/null)
+  [ -z "$page_warnings" ] || fail "$manual_page has formatting faults: $page_warnings"
+  zcat "$manual_page" | grep -qx "\.SH $heading" || fail "$manual_page has no section $heading: not in its language"
+  zcat "$manual_page" | grep -q "^\.TH TARVELO 6 .*\"tarvelo $version\"" || fail "$manual_page does not name version $version"
+  zcat "$manual_page" | grep -qF "$installed_page" || fail "$manual_page does not say the page is at $installed_page"
+done
+# man finds each page by the reader's language, as on an installed system
+# (MANPATH as the system's configuration would give it; -M skips the
+# language's folders): the English one for an English user, the Portuguese
+# one for a Portuguese user and under the C locale.
+for language_and_page in "en_US.UTF-8 $english_manual" "pt_PT.UTF-8 $manual" "C $manual"; do
+  read -r language expected_page <<<"$language_and_page"
+  found=$(LANGUAGE= LANG=$language LC_ALL=$language MANPATH=$scratch/root/usr/share/man man -w tarvelo)
+  [ "$found" = "$expected_page" ] || fail "man under $language finds '$found', not $expected_page"
+done
+# The English page is wholly English: no heading or paragraph left in Portuguese.
+if zcat "$english_manual" | grep -Eq 'partida|jogador|lançamento'; then
+  fail "the English manual page still holds Portuguese: $(zcat "$english_manual" | grep -E 'partida|jogador|lançamento' | head -n 3)"
+fi
 newest=$(zcat "$scratch/root/usr/share/doc/tarvelo/changelog.gz" | head -n 1 | sed -nE 's/^tarvelo \(([^)]*)\).*/\1/p')
 [ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the project is at $version"
 head -n 1 "$scratch/root/usr/share/doc/tarvelo/copyright" \
@@ -118,7 +141,6 @@ head -n 1 "$scratch/root/usr/share/doc/tarvelo/copyright" \
 if [ -n "$page" ]; then
   cmp -s "$page" "$scratch/root$installed_page" || fail "the packaged $installed_page differs from $page"
 fi
-zcat "$manual" | grep -qF "$installed_page" || fail "the manual page does not say the page is at $installed_page"
 "$program" --help | grep -qF "$installed_page" || fail "--help does not say the page is at $installed_page"
 
 # The unpacked tree as a software centre would read it: the description's
