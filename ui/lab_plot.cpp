@@ -32,7 +32,15 @@ using svg::Svg;
 constexpr Area kWholeRange{110, 110, 800, 370};
 constexpr Area kZoomed{110, 440, 800, 700};
 constexpr Area kHistogram{900, 110, 1240, 700};
-constexpr double kLegendTop = 790;
+constexpr double kLegendTop = 835;
+
+// The plot is drawn 1280 wide and shown at about 760 px in the page's panel
+// and a little wider in the desktop's lab: letters of these sizes then read
+// at least as large as the lab's own text, from the back of a classroom.
+constexpr int kTitleSize = 32;
+constexpr int kLetterSize = 28;
+// Room between two labels side by side.
+constexpr double kLabelGap = 14;
 
 constexpr const char* kBand = "#ff9090";
 
@@ -77,22 +85,43 @@ private:
     double highest_;
 };
 
+// Every how many of evenly spaced labels to write so that none touches the
+// next: the widest of them, and the gap, fit in that many spaces.
+int LabelStride(double widest, double spacing)
+{
+    return std::max(1, static_cast<int>(std::ceil((widest + kLabelGap) / spacing)));
+}
+
+// The same for labels one above the other, as tall as their digits.
+int RowStride(double spacing)
+{
+    return LabelStride(kLetterSize * 0.75, spacing);
+}
+
 void DrawShareGrid(Svg& svg, const SharePanel& panel, int percentStep)
 {
     const Area& area = panel.area();
     const int from = static_cast<int>(std::lround(panel.Lowest() * 100));
     const int to = static_cast<int>(std::lround(panel.Highest() * 100));
-    for (int percent = from; percent <= to; percent += percentStep) {
+    const double rowSpacing = panel.Y(0) - panel.Y(percentStep / 100.0);
+    const int rowStride = RowStride(rowSpacing);
+    for (int percent = from, row = 0; percent <= to; percent += percentStep, ++row) {
         const double y = panel.Y(percent / 100.0);
         svg.Line({area.left, y}, {area.right, y}, kGrid, 1);
-        svg.Text({area.left - 10, y + 5}, FormatNumber(percent) + "%", 15, Anchor::End);
+        if (row % rowStride == 0)
+            svg.Text({area.left - 10, y + 9}, FormatNumber(percent) + "%", kLetterSize, Anchor::End);
     }
+    double widest = 0;
+    for (int exponent = 0; exponent <= panel.Decades(); ++exponent)
+        widest = std::max(widest, svg::TextWidth(PowerOfTen(exponent), kLetterSize));
+    const int decadeStride = LabelStride(widest, area.Width() / panel.Decades());
     for (int exponent = 0; exponent <= panel.Decades(); ++exponent) {
         const double power = std::pow(10.0, exponent);
         const double x = panel.X(power);
         svg.Line({x, area.top}, {x, area.bottom}, kGrid, 1);
         svg.Line({x, area.bottom}, {x, area.bottom + 7}, "black", 1);
-        svg.Text({x, area.bottom + 24}, PowerOfTen(exponent), 15, Anchor::Middle);
+        if (exponent % decadeStride == 0)
+            svg.Text({x, area.bottom + 32}, PowerOfTen(exponent), kLetterSize, Anchor::Middle);
         for (int step = 2; step <= 9 && exponent < panel.Decades(); ++step) {
             const double minor = panel.X(step * power);
             svg.Line({minor, area.bottom}, {minor, area.bottom + 4}, "black", 1);
@@ -174,7 +203,7 @@ void DrawSharePanel(Svg& svg, const SharePanel& panel, int percentStep, double e
                     const std::vector<lab::FrequencyPoint>& points, std::string_view heading)
 {
     const Area& area = panel.area();
-    svg.Text({area.left, area.top - 12}, heading, 18, Anchor::Start, true);
+    svg.Text({area.left, area.top - 12}, heading, kLetterSize, Anchor::Start, true);
     DrawShareGrid(svg, panel, percentStep);
     DrawBand(svg, panel, exact);
     svg.Line({area.left, panel.Y(0.5)}, {area.right, panel.Y(0.5)}, kFair, 2, kFairDashes);
@@ -203,12 +232,18 @@ void DrawHistogram(Svg& svg, const lab::MatchOdds& odds, const lab::SimulationTa
 
     const Area& area = kHistogram;
     const auto y = [&](double share) { return area.bottom - share * 100 / topPercent * area.Height(); };
-    svg.Text({area.left, area.top - 12}, Text("Lançamentos por partida"), 18, Anchor::Start, true);
-    for (int percent = 0; percent <= topPercent; percent += 5) {
+    svg.Text({area.left, area.top - 12}, Text("Lançamentos por partida"), kLetterSize, Anchor::Start, true);
+    const int rowStride = RowStride(y(0) - y(0.05));
+    for (int percent = 0, row = 0; percent <= topPercent; percent += 5, ++row) {
         svg.Line({area.left, y(percent / 100.0)}, {area.right, y(percent / 100.0)}, kGrid, 1);
-        svg.Text({area.left - 8, y(percent / 100.0) + 5}, FormatNumber(percent) + "%", 15, Anchor::End);
+        if (row % rowStride == 0)
+            svg.Text({area.left - 8, y(percent / 100.0) + 9}, FormatNumber(percent) + "%", kLetterSize, Anchor::End);
     }
     const double slot = area.Width() / static_cast<double>(shown.size());
+    double widest = 0;
+    for (const lab::ThrowsOdds* entry : shown)
+        widest = std::max(widest, svg::TextWidth(FormatNumber(entry->throws), kLetterSize));
+    const std::size_t throwsStride = static_cast<std::size_t>(LabelStride(widest, slot));
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const lab::ThrowsOdds& entry = *shown[i];
         const double left = area.left + slot * static_cast<double>(i);
@@ -216,11 +251,14 @@ void DrawHistogram(Svg& svg, const lab::MatchOdds& odds, const lab::SimulationTa
         svg.Rect({left + 2, y(share)}, slot - 4, area.bottom - y(share), kBars);
         const double exactY = y(entry.probability.Value());
         svg.Line({left + 1, exactY}, {left + slot - 1, exactY}, kExact, 3);
-        svg.Text({left + slot / 2, area.bottom + 20}, FormatNumber(entry.throws), 13, Anchor::Middle);
+        if (i % throwsStride == 0)
+            svg.Text({left + slot / 2, area.bottom + 32}, FormatNumber(entry.throws), kLetterSize, Anchor::Middle);
     }
     svg.Line({area.left, area.bottom}, {area.right, area.bottom}, "black", 2);
     svg.Line({area.left, area.bottom}, {area.left, area.top}, "black", 2);
-    svg.Text({(area.left + area.right) / 2, area.bottom + 55}, Text("lançamentos de uma partida"), 17, Anchor::Middle, true);
+    // Ended at the panel's right edge rather than centred under it: the
+    // words are about as wide as the panel, and the picture ends there.
+    svg.Text({area.right, area.bottom + 72}, Text("lançamentos de uma partida"), kLetterSize, Anchor::End, true);
 }
 
 void DrawLegend(Svg& svg, const std::string& exactText)
@@ -240,8 +278,9 @@ void DrawLegend(Svg& svg, const std::string& exactText)
     };
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const auto& entry = entries[i];
-        const double x = 110 + 410.0 * static_cast<double>(i % 3);
-        const double y = kLegendTop + 35.0 * static_cast<double>(i / 3);
+        // Two columns, so each entry has half the width for its words.
+        const double x = 110 + 580.0 * static_cast<double>(i % 2);
+        const double y = kLegendTop + 42.0 * static_cast<double>(i / 2);
         switch (entry.key) {
         case Key::Line: svg.Line({x, y}, {x + 40, y}, entry.colour, 3); break;
         case Key::Dashed: svg.Line({x, y}, {x + 40, y}, entry.colour, 2, kFairDashes); break;
@@ -249,7 +288,7 @@ void DrawLegend(Svg& svg, const std::string& exactText)
         case Key::Bar: svg.Rect({x + 8, y - 12}, 24, 24, entry.colour); break;
         case Key::Mark: svg.Line({x + 5, y}, {x + 35, y}, entry.colour, 3); break;
         }
-        svg.Text({x + 52, y + 6}, entry.text, 17);
+        svg.Text({x + 52, y + 9}, entry.text, kLetterSize);
     }
 }
 
@@ -267,19 +306,19 @@ std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run, std
 
     Svg svg(kLabPlotWidth, kLabPlotHeight, title);
     svg.Rect({0, 0}, kLabPlotWidth, kLabPlotHeight, "white");
-    svg.Text({kLabPlotWidth / 2.0, 42}, title, 26, Anchor::Middle, true);
-    svg.Text({kLabPlotWidth / 2.0, 74},
+    svg.Text({kLabPlotWidth / 2.0, 34}, title, kTitleSize, Anchor::Middle, true);
+    svg.Text({kLabPlotWidth / 2.0, 66},
              Filled(Text("semente {seed}; a frequência aproxima-se da probabilidade exata, não de 50%"),
                     {{"seed", FormatNumber(run.seed)}}),
-             18,
+             kLetterSize,
              Anchor::Middle);
 
     const SharePanel whole(kWholeRange, tally.matches, 0, 1);
     DrawSharePanel(svg, whole, 10, exact, run.result.points, Text("Frequência relativa das vitórias do 1º jogador"));
     const SharePanel zoomed(kZoomed, tally.matches, 0.45, 0.55);
     DrawSharePanel(svg, zoomed, 1, exact, run.result.points, Text("A mesma, ampliada entre 45% e 55%"));
-    svg.Text({(kZoomed.left + kZoomed.right) / 2, kZoomed.bottom + 55}, Text("número de partidas (escala logarítmica)"), 17,
-             Anchor::Middle, true);
+    svg.Text({(kZoomed.left + kZoomed.right) / 2, kZoomed.bottom + 72}, Text("número de partidas (escala logarítmica)"),
+             kLetterSize, Anchor::Middle, true);
     DrawHistogram(svg, odds, tally);
     DrawLegend(svg, exactText);
     return svg.Finished();

@@ -19,7 +19,7 @@
 namespace tarvelo::ui {
 
 inline constexpr int kLabPlotWidth = 1280;
-inline constexpr int kLabPlotHeight = 860;
+inline constexpr int kLabPlotHeight = 950;
 
 // run.result.points taken at LabCheckpoints(matches); at least one match.
 [[nodiscard]] std::string LabPlotSvg(const lab::MatchOdds& odds, const SimulationRun& run,

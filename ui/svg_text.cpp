@@ -1,5 +1,6 @@
 #include "ui/svg_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,13 @@ std::string Number(double value)
     if (const long long tenth = std::llabs(tenths) % 10; tenth != 0)
         text += "." + std::to_string(tenth);
     return text;
+}
+
+double TextWidth(std::string_view text, int size)
+{
+    // Letters, not bytes: an accent's continuation bytes add nothing.
+    const auto letters = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    return 0.58 * size * static_cast<double>(letters);
 }
 
 std::string Escaped(std::string_view text)

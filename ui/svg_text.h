@@ -41,6 +41,9 @@ inline constexpr const char* kBars = "#8fa8ea";
 [[nodiscard]] std::string Escaped(std::string_view text);
 // "#RRGGBB", as SVG and the page's style both take a colour.
 [[nodiscard]] std::string ColourText(std::uint32_t rgb);
+// How wide a line of text of this size is drawn, reckoned a little wider
+// than the lettering's average letter, so labels spaced by it never touch.
+[[nodiscard]] double TextWidth(std::string_view text, int size);
 
 class Svg {
 public:
