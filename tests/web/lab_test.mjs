@@ -194,50 +194,8 @@ describe('the lab', () => {
   });
 });
 
-// The panel moves and resizes as the game's windows do, and widens to the
-// whole screen for a projector.
+// The panel's moves and sizes, in both browsers, are in lab_panel_test.mjs.
 describe('the lab\'s panel', () => {
-  test('moved by its title bar and resized by its corner with a mouse, and seen in large', async () => {
-    const game = await openGame(browser, {
-      fragment: 'laboratorio?partidas=100&semente=1', device: { viewport: { width: 1280, height: 720 } },
-    });
-    const { page } = game;
-    const panel = lab(page);
-    await panel.locator('[data-name=grafico] svg').waitFor();
-    const drag = async (handle, by) => {
-      const box = await handle.boundingBox();
-      await page.mouse.move(box.x + 8, box.y + box.height / 2);
-      await page.mouse.down();
-      await page.mouse.move(box.x + 8 + by.x, box.y + box.height / 2 + by.y, { steps: 5 });
-      await page.mouse.up();
-    };
-    const before = await panel.boundingBox();
-    await drag(panel.locator('.title-bar span'), { x: -400, y: 30 });
-    const moved = await panel.boundingBox();
-    assert.deepEqual([moved.x - before.x, moved.y - before.y, moved.width, moved.height],
-      [-400, 30, before.width, before.height]);
-    await drag(panel.locator('.lab-corner'), { x: -200, y: -150 });
-    const resized = await panel.boundingBox();
-    assert.deepEqual([resized.x, resized.y, resized.width, resized.height],
-      [moved.x, moved.y, moved.width - 200, moved.height - 150]);
-    // Dragged far past the screen's edge, its title bar stays on the screen.
-    await drag(panel.locator('.title-bar span'), { x: 2000, y: 2000 });
-    const kept = await panel.boundingBox();
-    assert.ok(kept.x + kept.width <= 1280 && kept.y + kept.height <= 720, JSON.stringify(kept));
-
-    const large = panel.getByRole('button', { name: 'Ver em grande' });
-    await large.click();
-    assert.deepEqual(await panel.boundingBox(), { x: 0, y: 0, width: 1280, height: 720 });
-    assert.equal(await large.getAttribute('aria-pressed'), 'true');
-    // The plot is seen whole below the title bar.
-    const plot = await panel.locator('[data-name=grafico] svg').boundingBox();
-    const bar = await panel.locator('.title-bar').boundingBox();
-    assert.ok(plot.height <= 720 - bar.height && plot.width > 1000, JSON.stringify(plot));
-    await large.click();
-    assert.deepEqual(await panel.boundingBox(), kept, 'back where it was');
-    await game.close();
-  });
-
   test('the seed field shows a drawn seed whole', async () => {
     const game = await openGame(browser, { fragment: 'laboratorio' });
     const seed = labField(game.page, 'semente');

@@ -20,6 +20,10 @@ std::string PageTextsJson()
         .Field("lab-open", Text("O jogo é justo?"))
         .Field("lab-enlarge", Text("Ver em grande"))
         .Field("lab-close", Text("Fechar o laboratório"))
+        // Translators: the lab's title bar, which the arrow keys move.
+        .Field("lab-move", Text("Mover o laboratório"))
+        // Translators: the lab's corner, which the arrow keys resize.
+        .Field("lab-resize", Text("Mudar o tamanho do laboratório"))
         .Field("ok", Text("OK"))
         .Field("cancel", Text("Cancelar"))
         .Field("language", Text("Língua"))

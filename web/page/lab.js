@@ -281,20 +281,35 @@ function placePanel({ left, top, width, height }) {
   });
 }
 
+// How far one press of an arrow key moves or resizes the panel, and one
+// with Shift, for a long way in a few presses.
+const ARROW_STEP = { small: 10, large: 50 };
+const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+
 // A pointer on the title bar moves the panel, one on its corner resizes it,
-// each from the panel's box as it was when the pointer went down; never
+// each from the panel's box as it was when the pointer went down; the
+// arrow keys do the same by a step when the title or the corner has the
+// focus, so that a keyboard alone can put the lab beside the board. Never
 // while the panel has the whole screen.
-function followOnPanel(handle, placed) {
-  followPointer(handle, () => {
+function followOnPanel(pointerHandle, keyHandle, placed) {
+  followPointer(pointerHandle, () => {
     if (panel.classList.contains('large')) return null;
     const start = panel.getBoundingClientRect();
     return (dx, dy) => placePanel(placed(start, dx, dy));
   });
+  keyHandle.addEventListener('keydown', (/** @type {KeyboardEvent} */ event) => {
+    const direction = ARROWS[event.key];
+    if (!direction || event.altKey || event.ctrlKey || event.metaKey || panel.classList.contains('large')) return;
+    event.preventDefault();
+    const step = event.shiftKey ? ARROW_STEP.large : ARROW_STEP.small;
+    placePanel(placed(panel.getBoundingClientRect(), direction[0] * step, direction[1] * step));
+  });
 }
-followOnPanel(panel.querySelector('.title-bar'), (start, dx, dy) => ({
+followOnPanel(panel.querySelector('.title-bar'), panel.querySelector('.lab-move'), (start, dx, dy) => ({
   left: start.left + dx, top: start.top + dy, width: start.width, height: start.height,
 }));
-followOnPanel(panel.querySelector('.lab-corner'), (start, dx, dy) => ({
+const corner = panel.querySelector('.lab-corner');
+followOnPanel(corner, corner, (start, dx, dy) => ({
   left: start.left, top: start.top, width: start.width + dx, height: start.height + dy,
 }));
 // A panel moved or resized stays on a screen that shrinks or turns.
