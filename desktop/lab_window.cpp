@@ -46,7 +46,7 @@ constexpr int kNarrowestPlot = 480;
 // its int.
 constexpr int kProgressSteps = 1000;
 
-QString Text(const std::string& utf8)
+QString ToQt(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
 }
@@ -55,7 +55,7 @@ QString Joined(const std::vector<std::string>& lines)
 {
     QStringList texts;
     for (const std::string& line : lines)
-        texts << Text(line);
+        texts << ToQt(line);
     return texts.join(QLatin1Char('\n'));
 }
 
@@ -145,18 +145,18 @@ QColor Rgb(std::uint32_t rgb)
 // column that heads its rows is painted as a heading.
 void Fill(QTableWidget& table, const ui::LabTable& rows)
 {
-    table.setAccessibleName(Text(rows.caption));
+    table.setAccessibleName(ToQt(rows.caption));
     table.setColumnCount(static_cast<int>(rows.columns.size()));
     table.setRowCount(static_cast<int>(rows.rows.size()));
     QStringList columns;
     for (const std::string& column : rows.columns)
-        columns << Text(column);
+        columns << ToQt(column);
     table.setHorizontalHeaderLabels(columns);
     std::size_t coloured = 0;
     for (std::size_t row = 0; row < rows.rows.size(); ++row) {
         const auto& cells = rows.rows[row];
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(Text(cells[column]));
+            auto* item = new QTableWidgetItem(ToQt(cells[column]));
             if (column > 0 && coloured < rows.colours.size()) {
                 item->setBackground(Rgb(rows.colours[coloured].background));
                 item->setForeground(Rgb(rows.colours[coloured].foreground));
@@ -190,7 +190,7 @@ void AddCaptioned(QLayout& row, QWidget& control, const QString& caption)
     line->setContentsMargins(0, 0, 0, 0);
     // Translators: a field's caption before it, as "Semente:".
     auto* label = new QLabel(
-        QString::fromStdString(Filled(tarvelo::Text("{caption}:"), {{"caption", caption.toStdString()}})));
+        QString::fromStdString(Filled(Text("{caption}:"), {{"caption", caption.toStdString()}})));
     label->setBuddy(&control);
     line->addWidget(label);
     line->addWidget(&control);
@@ -207,14 +207,14 @@ void ApplyControl(QWidget& widget, const ui::LabControl& control)
     switch (control.kind) {
     case ui::LabControlKind::Field: {
         auto& edit = static_cast<QLineEdit&>(widget);
-        if (edit.text() != Text(control.text))
-            edit.setText(Text(control.text));
+        if (edit.text() != ToQt(control.text))
+            edit.setText(ToQt(control.text));
         break;
     }
     case ui::LabControlKind::Button:
-        static_cast<QPushButton&>(widget).setText(Text(control.caption));
+        static_cast<QPushButton&>(widget).setText(ToQt(control.caption));
         if (!control.accessibleName.empty())
-            widget.setAccessibleName(Text(control.accessibleName));
+            widget.setAccessibleName(ToQt(control.accessibleName));
         break;
     case ui::LabControlKind::Progress:
         static_cast<QProgressBar&>(widget).setValue(
@@ -272,8 +272,8 @@ void LabWindow::Draw(const ui::LabView& view)
                                  });
     if (!same)
         Build(view);
-    setWindowTitle(Text(view.title));
-    title_->setText(Text(view.title));
+    setWindowTitle(ToQt(view.title));
+    title_->setText(ToQt(view.title));
     // Only what changed is drawn again: a table filled anew would lose a
     // reader's place in it.
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
@@ -350,7 +350,7 @@ QWidget* LabWindow::Make(const ui::LabSection& section)
         } else {
             return MakeControls(section, content);
         }
-        widget->setObjectName(Text(section.name));
+        widget->setObjectName(ToQt(section.name));
         return widget;
     };
     return std::visit(make, section.content);
@@ -363,12 +363,12 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
     lines->setContentsMargins(0, 0, 0, 0);
     // The sentence the row answers, above it, named as the row.
     QLabel* sentence = Sentences();
-    sentence->setObjectName(Text(section.name));
+    sentence->setObjectName(ToQt(section.name));
     lines->addWidget(sentence);
     auto* controls = new widgets::FlowLayout;
     lines->addLayout(controls);
     for (const ui::LabControl& control : row.controls) {
-        const QString name = Text(control.name);
+        const QString name = ToQt(control.name);
         const std::string key = control.name;
         QWidget* made = nullptr;
         switch (control.kind) {
@@ -381,7 +381,7 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
             connect(edit, &QLineEdit::textChanged, this,
                     [this, key](const QString& text) { requests_.OnEdit(key, text.toStdString()); });
             connect(edit, &QLineEdit::returnPressed, this, [this, key] { requests_.OnEnter(key); });
-            AddCaptioned(*controls, *edit, Text(control.caption));
+            AddCaptioned(*controls, *edit, ToQt(control.caption));
             made = edit;
             break;
         }
@@ -395,7 +395,7 @@ QWidget* LabWindow::MakeControls(const ui::LabSection& section, const ui::LabCon
         }
         case ui::LabControlKind::Progress: {
             auto* bar = new QProgressBar;
-            bar->setAccessibleName(Text(control.caption));
+            bar->setAccessibleName(ToQt(control.caption));
             bar->setRange(0, kProgressSteps);
             bar->setTextVisible(true);
             bar->setMinimumWidth(bar->fontMetrics().averageCharWidth() * 24);
@@ -417,7 +417,7 @@ void LabWindow::Apply(Drawn& drawn, const ui::LabSection& section)
     const auto apply = [&](const auto& content) {
         using Content = std::decay_t<decltype(content)>;
         if constexpr (std::is_same_v<Content, ui::LabHeading>) {
-            static_cast<QLabel&>(widget).setText(Text(content.text));
+            static_cast<QLabel&>(widget).setText(ToQt(content.text));
         } else if constexpr (std::is_same_v<Content, ui::LabSentences>) {
             static_cast<QLabel&>(widget).setText(Joined(content.lines));
         } else if constexpr (std::is_same_v<Content, ui::LabTable>) {
@@ -428,14 +428,14 @@ void LabWindow::Apply(Drawn& drawn, const ui::LabSection& section)
                 plot.load(QByteArray::fromStdString(content.svg));
                 plot.updateGeometry();
             }
-            plot.setAccessibleName(Text(content.name));
-            plot.setAccessibleDescription(Text(content.description));
+            plot.setAccessibleName(ToQt(content.name));
+            plot.setAccessibleDescription(ToQt(content.description));
         } else {
-            auto* sentence = widget.findChild<QLabel*>(Text(section.name));
-            sentence->setText(Text(content.sentence));
+            auto* sentence = widget.findChild<QLabel*>(ToQt(section.name));
+            sentence->setText(ToQt(content.sentence));
             sentence->setVisible(!content.sentence.empty());
             for (const ui::LabControl& control : content.controls)
-                ApplyControl(*widget.findChild<QWidget*>(Text(control.name)), control);
+                ApplyControl(*widget.findChild<QWidget*>(ToQt(control.name)), control);
         }
     };
     std::visit(apply, section.content);
@@ -471,7 +471,7 @@ void LabWindow::Announce(const std::string& sentence)
 {
     // The status line is where the focus is not: a listener hears it as
     // news, as the run starts, ends or is refused.
-    desktop::widgets::Announce(*this, Text(sentence));
+    desktop::widgets::Announce(*this, ToQt(sentence));
 }
 
 void LabWindow::Save(const ui::LabFile&)
@@ -482,11 +482,11 @@ void LabWindow::Save(const ui::LabFile&)
 void LabWindow::Print()
 {
     namespace texts = ui::lab_printing_texts;
-    const QString path = QFileDialog::getSaveFileName(this, Text(tarvelo::Text(texts::kWhere)),
-                                                      Text(tarvelo::Text(texts::kSuggestedName)),
+    const QString path = QFileDialog::getSaveFileName(this, ToQt(Text(texts::kWhere)),
+                                                      ToQt(Text(texts::kSuggestedName)),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !PrintTo(path))
-        Announce(Filled(tarvelo::Text(texts::kFailed), {{"ficheiro", path.toStdString()}}));
+        Announce(Filled(Text(texts::kFailed), {{"ficheiro", path.toStdString()}}));
 }
 
 bool LabWindow::PrintTo(const QString& pdfPath) const
