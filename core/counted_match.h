@@ -43,8 +43,12 @@ template <typename Dice, typename Rule = TheGameRule>
 {
     int pileCursor = from.pileCursor;
     int first = from.player1Chips;
-    int second = from.player2Chips;
     int throws = from.throws;
+    // Every chip a throw takes from the pile goes to one of the players, so
+    // the two counts and the pile's cursor always add up to what they did at
+    // the start: the loop keeps the first player's count and the cursor, and
+    // the second player's count follows once the match is over.
+    const int chipsAndCursor = from.player1Chips + from.player2Chips + from.pileCursor;
     if (from.phase == Phase::Playing) {
         Dice rolling = dice;
         do {
@@ -52,12 +56,12 @@ template <typename Dice, typename Rule = TheGameRule>
             const int die2 = rolling.Roll();
             const throw_rule::Gain gain = rule.GainAt(std::abs(die1 - die2), pileCursor);
             first += gain.first;
-            second += gain.second;
             pileCursor = throw_rule::CursorAfter(pileCursor, gain);
             ++throws;
         } while (!throw_rule::PileEmptyAt(pileCursor));
         dice = rolling;
     }
+    const int second = chipsAndCursor - first - pileCursor;
     return {Winner(first, second), throws, throw_rule::ReserveGoneAt(pileCursor), first == second};
 }
 

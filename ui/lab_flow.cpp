@@ -194,10 +194,12 @@ void LabFlow::Run()
     }
     const LabRun run = std::get<LabRun>(asked);
     state = {.running = true, .done = 0, .matches = run.matches, .status = RunningText(run.matches)};
+    // Started first, so that the run plays while the window is drawn: its
+    // reports come later, never from inside Start.
+    runner_.Start(run, *this);
     Draw();
     frontEnd_->Focus(names::kCancel, LabSight::Kept);
     frontEnd_->Announce(state.status);
-    runner_.Start(run, *this);
 }
 
 void LabFlow::UseGame()

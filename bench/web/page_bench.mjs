@@ -243,13 +243,47 @@ async function timeOneWorker(browser) {
   return times;
 }
 
+// "Simular" pressed in a lab opened a moment before, with the run's fields
+// filled in, until the plot of its run is painted: the wait a class sees.
+// A fresh page each time, so that no earlier plot stands in for the new one.
+async function timeSimulateClick(browser) {
+  const { page, close } = await browser.newPage(() => {});
+  await page.goto(`${pageUrl}#laboratorio`);
+  await page.waitForFunction(() => document.querySelector('#lab:not([hidden]) table'));
+  await page.evaluate((asked) => {
+    for (const [name, value] of Object.entries(asked)) {
+      const input = document.querySelector(`#lab input[data-field=${name}]`);
+      input.value = String(value);
+      input.dispatchEvent(new Event('change'));
+    }
+  }, { partidas: LAB_MATCHES, semente: LAB_SEED });
+  await page.evaluate(() => new Promise((resolve) => { requestIdleCallback(resolve); }));
+  const time = await page.evaluate(() => new Promise((resolve) => {
+    const start = performance.now();
+    const watch = new MutationObserver(() => {
+      if (!document.querySelector('#lab [data-name=grafico] svg')) return;
+      watch.disconnect();
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - start);
+        channel.port2.postMessage(null);
+      });
+    });
+    watch.observe(document.getElementById('lab'), { subtree: true, childList: true });
+    document.querySelector('#lab button[data-action=simular]').click();
+  }));
+  await close();
+  return time;
+}
+
 async function timeLab(browser) {
   const opened = [];
   for (let i = 0; i < LAB_LOADS; ++i)
     opened.push(await timeToPaint(browser, `${pageUrl}#laboratorio`, '#lab:not([hidden]) table'));
   const run = await inTurn(() => timeToPaint(browser,
     `${pageUrl}#laboratorio?partidas=${LAB_MATCHES}&semente=${LAB_SEED}`, '#lab [data-name=grafico] svg'), () => timeDesktopRun());
-  return { opened: median(opened), run, oneWorker: await timeOneWorker(browser) };
+  const pressed = await inTurn(() => timeSimulateClick(browser), () => timeDesktopRun());
+  return { opened: median(opened), run, pressed, oneWorker: await timeOneWorker(browser) };
 }
 
 const bytes = statSync(pagePath).size;
@@ -276,6 +310,8 @@ for (const [open, path] of [[openChromium, options.chromium], [openFirefox, opti
     console.log(`${browser.name}: the lab opened by its address, median of ${LAB_LOADS}: ${ms(lab.opened)}; `
       + `${LAB_MATCHES} matches to the plot painted, median of ${LAB_RUNS}: ${ms(lab.run.page)}`
       + (lab.run.desktop === undefined ? '' : ` (desktop, all cores: ${ms(lab.run.desktop)})`)
+      + `; "Simular" pressed to the plot painted: ${ms(lab.pressed.page)}`
+      + (lab.pressed.desktop === undefined ? '' : ` (desktop, all cores: ${ms(lab.pressed.desktop)})`)
       + `; in one worker: ${ms(lab.oneWorker.page)}`
       + (lab.oneWorker.desktop === undefined ? '' : ` (desktop, one core: ${ms(lab.oneWorker.desktop)})`));
     figures.push(
@@ -291,6 +327,13 @@ for (const [open, path] of [[openChromium, options.chromium], [openFirefox, opti
         value: lab.run.page,
         unit: 'ms',
         ...beside(lab.run, 'all cores'),
+      },
+      {
+        what: `the page in ${browser.name}: "Simular" pressed in the open lab to the plot of ${LAB_MATCHES} `
+          + `simulated matches painted (median of ${LAB_RUNS}, in turn with the desktop's)`,
+        value: lab.pressed.page,
+        unit: 'ms',
+        ...beside(lab.pressed, 'all cores'),
       },
       {
         what: `the page in ${browser.name}: ${LAB_MATCHES} matches in one worker, from the simulation's entry to `

@@ -1,40 +1,46 @@
 // The lab's simulation on several workers: any number of them gives the
 // numbers of one, its progress counts every worker's matches, a run of a
 // million matches shares its blocks out and gives the desktop program's
-// numbers, and a cancel ends every worker.
+// numbers, a cancel ends every worker, and the open lab keeps workers
+// ready, which closing it ends.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { launchBrowser, openGame } from './harness.mjs';
 
+const lab = (page) => page.locator('#lab');
+
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
-// The page with its lab's scripts run, and every worker it makes counted
-// as it is made and as it is ended.
+// Every worker the page makes from now on counted as it is made and as it
+// is ended, in globalThis.workerCounts.
+const countWorkers = (page) => page.evaluate(() => {
+  const counts = { made: 0, ended: 0 };
+  globalThis.workerCounts = counts;
+  const Made = globalThis.Worker;
+  globalThis.Worker = class extends Made {
+    /** @param {ConstructorParameters<typeof Worker>} args */
+    constructor(...args) {
+      super(...args);
+      counts.made += 1;
+    }
+
+    // Ending a worker twice ends it once.
+    terminate() {
+      if (!this.ended) counts.ended += 1;
+      this.ended = true;
+      super.terminate();
+    }
+  };
+});
+
+// The page with its lab's scripts run, and its workers counted.
 async function openCounting() {
   const game = await openGame(browser, { fragment: 'laboratorio' });
   await game.page.locator('#lab').waitFor({ state: 'visible' });
-  await game.page.evaluate(() => {
-    const counts = { made: 0, ended: 0 };
-    globalThis.workerCounts = counts;
-    const Made = globalThis.Worker;
-    globalThis.Worker = class extends Made {
-      /** @param {ConstructorParameters<typeof Worker>} args */
-      constructor(...args) {
-        super(...args);
-        counts.made += 1;
-      }
-
-      // Ending a worker twice ends it once.
-      terminate() {
-        if (!this.ended) counts.ended += 1;
-        this.ended = true;
-        super.terminate();
-      }
-    };
-  });
+  await countWorkers(game.page);
   return game;
 }
 
@@ -87,6 +93,43 @@ describe('the simulation on several workers', () => {
     assert.deepEqual(run.answer.split(' ').slice(0, 3), ['2026', '1000000', '480158']);
     await game.close();
   });
+
+  // Started, a worker takes longer to begin playing than a run of a million
+  // matches takes on all of them once begun.
+  test('the open lab keeps a worker ready for each core, which "Simular" and a cancel use, and closing it ends them',
+    async () => {
+      const { page, close } = await openGame(browser);
+      await countWorkers(page);
+      const counts = () => page.evaluate(() => ({ ...globalThis.workerCounts }));
+      const ready = (made) => page.waitForFunction((wanted) => globalThis.workerCounts.made === wanted, made);
+      const cores = await page.evaluate(() => navigator.hardwareConcurrency);
+      await page.locator('#lab-open').click();
+      await ready(cores);
+      assert.deepEqual(await counts(), { made: cores, ended: 0 });
+
+      const run = async (matches) => {
+        await lab(page).locator('input[data-field=partidas]').fill(String(matches));
+        await lab(page).locator('input[data-field=semente]').fill('2026');
+        await lab(page).locator('input[data-field=semente]').press('Enter');
+      };
+      await run(1000000);
+      await lab(page).locator('[data-name=grafico] svg').waitFor({ timeout: 120_000 });
+      assert.equal(await lab(page).locator('.lab-status[data-name=estado]').textContent(), 'Simulação acabada.');
+      assert.deepEqual(await counts(), { made: cores, ended: 0 }, 'the run started no worker and ended none');
+
+      // A cancel ends the workers in the middle of their parts, and as many
+      // are started again to be ready for the next run.
+      await run(1000000000);
+      await page.waitForFunction(() => /** @type {HTMLProgressElement} */ (document.querySelector('#lab progress')).value > 0);
+      await lab(page).locator('button[data-action=cancelar]').click();
+      await ready(2 * cores);
+      assert.deepEqual(await counts(), { made: 2 * cores, ended: cores });
+
+      await page.locator('#lab .close').click();
+      await page.waitForFunction((all) => globalThis.workerCounts.ended === all, 2 * cores);
+      assert.deepEqual(await counts(), { made: 2 * cores, ended: 2 * cores }, 'no worker outlives the lab');
+      await close();
+    });
 
   test('a cancel ends every worker and leaves no answer', async () => {
     const game = await openCounting();

@@ -223,6 +223,15 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_simulate_part(double matches, doubl
     return web::KeptForThePage(web::PartText(*played));
 }
 
+// In a worker kept ready: one block played and its numbers thrown away, so
+// that a browser which compiles code again for speed only once it has run
+// hot has done so for the simulation's loop before the first run is asked
+// for. The workers share that code, so one of them plays it.
+EMSCRIPTEN_KEEPALIVE void tarvelo_lab_warm_up()
+{
+    (void)lab::SimulatePart(RunRequest(static_cast<double>(lab::kSimulationBlock), 0), {0, 1});
+}
+
 // In a worker: the run, as RunNumbers writes it, from the parts every
 // worker played, their texts one after the other in block order.
 EMSCRIPTEN_KEEPALIVE const char* tarvelo_lab_join_parts(double matches, double seed, const char* parts)

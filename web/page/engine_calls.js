@@ -58,6 +58,8 @@ export function engineCalls(engine) {
     /** @type {(args: { matches: number, seed: number, part: number, parts: number }) => string} one part, in a worker */
     labSimulatePart: entry('tarvelo_lab_simulate_part', 'string',
       { matches: 'number', seed: 'number', part: 'number', parts: 'number' }),
+    /** @type {() => void} one block played and thrown away, in a worker kept ready */
+    labWarmUp: entry('tarvelo_lab_warm_up', null),
     /** @type {(args: { matches: number, seed: number, parts: string }) => string} the run, from every part, in a worker */
     labJoinParts: entry('tarvelo_lab_join_parts', 'string', { matches: 'number', seed: 'number', parts: 'string' }),
   };

@@ -16,7 +16,7 @@
 
 import { reconcile } from './lab_reconcile.js';
 import { download, savePng } from './lab_saving.js';
-import { simulate } from './simulation_workers.js';
+import { readyWorkers, simulate } from './simulation_workers.js';
 
 const panel = document.getElementById('lab');
 const body = document.getElementById('lab-body');
@@ -95,13 +95,18 @@ const element = (tag, text) => {
 // What cancels the run going on, if one is.
 let cancelRun = null;
 
+// Workers kept ready while the lab is open, so that "Simular" plays at
+// once on every core: started, a worker takes tens of milliseconds before
+// it plays, as long as a whole run of a million matches on all of them.
+const ready = readyWorkers();
+
 // Runs `matches` from `seed` off the page's thread, on as many workers as
 // pay (simulation_workers.js): progressed(done) as it goes, then
 // ended(numbers) with the run as the engine writes it, or ended('') when it
 // fails or is cancelled. Returns what cancels it; a cancel's ended comes
 // once the cancel's own caller has returned.
 function runSimulation({ matches, seed }, { progressed, ended }) {
-  const run = simulate({ matches, seed, progress: progressed });
+  const run = simulate({ matches, seed, progress: progressed, ready });
   run.result.then((numbers) => ended(numbers ?? ''), () => ended(''));
   return run.cancel;
 }
@@ -244,15 +249,34 @@ const drawSection = {
   },
 };
 
+// Each section as last drawn, by its name: its view, as text, and its node
+// on the page. A section whose view has not changed keeps its node untouched:
+// most of the lab stays as it is from one drawing to the next, and its
+// tables and pictures are what takes a drawing long. The rows of controls
+// are drawn every time, so that a field always shows what the flow holds.
+let drawnBefore = new Map();
+const KEPT_WHEN_UNCHANGED = new Set(['heading', 'sentences', 'table', 'plot']);
+
 function draw(view) {
-  const drawing = element('div');
+  const drawn = new Map();
+  const drawing = [];
   for (const section of view.sections) {
     if (section.empty && !section.news) continue;
-    const made = drawSection[section.kind](section);
+    const text = JSON.stringify(section);
+    const before = drawnBefore.get(section.name);
+    const unchanged = before?.text === text && before.node.parentNode === body
+      && KEPT_WHEN_UNCHANGED.has(section.kind) && !section.news;
+    const made = unchanged ? before.node : drawSection[section.kind](section);
     made.dataset.name = section.name;
-    drawing.append(made);
+    drawing.push(made);
+    drawn.set(section.name, { text, node: made });
   }
   reconcile(body, drawing);
+  // A node brought over into one on the page is the page's from now on.
+  for (const [name, section] of drawn) {
+    if (section.node.parentNode !== body) section.node = body.querySelector(`:scope > [data-name="${name}"]`);
+  }
+  drawnBefore = drawn;
 }
 
 // --- The panel, moved and resized like the game's windows ------------------
@@ -333,12 +357,15 @@ async function open() {
   await labEngine();
   engine.labShow({ decimalSeparator: decimalSeparator() });
   panel.hidden = false;
+  ready.keep();
   opener.setAttribute('aria-expanded', 'true');
   /** @type {HTMLButtonElement} */ (panel.querySelector('.close')).focus();
 }
 
+// A run going on plays to its end; the workers kept ready are ended.
 function close() {
   panel.hidden = true;
+  ready.release();
   opener.setAttribute('aria-expanded', 'false');
   opener.focus();
 }

@@ -10,12 +10,13 @@ const handlers = ['onclick', 'onchange', 'onkeydown'];
 const keyOf = (node) => [node.nodeName, node.dataset?.name, node.dataset?.action, node.dataset?.field].join(' ');
 const named = (node) => Boolean(node.dataset?.name || node.dataset?.action || node.dataset?.field);
 
-// Brings a new drawing into the one on the page, keeping every node that
-// stands in both and changing only what differs: the focused control stays
-// the same node, and a reader is told only of what changed. A section that
-// appears or goes leaves the named nodes after it as they are.
-export function reconcile(kept, drawn) {
-  const drawnChildren = [...drawn.childNodes];
+// Brings a new drawing, its nodes in order, into the one on the page,
+// keeping every node that stands in both and changing only what differs:
+// the focused control stays the same node, and a reader is told only of
+// what changed. A section that appears or goes leaves the named nodes after
+// it as they are. A node of the page itself among the drawn ones is kept as
+// it is (a section its drawer found unchanged), only put in its place.
+export function reconcile(kept, drawnChildren) {
   const drawnKeys = new Set(drawnChildren.filter(named).map(keyOf));
   drawnChildren.forEach((child, at) => {
     let old = kept.childNodes[at];
@@ -24,6 +25,7 @@ export function reconcile(kept, drawn) {
       old.remove();
       old = kept.childNodes[at];
     }
+    if (old === child) return;
     if (!old) kept.append(child);
     else if (keyOf(old) === keyOf(child)) bringOver(old, child);
     else if (named(old)) kept.insertBefore(child, old);
@@ -52,5 +54,5 @@ function bringOver(kept, drawn) {
   }
   // A bar's figures are properties as well as attributes.
   if (kept instanceof HTMLProgressElement) Object.assign(kept, { max: drawn.max, value: drawn.value });
-  reconcile(kept, drawn);
+  reconcile(kept, [...drawn.childNodes]);
 }
