@@ -107,10 +107,14 @@ describe('the simulation on several workers', () => {
       await ready(cores);
       assert.deepEqual(await counts(), { made: cores, ended: 0 });
 
+      // Each field clicked into before it is typed in, as a user would, so
+      // that the one left before it has been read and drawn again.
       const run = async (matches) => {
-        await lab(page).locator('input[data-field=partidas]').fill(String(matches));
-        await lab(page).locator('input[data-field=semente]').fill('2026');
-        await lab(page).locator('input[data-field=semente]').press('Enter');
+        for (const [field, text] of [['partidas', String(matches)], ['semente', '2026']]) {
+          await page.click(`#lab input[data-field=${field}]`);
+          await page.fill(`#lab input[data-field=${field}]`, text);
+        }
+        await page.click('#lab button[data-action=simular]');
       };
       await run(1000000);
       await lab(page).locator('[data-name=grafico] svg').waitFor({ timeout: 120_000 });

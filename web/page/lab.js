@@ -357,9 +357,11 @@ async function open() {
   await labEngine();
   engine.labShow({ decimalSeparator: decimalSeparator() });
   panel.hidden = false;
-  ready.keep();
   opener.setAttribute('aria-expanded', 'true');
   /** @type {HTMLButtonElement} */ (panel.querySelector('.close')).focus();
+  // Once the panel is painted: starting the workers takes this thread a
+  // few milliseconds.
+  requestAnimationFrame(() => setTimeout(() => { if (!panel.hidden) ready.keep(); }));
 }
 
 // A run going on plays to its end; the workers kept ready are ended.

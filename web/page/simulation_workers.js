@@ -61,15 +61,17 @@ onmessage = async ({ data: { compiled, warmUp, play, join } }) => {
   const worker = new Worker(workerUrl);
   engineModule().then((compiled) => {
     worker.postMessage({ compiled });
-    worker.handedEngine = true;
+    handedEngine.add(worker);
   });
   return worker;
 }
+// The workers that have been handed the compiled code.
+const handedEngine = new WeakSet();
 
 // Every message to a worker goes after its compiled code: at once once that
 // has gone (a worker kept ready), so that it starts on its part while the
 // page's thread draws the run; after it otherwise, in the order asked.
-const send = (worker, message) => (worker.handedEngine ? worker.postMessage(message)
+const send = (worker, message) => (handedEngine.has(worker) ? worker.postMessage(message)
   : engineModule().then(() => worker.postMessage(message)));
 
 // Whether a worker has warmed the simulation's code up (tarvelo_lab_warm_up):
