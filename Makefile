@@ -79,6 +79,7 @@ bench:
 	cmake --build $(BENCH_BUILD) --target run-benchmarks
 	NODE_PATH=$(WEB_TEST_BUILD)/tests/web/node_modules node bench/web/page_bench.mjs $(WEB_TEST_BUILD)/tarvelo.html \
 		$(WEB_TEST_BUILD)/web/layout-dump.js --desktop $(BENCH_BUILD)/desktop/tarvelo --out $(FIGURES)/page_bench.json
+	node bench/build_time.mjs $(CURDIR) --out $(FIGURES)/build_time.json
 	node bench/collect_figures.mjs write $(FIGURES) docs/figures.md
 
 # The package holds the page as well as the program.

@@ -135,13 +135,20 @@ export function simulate({ matches, seed, workers, progress, ready }) {
   const started = [...taken, ...Array.from({ length: count - taken.length }, startWorker)];
   const done = started.map(() => 0);
   const parts = started.map(() => null);
-  // A worker whose part is played is done with this run: kept ready again
-  // when it came ready, ended when it was started for the run.
-  const finish = (worker) => (ready ? ready.giveBack(worker) : worker.terminate());
+  // The workers still in this run. One whose part is played is done with
+  // it: kept ready again when it came ready, ended when it was started for
+  // the run, and no longer this run's to end.
+  const inRun = new Set(started);
+  const finish = (worker) => {
+    inRun.delete(worker);
+    if (ready) ready.giveBack(worker);
+    else worker.terminate();
+  };
   // A worker may be in the middle of a part, which nothing but its end
   // stops: the ready ones are started again for the runs after this one.
   const endAll = () => {
-    started.forEach((worker) => worker.terminate());
+    inRun.forEach((worker) => worker.terminate());
+    inRun.clear();
     ready?.refill();
   };
   let answerNothing;
