@@ -31,7 +31,8 @@ class StandInWorker {
 }
 
 const CORES = 8;
-Object.defineProperty(globalThis, 'navigator', { value: { hardwareConcurrency: CORES }, configurable: true });
+const navigator = { hardwareConcurrency: CORES };
+Object.defineProperty(globalThis, 'navigator', { value: navigator, configurable: true });
 globalThis.Worker = /** @type {any} */ (StandInWorker);
 globalThis.document = /** @type {any} */ ({ getElementById: () => ({ textContent: '' }) });
 const compiled = Promise.resolve('compiled code');
@@ -61,6 +62,21 @@ test('a run takes as many ready workers as pay, and starts as many as pay withou
   simulate({ matches: 1000000, seed: 1 }).cancel();
   assert.equal(StandInWorker.made.length - before, 4, 'a million matches on workers started for the run');
   ready.release();
+
+  // Kept ready on a machine of many cores: no more than sixteen wait, and a
+  // long run starts the rest.
+  navigator.hardwareConcurrency = 64;
+  try {
+    const many = readyWorkers();
+    many.keep();
+    assert.equal(many.size, 16);
+    const started = StandInWorker.made.length;
+    simulate({ matches: 1000000000, seed: 1, ready: many }).cancel();
+    assert.equal(StandInWorker.made.length - started, 48 + 16, 'the rest started, and the sixteen made ready again');
+    many.release();
+  } finally {
+    navigator.hardwareConcurrency = CORES;
+  }
 });
 
 test('a run on ready workers joins their parts in order and gives every worker back', async () => {

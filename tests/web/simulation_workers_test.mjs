@@ -96,13 +96,13 @@ describe('the simulation on several workers', () => {
 
   // Started, a worker takes longer to begin playing than a run of a million
   // matches takes on all of them once begun.
-  test('the open lab keeps a worker ready for each core, which "Simular" and a cancel use, and closing it ends them',
+  test('the open lab keeps a worker ready for each core (up to sixteen), which "Simular" and a cancel use, and closing it ends them',
     async () => {
       const { page, close } = await openGame(browser);
       await countWorkers(page);
       const counts = () => page.evaluate(() => ({ ...globalThis.workerCounts }));
       const ready = (made) => page.waitForFunction((wanted) => globalThis.workerCounts.made === wanted, made);
-      const cores = await page.evaluate(() => navigator.hardwareConcurrency);
+      const cores = await page.evaluate(() => Math.min(navigator.hardwareConcurrency, 16));
       await page.locator('#lab-open').click();
       await ready(cores);
       assert.deepEqual(await counts(), { made: cores, ended: 0 });

@@ -78,12 +78,18 @@ const send = (worker, message) => (handedEngine.has(worker) ? worker.postMessage
 // once is enough for every worker of the page, which share it.
 let warmedUp = false;
 
+// Each worker kept ready holds an engine's memory (16 MiB of WebAssembly
+// and its script) while it waits: on a machine of more cores a long run
+// starts the rest, and a million matches on this many take a few
+// milliseconds anyway.
+const MOST_KEPT_READY = 16;
+
 /**
- * Workers kept ready for the runs to come: keep(count) starts them (as many
- * as the machine has cores unless told), take(n) hands out up to n of them,
- * giveBack(worker) keeps one again or ends it if no more are wanted,
- * refill() starts those missing after some were ended, and release() ends
- * them all. A worker that fails while it waits is dropped.
+ * Workers kept ready for the runs to come: keep(count) starts them (one for
+ * each core, up to MOST_KEPT_READY, unless told), take(n) hands out up to n
+ * of them, giveBack(worker) keeps one again or ends it if no more are
+ * wanted, refill() starts those missing after some were ended, and
+ * release() ends them all. A worker that fails while it waits is dropped.
  */
 export function readyWorkers() {
   const idle = [];
@@ -107,7 +113,7 @@ export function readyWorkers() {
   };
   return {
     get size() { return idle.length; },
-    keep(count = cores()) {
+    keep(count = Math.min(cores(), MOST_KEPT_READY)) {
       wanted = count;
       refill();
     },
