@@ -72,6 +72,9 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 poll 10 "the X server to answer" xdpyinfo >/dev/null 2>&1
 # Should the program still not open the display, its log says Qt's reason.
 export QT_LOGGING_RULES='qt.qpa.xcb.debug=true'
+# The lab keeps the class's groups in the user's settings: the program reads
+# and writes this test's own, never those of whoever runs it.
+export XDG_CONFIG_HOME="$work/config"
 
 # --- finding windows, clicking and looking -----------------------------------
 # No xdotool call may hang the test.
