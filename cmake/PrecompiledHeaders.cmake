@@ -8,9 +8,12 @@
 #
 # One header per layer, holding only what that layer may include: the
 # standard library for core, lab and ui; Qt's core and painting for the
-# command line, which opens no window; Qt's widgets for the desktop. A
-# target reuses another's (REUSE_FROM) where their compile flags agree, so
-# each is built once. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without
+# command line, which opens no window; Qt's widgets for the desktop; and
+# the test frameworks for the tests. A target reuses another's (REUSE_FROM)
+# where their compile flags agree, so each is built once: the plain tests,
+# built position-independent as programs (-fPIE) rather than as libraries
+# (-fPIC), cannot take core's, which the compiler would refuse; the Qt
+# targets all compile with -fPIC, as Qt asks. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without
 # them, which shows a file that forgot an include of its own.
 
 set(TARVELO_STD_HEADERS
@@ -23,6 +26,11 @@ set(TARVELO_QT_WIDGETS_HEADERS
     ${TARVELO_QT_GUI_HEADERS}
     <QAccessible> <QApplication> <QColor> <QEvent> <QFont> <QLabel>
     <QLineEdit> <QObject> <QPixmap> <QPushButton> <QRect> <QTimer> <QWidget>)
+# Nearly every test file includes GoogleTest. The Qt tests take the
+# widgets' header as it is: QtTest gives each test folder a macro of its
+# own (QT_TESTCASE_BUILDDIR), and the compiler refuses a precompiled header
+# made under another value of it, so no header of theirs could be shared.
+set(TARVELO_TEST_HEADERS <gtest/gtest.h>)
 
 # target: make its own precompiled header of the standard headers and the
 # given Qt ones (none for the plain-C++ layers).
