@@ -1,20 +1,22 @@
 # Precompiled headers. A clean build is bound by the sum of its compiles,
 # not by the order of its steps, and most of a compile is reading the same
-# headers again: Qt's widget headers take some two seconds of every Qt
-# file's two to three, and the standard headers the plain-C++ layers include
-# (string, vector, variant, functional, cmath, chrono...) about a second of
-# a ui/ file's two. Each set is parsed once per build and loaded by every
+# headers again: Qt's widget headers are some two of a Qt file's two to
+# three seconds, and the standard headers the plain-C++ layers include
+# (string, vector, variant, functional, cmath, chrono...) about one of a
+# ui/ file's two. Each set is parsed once per build and loaded by every
 # file of the targets that use it.
 #
 # One header per layer, holding only what that layer may include: the
-# standard library for core, lab and ui; Qt's core and painting for the
-# command line, which opens no window; Qt's widgets for the desktop; and
-# the test frameworks for the tests. A target reuses another's (REUSE_FROM)
-# where their compile flags agree, so each is built once: the plain tests,
-# built position-independent as programs (-fPIE) rather than as libraries
-# (-fPIC), cannot take core's, which the compiler would refuse; the Qt
-# targets all compile with -fPIC, as Qt asks. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without
-# them, which shows a file that forgot an include of its own.
+# standard library for core, lab and ui; Qt's core and painting besides for
+# the command line, which opens no window; Qt's widgets for the desktop;
+# GoogleTest for the tests. A target reuses the header of another
+# (REUSE_FROM) where their compile flags agree, as the compiler checks them:
+# lab and ui take core's; the desktop, the program and the Qt tests take the
+# widgets' (every Qt target compiles with -fPIC, as Qt asks); the plain
+# tests, programs built with -fPIE, cannot take core's and share one of
+# their own. A source file with flags of its own builds without
+# (SKIP_PRECOMPILE_HEADERS), and CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds
+# everything without, which shows a file that forgot an include.
 
 set(TARVELO_STD_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <functional>
@@ -28,8 +30,8 @@ set(TARVELO_QT_WIDGETS_HEADERS
     <QLineEdit> <QObject> <QPixmap> <QPushButton> <QRect> <QTimer> <QWidget>)
 # Nearly every test file includes GoogleTest. The Qt tests take the
 # widgets' header as it is: QtTest gives each test folder a macro of its
-# own (QT_TESTCASE_BUILDDIR), and the compiler refuses a precompiled header
-# made under another value of it, so no header of theirs could be shared.
+# own (QT_TESTCASE_BUILDDIR), and the compiler refuses a header made under
+# another value of it, so no header with QtTest could be shared.
 set(TARVELO_TEST_HEADERS <gtest/gtest.h>)
 
 # target: make its own precompiled header of the standard headers and the
