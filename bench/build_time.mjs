@@ -1,11 +1,12 @@
 // A clean Release build of the program, as `make run` makes it, timed from
-// the first compile to the last link, beside the same sources built as they
-// were before the build was made faster: every file parsing its headers
-// again (CMAKE_DISABLE_PRECOMPILE_HEADERS) and the widgets' moc step waiting
-// for the libraries beneath them (CMAKE_AUTOGEN_ORIGIN_DEPENDS). Each build
-// is a fresh folder, configured off the clock; the two take turns, ROUNDS
-// times, so that both meet the machine in the same state, and the medians
-// stand side by side.
+// the first compile to the last link, beside the same sources with every
+// file parsing its headers again (CMAKE_DISABLE_PRECOMPILE_HEADERS), as they
+// were built before. The widgets' moc step no longer waits for the
+// libraries beneath in either: that was the other change, worth only some
+// 3 %, so the figure errs on the side of the build as it was. Each build is a
+// fresh folder, configured off the clock; the two take turns, ROUNDS times,
+// so that both meet the machine in the same state, and the medians stand
+// side by side.
 //
 //   node build_time.mjs SOURCE_DIR [--out FILE]
 import { execFileSync } from 'node:child_process';
@@ -23,7 +24,7 @@ if (!source) throw new Error('usage: build_time.mjs SOURCE_DIR [--out FILE]');
 const ROUNDS = 3;
 const BUILDS = {
   now: [],
-  before: ['-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON', '-DCMAKE_AUTOGEN_ORIGIN_DEPENDS=ON'],
+  before: ['-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON'],
 };
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -50,7 +51,7 @@ try {
 const now = median(times.now);
 const before = median(times.before);
 console.log(`clean Release build on ${availableParallelism()} cores, median of ${ROUNDS} in turn: `
-  + `${now.toFixed(1)} s; without precompiled headers and with the moc step chained: ${before.toFixed(1)} s `
+  + `${now.toFixed(1)} s; without precompiled headers: ${before.toFixed(1)} s `
   + `(${(now / before).toFixed(2)}x)`);
 if (options.out) {
   writeFileSync(options.out, JSON.stringify({
@@ -61,7 +62,7 @@ if (options.out) {
       value: now,
       unit: 's',
       reference: {
-        what: 'the same sources without precompiled headers and with the moc step waiting for the libraries',
+        what: 'the same sources without precompiled headers',
         value: before,
       },
     }],
