@@ -77,12 +77,16 @@ Axis AxisFor(const lab::ClassJudgement& judged)
 }
 
 // The name as a sentence shows it, cut to its room before the axis (the
-// table beside the picture has it whole); cut before it is isolated, so
-// that its closing isolate stays.
+// table beside the picture has it whole). Cut before it is isolated: the
+// ellipsis has the sentence's form isolate it, and its closing isolate
+// stays.
 std::string NameShown(std::string_view name)
 {
-    const double isolates = NameInSentence(name).starts_with("\u2068") ? svg::TextWidth("\u2068\u2069", kLetters) : 0;
-    return NameInSentence(svg::Shortened(name, kLetters, kNameRight - kMargin - isolates));
+    constexpr double kRoom = kNameRight - kMargin;
+    std::string whole = NameInSentence(name);
+    if (svg::TextWidth(whole, kLetters) <= kRoom)
+        return whole;
+    return NameInSentence(svg::Shortened(name, kLetters, kRoom - svg::TextWidth("\u2068\u2069", kLetters)));
 }
 
 void DrawRow(svg::Svg& svg, const Axis& axis, const lab::GroupJudgement& group, double middle, bool pooled)
