@@ -67,7 +67,7 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
     if (ourShare)
         legend.push_back(
             {Key::Line, kOurs, Filled(Text(texts::kPlotOurs), {{"percentagem", PercentText(*ourShare, decimalSeparator)}})});
-    const int height = static_cast<int>(kLegendTop + kLegendLine * (LegendLines(legend, kPanel.Width()) - 1) + 30);
+    const int height = static_cast<int>(kLegendTop + LegendDepth(legend, kPanel.Width()));
 
     const std::string title = Filled(Text(texts::kPlotTitle), {{"turmas", FormatNumber(spread.classes)},
                                                           {"partidas", MatchesText(spread.matchesPerClass)}});

@@ -177,6 +177,11 @@ int LegendLines(const std::vector<LegendEntry>& entries, double width)
     return static_cast<int>((entries.size() + columns - 1) / columns);
 }
 
+double LegendDepth(const std::vector<LegendEntry>& entries, double width)
+{
+    return kLegendLine * (LegendLines(entries, width) - 1) + 30;
+}
+
 void DrawLegend(Svg& svg, const std::vector<LegendEntry>& entries, double left, double right, double top)
 {
     const std::size_t columns = LegendColumns(entries, right - left);

@@ -103,6 +103,9 @@ inline constexpr double kLegendLine = 42;
 // How many lines the legend takes across `width`: in as many columns as
 // its widest entry leaves room for.
 [[nodiscard]] int LegendLines(const std::vector<LegendEntry>& entries, double width);
+// From the first line's middle to below the last line's words: what a
+// picture ending in its legend keeps under the legend's top.
+[[nodiscard]] double LegendDepth(const std::vector<LegendEntry>& entries, double width);
 // The legend in those columns from `left` to `right`, its first line's
 // middle at `top`; words too long even for one column are shortened.
 void DrawLegend(Svg& svg, const std::vector<LegendEntry>& entries, double left, double right, double top);

@@ -144,7 +144,7 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
         {Key::Line, kExact, Filled(Text(texts::kPlotExact), {{"exata", PercentText(exact, decimalSeparator)}})},
         {Key::Line, kFair, Text(texts::kPlotFair), kFairDashes},
     };
-    const int height = static_cast<int>(kLegendTop + kLegendLine * (LegendLines(legend, kPanel.Width()) - 1) + 30);
+    const int height = static_cast<int>(kLegendTop + LegendDepth(legend, kPanel.Width()));
 
     Svg svg(kWatchPlotWidth, height, Text(texts::kPlotTitle));
     svg.Rect({0, 0}, kWatchPlotWidth, height, "white");
