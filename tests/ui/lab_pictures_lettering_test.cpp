@@ -32,13 +32,14 @@ double Exact()
     return exact;
 }
 
-std::string Classes(std::uint64_t classes, std::uint64_t matches, std::optional<double> ours)
+// Classes of `matches` each, beside our class's wins if it is of their size.
+std::string Classes(std::uint64_t classes, std::uint64_t matches, std::optional<std::uint64_t> ourWins)
 {
     const lab::ClassSpread spread = lab::SimulateClasses(classes, matches, 2026);
     const std::vector<double> distribution = lab::WinsDistribution(matches, Exact());
-    std::optional<std::uint64_t> ourWins;
-    if (ours)
-        ourWins = static_cast<std::uint64_t>(*ours * static_cast<double>(matches));
+    std::optional<double> ours;
+    if (ourWins)
+        ours = static_cast<double>(*ourWins) / static_cast<double>(matches);
     return ClassesPlotSvg(spread, lab::WinsBars(spread, distribution, ourWins, 40), Exact(), ours, ",");
 }
 
@@ -99,9 +100,9 @@ const std::string kLongName = "Os quatro amigos da mesa ao pé da janela!"; // 4
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureLettering,
     ::testing::Values(Picture{"FewClassesOfOneMatch", [] { return Classes(3, 1, std::nullopt); }, 10},
-                      Picture{"ClassesOfThirtyBesideOurs", [] { return Classes(200, 30, 13.0 / 30); }, 12},
+                      Picture{"ClassesOfThirtyBesideOurs", [] { return Classes(200, 30, 13); }, 12},
                       Picture{"ManyClassesOfAThousand", [] { return Classes(1000, 1000, std::nullopt); }, 10},
-                      Picture{"OneClassOfAThousand", [] { return Classes(1, 1000, 0.5); }, 10},
+                      Picture{"OneClassOfAThousand", [] { return Classes(1, 1000, 500); }, 10},
                       Picture{"BoardBeforeAnyThrow", [] { return Board(0, 0); }, 4},
                       Picture{"BoardMidMatch", [] { return Board(9, 0); }, 5},
                       Picture{"BoardAtAMatchsEnd", [] { return Board(0, 1); }, 5},
