@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tarvelo::ui {
 namespace {
@@ -18,18 +20,22 @@ namespace texts = class_groups_texts;
 using svg::Anchor;
 using svg::Point;
 
-// Lettering at least as large as the lab's own text (11 pt) where the
-// page's panel, 760 px wide, draws the picture at under 60 % of its size.
-constexpr int kLetters = 26;
+constexpr int kLetters = svg::kLetterSize;
 constexpr double kTop = 110;
 constexpr double kRowHeight = 56;
 // The pooled class's row stands apart from the groups'.
 constexpr double kPooledGap = 24;
 constexpr double kAxisLeft = 330;
 constexpr double kAxisRight = 1230;
+// A group's name ends before the axis, and starts no nearer the picture's
+// edge than this.
+constexpr double kNameRight = kAxisLeft - 16;
+constexpr double kMargin = 24;
 constexpr double kBarHeight = 22;
 // Below the rows: the axis's numbers, its title and two lines of legend.
 constexpr double kBelowRows = 230;
+constexpr double kLegendTop = 130;
+constexpr int kLegendLines = 2;
 constexpr const char* kGroupBar = svg::kBars;
 constexpr const char* kPooledBar = svg::kObserved;
 
@@ -70,9 +76,22 @@ Axis AxisFor(const lab::ClassJudgement& judged)
     return axis;
 }
 
+// The name as a sentence shows it, cut to its room before the axis (the
+// table beside the picture has it whole). Cut before it is isolated: the
+// ellipsis has the sentence's form isolate it, and its closing isolate
+// stays.
+std::string NameShown(std::string_view name)
+{
+    constexpr double kRoom = kNameRight - kMargin;
+    std::string whole = NameInSentence(name);
+    if (svg::TextWidth(whole, kLetters) <= kRoom)
+        return whole;
+    return NameInSentence(svg::Shortened(name, kLetters, kRoom - svg::TextWidth("\u2068\u2069", kLetters)));
+}
+
 void DrawRow(svg::Svg& svg, const Axis& axis, const lab::GroupJudgement& group, double middle, bool pooled)
 {
-    svg.Text({kAxisLeft - 16, middle + 8}, NameInSentence(group.tally.name), kLetters, Anchor::End, pooled);
+    svg.Text({kNameRight, middle + 8}, NameShown(group.tally.name), kLetters, Anchor::End, pooled);
     if (!group.verdict) {
         svg.Text({kAxisLeft + 10, middle + 8}, Text(texts::kPictureNoMatches), kLetters);
         return;
@@ -96,10 +115,23 @@ int ClassGroupsPlotHeight(std::size_t groups)
 std::string ClassGroupsSvg(const lab::ClassJudgement& judged, const lab::Fraction& exact,
                            std::string_view decimalSeparator)
 {
-    const int height = ClassGroupsPlotHeight(judged.groups.size());
+    const std::string exactText = PercentText(static_cast<std::uint64_t>(exact.numerator),
+                                              static_cast<std::uint64_t>(exact.denominator), decimalSeparator);
+    const std::vector<svg::LegendEntry> legend{
+        {svg::Key::Line, svg::kExact, Filled(Text(texts::kLegendExact), {{"exata", exactText}})},
+        {svg::Key::Line, svg::kFair, Text(texts::kLegendFair), svg::kFairDashes},
+        {svg::Key::Band, kGroupBar, Text(texts::kLegendInterval), nullptr, "black"},
+        {svg::Key::Dot, "black", Text(texts::kLegendShare)},
+    };
+    constexpr double kLegendLeft = 60;
+    constexpr double kLegendRight = kClassGroupsPlotWidth - 60;
+    // Two lines of legend in the languages the lab speaks; a longer one
+    // makes the picture taller.
+    const int moreLines = std::max(0, svg::LegendLines(legend, kLegendRight - kLegendLeft) - kLegendLines);
+    const int height = ClassGroupsPlotHeight(judged.groups.size()) + static_cast<int>(svg::kLegendLine * moreLines);
     svg::Svg svg(kClassGroupsPlotWidth, height, Text(texts::kPictureTitle));
     svg.Rect({0, 0}, kClassGroupsPlotWidth, height, "white");
-    svg.Text({kClassGroupsPlotWidth / 2.0, 50}, Text(texts::kPictureTitle), 30, Anchor::Middle, true);
+    svg.Text({kClassGroupsPlotWidth / 2.0, 50}, Text(texts::kPictureTitle), svg::kTitleSize, Anchor::Middle, true);
 
     const Axis axis = AxisFor(judged);
     const double rowsBottom = kTop + kRowHeight * static_cast<double>(judged.groups.size() + 1) + kPooledGap;
@@ -109,7 +141,7 @@ std::string ClassGroupsSvg(const lab::ClassJudgement& judged, const lab::Fractio
     for (int percent = from; percent <= to; percent += axis.StepPercent()) {
         const double x = axis.X(percent / 100.0);
         svg.Line({x, kTop}, {x, rowsBottom}, svg::kGrid, 1);
-        svg.Text({x, rowsBottom + 32}, FormatNumber(percent) + "%", kLetters, Anchor::Middle);
+        svg.Text({x, rowsBottom + 36}, FormatNumber(percent) + "%", kLetters, Anchor::Middle);
     }
     for (std::size_t i = 0; i < judged.groups.size(); ++i)
         DrawRow(svg, axis, judged.groups[i], kTop + kRowHeight * (static_cast<double>(i) + 0.5), false);
@@ -120,20 +152,10 @@ std::string ClassGroupsSvg(const lab::ClassJudgement& judged, const lab::Fractio
     const double exactX = axis.X(exact.Value());
     svg.Line({exactX, kTop - 10}, {exactX, rowsBottom}, svg::kExact, 3);
     svg.Line({kAxisLeft, rowsBottom}, {kAxisRight, rowsBottom}, "black", 2);
-    svg.Text({(kAxisLeft + kAxisRight) / 2, rowsBottom + 72}, Text(texts::kPictureAxis), kLetters, Anchor::Middle,
+    svg.Text({(kAxisLeft + kAxisRight) / 2, rowsBottom + 80}, Text(texts::kPictureAxis), kLetters, Anchor::Middle,
              true);
 
-    const std::string exactText = PercentText(static_cast<std::uint64_t>(exact.numerator),
-                                              static_cast<std::uint64_t>(exact.denominator), decimalSeparator);
-    const double legend = rowsBottom + 120;
-    svg.Line({60, legend}, {110, legend}, svg::kExact, 3);
-    svg.Text({124, legend + 8}, Filled(Text(texts::kLegendExact), {{"exata", exactText}}), kLetters);
-    svg.Line({660, legend}, {710, legend}, svg::kFair, 3, svg::kFairDashes);
-    svg.Text({724, legend + 8}, Text(texts::kLegendFair), kLetters);
-    svg.Rect({60, legend + 45 - kBarHeight / 2}, 50, kBarHeight, kGroupBar, "black");
-    svg.Text({124, legend + 53}, Text(texts::kLegendInterval), kLetters);
-    svg.Circle({685, legend + 45}, 7, "black");
-    svg.Text({724, legend + 53}, Text(texts::kLegendShare), kLetters);
+    svg::DrawLegend(svg, legend, kLegendLeft, kLegendRight, rowsBottom + kLegendTop);
     return svg.Finished();
 }
 

@@ -16,8 +16,28 @@ namespace {
 using namespace svg;
 namespace texts = classes_texts;
 
-constexpr Area kPanel{80, 60, 890, 320};
+constexpr Area kPanel{120, 90, 1240, 440};
 constexpr const char* kOurs = "#008000";
+// The exact chance's line across the bars, dashed unlike the fair 50 %.
+constexpr const char* kExactDashes = "3 4";
+
+// Below the panel: the shares' labels, the axis's title, then the legend.
+constexpr double kSharesBaseline = kPanel.bottom + 36;
+constexpr double kAxisBaseline = kPanel.bottom + 80;
+constexpr double kLegendTop = kPanel.bottom + 130;
+
+// The fewest percent between two labelled shares, a round step that leaves
+// every label room: `percentWidth` is how wide one percent is drawn.
+int ShareLabelStep(double range, double percentWidth)
+{
+    const int fewest = range > 0.3 ? 10 : (range > 0.06 ? 2 : 1);
+    const double widest = TextWidth(FormatNumber(100) + "%", kLetterSize) + kLabelGap;
+    for (const int step : {1, 2, 5, 10, 20, 25, 50}) {
+        if (step >= fewest && step * percentWidth >= widest)
+            return step;
+    }
+    return 100;
+}
 
 } // namespace
 
@@ -37,26 +57,40 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
     const int topPercent = std::max(5, static_cast<int>(std::ceil(tallest * 20)) * 5);
     const auto y = [&](double share) { return kPanel.bottom - share * 100 / topPercent * kPanel.Height(); };
 
+    std::vector<LegendEntry> legend{
+        {Key::Bar, kBars, Text(texts::kPlotBars)},
+        {Key::Mark, kExact, Text(texts::kPlotExactBars)},
+        {Key::Line, kFair, Text(texts::kPlotFair), kFairDashes},
+        {Key::Line, kExact, Filled(Text(texts::kPlotExact), {{"exata", PercentText(exact, decimalSeparator)}}),
+         kExactDashes},
+    };
+    if (ourShare)
+        legend.push_back(
+            {Key::Line, kOurs, Filled(Text(texts::kPlotOurs), {{"percentagem", PercentText(*ourShare, decimalSeparator)}})});
+    const int height = static_cast<int>(kLegendTop + LegendDepth(legend, kPanel.Width()));
+
     const std::string title = Filled(Text(texts::kPlotTitle), {{"turmas", FormatNumber(spread.classes)},
                                                           {"partidas", MatchesText(spread.matchesPerClass)}});
-    Svg svg(kClassesPlotWidth, kClassesPlotHeight, title);
-    svg.Rect({0, 0}, kClassesPlotWidth, kClassesPlotHeight, "white");
-    svg.Text({kPanel.left, 34}, title, 19, Anchor::Start, true);
+    Svg svg(kClassesPlotWidth, height, title);
+    svg.Rect({0, 0}, kClassesPlotWidth, height, "white");
+    svg.Text({kPanel.left, 44}, title, kTitleSize, Anchor::Start, true);
     const int step = topPercent > 50 ? 10 : 5;
-    for (int percent = 0; percent <= topPercent; percent += step) {
+    const int rowStride = RowStride(y(0) - y(step / 100.0));
+    for (int percent = 0, row = 0; percent <= topPercent; percent += step, ++row) {
         svg.Line({kPanel.left, y(percent / 100.0)}, {kPanel.right, y(percent / 100.0)}, kGrid, 1);
-        svg.Text({kPanel.left - 8, y(percent / 100.0) + 5}, FormatNumber(percent) + "%", 14, Anchor::End);
+        if (row % rowStride == 0)
+            svg.Text({kPanel.left - 10, y(percent / 100.0) + 9}, FormatNumber(percent) + "%", kLetterSize, Anchor::End);
     }
-    // Shares labelled at every tenth, or every hundredth on a narrow range.
-    const int labelStep = highest - lowest > 0.3 ? 10 : (highest - lowest > 0.06 ? 2 : 1);
+    const int labelStep = ShareLabelStep(highest - lowest, x(0.01) - x(0));
     for (int percent = 0; percent <= 100; percent += labelStep) {
         const double share = percent / 100.0;
         if (share < lowest || share > highest)
             continue;
-        svg.Line({x(share), kPanel.bottom}, {x(share), kPanel.bottom + 6}, "black", 1);
-        svg.Text({x(share), kPanel.bottom + 22}, FormatNumber(percent) + "%", 14, Anchor::Middle);
+        svg.Line({x(share), kPanel.bottom}, {x(share), kPanel.bottom + 7}, "black", 1);
+        svg.Text({x(share), kSharesBaseline}, FormatNumber(percent) + "%", kLetterSize, Anchor::Middle);
     }
-    svg.Text({(kPanel.left + kPanel.right) / 2, kPanel.bottom + 46}, Text(texts::kPlotAxis), 15, Anchor::Middle, true);
+    svg.Text({(kPanel.left + kPanel.right) / 2, kAxisBaseline}, Text(texts::kPlotAxis), kLetterSize, Anchor::Middle,
+             true);
 
     for (const lab::WinsBar& bar : bars) {
         const double left = x((static_cast<double>(bar.fewest) - 0.5) / size);
@@ -70,37 +104,12 @@ std::string ClassesPlotSvg(const lab::ClassSpread& spread, const std::vector<lab
             svg.Line({x(share), kPanel.top}, {x(share), kPanel.bottom}, colour, 2.5, dashes);
     };
     mark(0.5, kFair, kFairDashes);
-    mark(exact, kExact, "3 4");
+    mark(exact, kExact, kExactDashes);
     if (ourShare)
         mark(*ourShare, kOurs, nullptr);
     svg.Line({kPanel.left, kPanel.bottom}, {kPanel.right, kPanel.bottom}, "black", 2);
     svg.Line({kPanel.left, kPanel.bottom}, {kPanel.left, kPanel.top}, "black", 2);
-
-    enum class Key { Bar, Line };
-    struct Entry {
-        Key key;
-        const char* colour;
-        const char* dashes;
-        std::string text;
-    };
-    std::vector<Entry> legend{
-        {Key::Bar, kBars, nullptr, Text(texts::kPlotBars)},
-        {Key::Line, kExact, nullptr, Text(texts::kPlotExactBars)},
-        {Key::Line, kFair, kFairDashes, Text(texts::kPlotFair)},
-        {Key::Line, kExact, "3 4", Filled(Text(texts::kPlotExact), {{"exata", PercentText(exact, decimalSeparator)}})},
-    };
-    if (ourShare)
-        legend.push_back({Key::Line, kOurs, nullptr,
-                          Filled(Text(texts::kPlotOurs), {{"percentagem", PercentText(*ourShare, decimalSeparator)}})});
-    for (std::size_t i = 0; i < legend.size(); ++i) {
-        const double left = kPanel.left + 280.0 * static_cast<double>(i % 3);
-        const double line = kClassesPlotHeight - 40 + 26.0 * static_cast<double>(i / 3);
-        if (legend[i].key == Key::Bar)
-            svg.Rect({left + 8, line - 10}, 20, 20, legend[i].colour);
-        else
-            svg.Line({left, line}, {left + 36, line}, legend[i].colour, 3, legend[i].dashes);
-        svg.Text({left + 46, line + 6}, legend[i].text, 15);
-    }
+    DrawLegend(svg, legend, kPanel.left, kPanel.right, kLegendTop);
     return svg.Finished();
 }
 

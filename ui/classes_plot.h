@@ -12,8 +12,9 @@
 
 namespace tarvelo::ui {
 
-inline constexpr int kClassesPlotWidth = 920;
-inline constexpr int kClassesPlotHeight = 420;
+// Drawn as wide as the lab's plot, its lettering the same; its height is
+// what its legend's lines need.
+inline constexpr int kClassesPlotWidth = 1280;
 
 // bars: lab::WinsBars of the spread; ourShare: the class's own share, if it
 // is of the same size.

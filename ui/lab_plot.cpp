@@ -23,8 +23,13 @@ using svg::kFair;
 using svg::kFairDashes;
 using svg::kGrid;
 using svg::kBars;
+using svg::Key;
+using svg::kLetterSize;
 using svg::kObserved;
+using svg::kTitleSize;
+using svg::LabelStride;
 using svg::Point;
+using svg::RowStride;
 using svg::Svg;
 
 // The two panels of running shares, one above the other, and the histogram
@@ -33,14 +38,6 @@ constexpr Area kWholeRange{110, 110, 800, 370};
 constexpr Area kZoomed{110, 440, 800, 700};
 constexpr Area kHistogram{900, 110, 1240, 700};
 constexpr double kLegendTop = 835;
-
-// The plot is drawn 1280 wide and shown at about 760 px in the page's panel
-// and a little wider in the desktop's lab: letters of these sizes then read
-// at least as large as the lab's own text, from the back of a classroom.
-constexpr int kTitleSize = 32;
-constexpr int kLetterSize = 28;
-// Room between two labels side by side.
-constexpr double kLabelGap = 14;
 
 constexpr const char* kBand = "#ff9090";
 
@@ -84,19 +81,6 @@ private:
     double lowest_;
     double highest_;
 };
-
-// Every how many of evenly spaced labels to write so that none touches the
-// next: the widest of them, and the gap, fit in that many spaces.
-int LabelStride(double widest, double spacing)
-{
-    return std::max(1, static_cast<int>(std::ceil((widest + kLabelGap) / spacing)));
-}
-
-// The same for labels one above the other, as tall as their digits.
-int RowStride(double spacing)
-{
-    return LabelStride(kLetterSize * 0.75, spacing);
-}
 
 void DrawShareGrid(Svg& svg, const SharePanel& panel, int percentStep)
 {
@@ -263,33 +247,16 @@ void DrawHistogram(Svg& svg, const lab::MatchOdds& odds, const lab::SimulationTa
 
 void DrawLegend(Svg& svg, const std::string& exactText)
 {
-    enum class Key { Line, Dashed, Band, Bar, Mark };
-    const struct {
-        Key key;
-        const char* colour;
-        std::string text;
-    } entries[] = {
-        {Key::Line, kObserved, Text("frequência relativa observada")},
-        {Key::Line, kExact, Filled(Text("probabilidade exata: {share}"), {{"share", exactText}})},
-        {Key::Dashed, kFair, Text("jogo justo: 50%")},
-        {Key::Band, kBand, Text("banda de 95% em torno da exata")},
-        {Key::Bar, kBars, Text("partidas simuladas")},
-        {Key::Mark, kExact, Text("distribuição exata")},
-    };
-    for (std::size_t i = 0; i < std::size(entries); ++i) {
-        const auto& entry = entries[i];
-        // Two columns, so each entry has half the width for its words.
-        const double x = 110 + 580.0 * static_cast<double>(i % 2);
-        const double y = kLegendTop + 42.0 * static_cast<double>(i / 2);
-        switch (entry.key) {
-        case Key::Line: svg.Line({x, y}, {x + 40, y}, entry.colour, 3); break;
-        case Key::Dashed: svg.Line({x, y}, {x + 40, y}, entry.colour, 2, kFairDashes); break;
-        case Key::Band: svg.Rect({x, y - 9}, 40, 18, entry.colour); break;
-        case Key::Bar: svg.Rect({x + 8, y - 12}, 24, 24, entry.colour); break;
-        case Key::Mark: svg.Line({x + 5, y}, {x + 35, y}, entry.colour, 3); break;
-        }
-        svg.Text({x + 52, y + 9}, entry.text, kLetterSize);
-    }
+    svg::DrawLegend(svg,
+                    {
+                        {Key::Line, kObserved, Text("frequência relativa observada")},
+                        {Key::Line, kExact, Filled(Text("probabilidade exata: {share}"), {{"share", exactText}})},
+                        {Key::Line, kFair, Text("jogo justo: 50%"), kFairDashes},
+                        {Key::Band, kBand, Text("banda de 95% em torno da exata")},
+                        {Key::Bar, kBars, Text("partidas simuladas")},
+                        {Key::Mark, kExact, Text("distribuição exata")},
+                    },
+                    kWholeRange.left, kHistogram.right, kLegendTop);
 }
 
 } // namespace

@@ -12,12 +12,28 @@ namespace {
 // lettering, which the package depends on and the page embeds.
 constexpr const char* kFont = "Comic Neue";
 
+// A legend's key, and the room from it to its words.
+constexpr double kKeyWidth = 40;
+constexpr double kKeyRoom = 52;
+
 std::string PointList(const std::vector<Point>& points)
 {
     std::string list;
     for (const Point& point : points)
         list += (list.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
     return list;
+}
+
+// As many columns as there are entries, or as fit the widest of them.
+std::size_t LegendColumns(const std::vector<LegendEntry>& entries, double width)
+{
+    double widest = 0;
+    for (const LegendEntry& entry : entries)
+        widest = std::max(widest, kKeyRoom + TextWidth(entry.text, kLetterSize));
+    std::size_t columns = std::max<std::size_t>(1, entries.size());
+    while (columns > 1 && width / static_cast<double>(columns) < widest + kLabelGap)
+        --columns;
+    return columns;
 }
 
 } // namespace
@@ -37,6 +53,35 @@ double TextWidth(std::string_view text, int size)
     // Letters, not bytes: an accent's continuation bytes add nothing.
     const auto letters = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
     return 0.58 * size * static_cast<double>(letters);
+}
+
+std::string Shortened(std::string_view text, int size, double width)
+{
+    if (TextWidth(text, size) <= width)
+        return std::string(text);
+    constexpr std::string_view kEllipsis = "…";
+    std::string_view kept = text;
+    while (!kept.empty() && TextWidth(kept, size) + TextWidth(kEllipsis, size) > width) {
+        // Back to the start of the last letter, its continuation bytes with it.
+        std::size_t end = kept.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80)
+            --end;
+        kept = kept.substr(0, end);
+    }
+    // No space left before the ellipsis.
+    while (!kept.empty() && kept.back() == ' ')
+        kept.remove_suffix(1);
+    return std::string(kept) + std::string(kEllipsis);
+}
+
+int LabelStride(double widest, double spacing)
+{
+    return std::max(1, static_cast<int>(std::ceil((widest + kLabelGap) / spacing)));
+}
+
+int RowStride(double spacing)
+{
+    return LabelStride(kLetterSize * 0.75, spacing);
 }
 
 std::string Escaped(std::string_view text)
@@ -124,6 +169,37 @@ std::string Svg::Finished()
 {
     text_ += "</svg>\n";
     return std::move(text_);
+}
+
+int LegendLines(const std::vector<LegendEntry>& entries, double width)
+{
+    const std::size_t columns = LegendColumns(entries, width);
+    return static_cast<int>((entries.size() + columns - 1) / columns);
+}
+
+double LegendDepth(const std::vector<LegendEntry>& entries, double width)
+{
+    return kLegendLine * (LegendLines(entries, width) - 1) + 30;
+}
+
+void DrawLegend(Svg& svg, const std::vector<LegendEntry>& entries, double left, double right, double top)
+{
+    const std::size_t columns = LegendColumns(entries, right - left);
+    const double column = (right - left) / static_cast<double>(columns);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LegendEntry& entry = entries[i];
+        const double x = left + column * static_cast<double>(i % columns);
+        const double y = top + kLegendLine * static_cast<double>(i / columns);
+        switch (entry.key) {
+        case Key::Line: svg.Line({x, y}, {x + kKeyWidth, y}, entry.colour, 3, entry.dashes); break;
+        case Key::Band: svg.Rect({x, y - 9}, kKeyWidth, 18, entry.colour, entry.stroke); break;
+        case Key::Bar: svg.Rect({x + 8, y - 12}, 24, 24, entry.colour, entry.stroke); break;
+        case Key::Mark: svg.Line({x + 5, y}, {x + kKeyWidth - 5, y}, entry.colour, 3); break;
+        case Key::Dot: svg.Circle({x + kKeyWidth / 2, y}, 7, entry.colour); break;
+        }
+        const double room = column - kKeyRoom - (i % columns + 1 < columns ? kLabelGap : 0);
+        svg.Text({x + kKeyRoom, y + 9}, Shortened(entry.text, kLetterSize, room), kLetterSize);
+    }
 }
 
 } // namespace tarvelo::ui::svg

@@ -44,6 +44,24 @@ inline constexpr const char* kBars = "#8fa8ea";
 // How wide a line of text of this size is drawn, reckoned a little wider
 // than the lettering's average letter, so labels spaced by it never touch.
 [[nodiscard]] double TextWidth(std::string_view text, int size);
+// The text whole if it fits in `width`, or as many of its first letters as
+// fit before an ellipsis: a name typed in may be longer than its place.
+[[nodiscard]] std::string Shortened(std::string_view text, int size, double width);
+
+// The lab's pictures are drawn 1280 wide and shown at about 760 px in the
+// page's panel and a little wider in the desktop's lab: letters of these
+// sizes then read at least as large as the lab's own text (16 px), from
+// the back of a classroom.
+inline constexpr int kTitleSize = 32;
+inline constexpr int kLetterSize = 28;
+// Room between two labels side by side.
+inline constexpr double kLabelGap = 14;
+
+// Every how many of evenly spaced labels to write so that none touches the
+// next: the widest of them, and the gap, fit in that many spaces.
+[[nodiscard]] int LabelStride(double widest, double spacing);
+// The same for labels one above the other, as tall as their digits.
+[[nodiscard]] int RowStride(double spacing);
 
 class Svg {
 public:
@@ -65,5 +83,31 @@ public:
 private:
     std::string text_;
 };
+
+// What a legend's entry shows before its words: a line (dashed if given
+// dashes), a band, a square bar, a short mark or a dot.
+enum class Key { Line, Band, Bar, Mark, Dot };
+
+struct LegendEntry {
+    Key key;
+    const char* colour;
+    std::string text;
+    const char* dashes = nullptr;
+    // An outline round a band or a bar.
+    const char* stroke = nullptr;
+};
+
+// One line of a legend, from one middle to the next.
+inline constexpr double kLegendLine = 42;
+
+// How many lines the legend takes across `width`: in as many columns as
+// its widest entry leaves room for.
+[[nodiscard]] int LegendLines(const std::vector<LegendEntry>& entries, double width);
+// From the first line's middle to below the last line's words: what a
+// picture ending in its legend keeps under the legend's top.
+[[nodiscard]] double LegendDepth(const std::vector<LegendEntry>& entries, double width);
+// The legend in those columns from `left` to `right`, its first line's
+// middle at `top`; words too long even for one column are shortened.
+void DrawLegend(Svg& svg, const std::vector<LegendEntry>& entries, double left, double right, double top);
 
 } // namespace tarvelo::ui::svg

@@ -23,28 +23,41 @@ constexpr const char* kBoard = "#000040";
 constexpr const char* kWriting = "#FFFFFF";
 constexpr const char* kEmptySlot = "#404080";
 
-// Chips in rows of a grid, from its top-left corner.
-constexpr double kChipPitch = 30;
-constexpr double kChipRadius = 11;
+// Chips in rows of a grid, from its top-left corner. The players' grids at
+// either side, each with its count above it across the picture's top; the
+// dice and the pile between them; the pile's long count in a line of its
+// own beneath.
+constexpr double kChipPitch = 36;
+constexpr double kChipRadius = 13;
 constexpr int kGridColumns = 7;
 constexpr int kPileColumns = 8;
-constexpr double kGridsTop = 72;
-constexpr double kPlayer1Left = 20;
-constexpr double kPlayer2Left = 250;
-constexpr double kDiceLeft = 490;
-constexpr double kPileLeft = 670;
-constexpr double kDieSide = 64;
+constexpr double kMargin = 24;
+constexpr double kTitleBaseline = 44;
+constexpr double kPlayersBaseline = 100;
+constexpr double kGridsTop = 124;
+constexpr double kGridsBottom = kGridsTop + kChipPitch * ((kGridSlots + kGridColumns - 1) / kGridColumns);
+constexpr double kPlayer1Left = kMargin;
+constexpr double kPlayer2Left = kWatchBoardWidth - kMargin - kChipPitch * kGridColumns;
+constexpr double kDiceLeft = 330;
+constexpr double kDieSide = 80;
+constexpr double kDieGap = 20;
+constexpr double kDifferenceBaseline = kGridsTop + kDieSide + 44;
+constexpr double kPileLeft = 610;
+constexpr double kPileBaseline = kGridsBottom + 48;
 
 Point ChipAt(double left, int index, int columns)
 {
-    return {left + kChipPitch / 2 + kChipPitch * (index % columns), kGridsTop + kChipPitch / 2 + kChipPitch * (index / columns)};
+    return {left + kChipPitch / 2 + kChipPitch * (index % columns),
+            kGridsTop + kChipPitch / 2 + kChipPitch * (index / columns)};
 }
 
-void DrawGrid(Svg& svg, double left, const GridSlots& slots, std::string_view player, int chips)
+// The grid's count above it, from the picture's nearer edge.
+void DrawGrid(Svg& svg, double left, Anchor anchor, const GridSlots& slots, std::string_view player, int chips)
 {
-    svg.Text({left, kGridsTop - 14},
+    const double edge = anchor == Anchor::Start ? left : left + kChipPitch * kGridColumns;
+    svg.Text({edge, kPlayersBaseline},
              Filled(Text(texts::kBoardPlayer), {{"jogador", std::string(player)}, {"fichas", ChipsText(chips)}}),
-             17, Anchor::Start, true, kWriting);
+             kLetterSize, anchor, true, kWriting);
     for (int slot = 0; slot < kGridSlots; ++slot) {
         const auto& chip = slots[static_cast<std::size_t>(slot)];
         const Point at = ChipAt(left, slot, kGridColumns);
@@ -70,7 +83,7 @@ void DrawDie(Svg& svg, Point corner, int face)
     svg.Rect(corner, kDieSide, kDieSide, kWriting, "#000000");
     for (int place = 0; place < 9; ++place) {
         if (kPips[static_cast<std::size_t>(face)][static_cast<std::size_t>(place)])
-            svg.Circle({corner.x + kDieSide / 4 * (1 + place % 3), corner.y + kDieSide / 4 * (1 + place / 3)}, 6,
+            svg.Circle({corner.x + kDieSide / 4 * (1 + place % 3), corner.y + kDieSide / 4 * (1 + place / 3)}, 7.5,
                        "#000000");
     }
 }
@@ -85,24 +98,24 @@ std::string WatchBoardSvg(const lab::WatchedMatches& matches)
         Filled(Text(texts::kBoardTitle), {{"partida", match}, {"semente", FormatNumber(matches.Seed())}});
     Svg svg(kWatchBoardWidth, kWatchBoardHeight, title);
     svg.Rect({0, 0}, kWatchBoardWidth, kWatchBoardHeight, kBoard);
-    svg.Text({20, 30}, title, 19, Anchor::Start, true, kWriting);
+    svg.Text({kMargin, kTitleBaseline}, title, kTitleSize, Anchor::Start, true, kWriting);
 
-    DrawGrid(svg, kPlayer1Left, board.player1Slots, Text(texts::kFirstPlayer), board.player1Chips);
-    DrawGrid(svg, kPlayer2Left, board.player2Slots, Text(texts::kSecondPlayer), board.player2Chips);
+    DrawGrid(svg, kPlayer1Left, Anchor::Start, board.player1Slots, Text(texts::kFirstPlayer), board.player1Chips);
+    DrawGrid(svg, kPlayer2Left, Anchor::End, board.player2Slots, Text(texts::kSecondPlayer), board.player2Chips);
 
     if (board.lastDie1 && board.lastDie2 && board.lastDifference) {
         DrawDie(svg, {kDiceLeft, kGridsTop}, *board.lastDie1);
-        DrawDie(svg, {kDiceLeft + kDieSide + 20, kGridsTop}, *board.lastDie2);
-        svg.Text({kDiceLeft + kDieSide + 10, kGridsTop + kDieSide + 34},
-                 Filled(Text(texts::kBoardDifference), {{"diferenca", FormatNumber(*board.lastDifference)}}), 17,
-                 Anchor::Middle, true, kWriting);
+        DrawDie(svg, {kDiceLeft + kDieSide + kDieGap, kGridsTop}, *board.lastDie2);
+        svg.Text({kDiceLeft + kDieSide + kDieGap / 2, kDifferenceBaseline},
+                 Filled(Text(texts::kBoardDifference), {{"diferenca", FormatNumber(*board.lastDifference)}}),
+                 kLetterSize, Anchor::Middle, true, kWriting);
     }
 
     const bool reserveThere = board.pileChipPresent[kReservePosition];
-    // Beneath the pile, where its long count has room.
-    svg.Text({kWatchBoardWidth - 15, kGridsTop + 4 * kChipPitch + 24},
-             Filled(Text(texts::kBoardPile), {{"fichas", PileText(board.chipsLeft, reserveThere)}}), 16, Anchor::End, true,
-             kWriting);
+    // Beneath the grids and the pile, across the picture: the longest count.
+    svg.Text({kWatchBoardWidth / 2.0, kPileBaseline},
+             Filled(Text(texts::kBoardPile), {{"fichas", PileText(board.chipsLeft, reserveThere)}}), kLetterSize,
+             Anchor::Middle, true, kWriting);
     for (int position = 0; position < kPilePositions; ++position) {
         if (board.pileChipPresent[static_cast<std::size_t>(position)]) {
             const ChipColour colour = position == kReservePosition ? ChipColour::Red : ChipColour::Blue;
@@ -116,36 +129,53 @@ std::string WatchBoardSvg(const lab::WatchedMatches& matches)
 std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double exact,
                            std::string_view decimalSeparator)
 {
-    constexpr Area kPanel{80, 60, 890, 290};
+    // Room at the right for half of the last match's count.
+    constexpr Area kPanel{120, 90, 1200, 410};
+    constexpr double kMatchesBaseline = kPanel.bottom + 36;
+    constexpr double kAxisBaseline = kPanel.bottom + 80;
+    constexpr double kLegendTop = kPanel.bottom + 130;
     // At least ten matches across, so the first ones do not fill the axis.
     const auto matches = static_cast<double>(std::max<std::size_t>(runningWins.size(), 10));
     const auto x = [&](double match) { return kPanel.left + (match - 1) / (matches - 1) * kPanel.Width(); };
     const auto y = [&](double share) { return kPanel.bottom - share * kPanel.Height(); };
 
-    Svg svg(kWatchPlotWidth, kWatchPlotHeight, Text(texts::kPlotTitle));
-    svg.Rect({0, 0}, kWatchPlotWidth, kWatchPlotHeight, "white");
-    svg.Text({kPanel.left, 34}, Text(texts::kPlotTitle), 19, Anchor::Start, true);
+    const std::vector<LegendEntry> legend{
+        {Key::Line, kObserved, Text(texts::kPlotObserved)},
+        {Key::Line, kExact, Filled(Text(texts::kPlotExact), {{"exata", PercentText(exact, decimalSeparator)}})},
+        {Key::Line, kFair, Text(texts::kPlotFair), kFairDashes},
+    };
+    const int height = static_cast<int>(kLegendTop + LegendDepth(legend, kPanel.Width()));
+
+    Svg svg(kWatchPlotWidth, height, Text(texts::kPlotTitle));
+    svg.Rect({0, 0}, kWatchPlotWidth, height, "white");
+    svg.Text({kPanel.left, 44}, Text(texts::kPlotTitle), kTitleSize, Anchor::Start, true);
     for (int percent = 0; percent <= 100; percent += 25) {
         svg.Line({kPanel.left, y(percent / 100.0)}, {kPanel.right, y(percent / 100.0)}, kGrid, 1);
-        svg.Text({kPanel.left - 8, y(percent / 100.0) + 5}, FormatNumber(percent) + "%", 14, Anchor::End);
+        svg.Text({kPanel.left - 10, y(percent / 100.0) + 9}, FormatNumber(percent) + "%", kLetterSize, Anchor::End);
     }
     // At most ten labelled steps along the matches, of 1, 2 or 5 times a
-    // power of ten, with the first match labelled too.
+    // power of ten, each with room for the widest count, with the first
+    // match labelled too where it has room.
+    const double widest = TextWidth(FormatNumber(static_cast<std::uint64_t>(matches)), kLetterSize) + kLabelGap;
+    const auto roomy = [&](std::uint64_t step) {
+        return matches / static_cast<double>(step) <= 10 && x(1 + static_cast<double>(step)) - x(1) >= widest;
+    };
     std::uint64_t step = 1;
-    for (std::uint64_t scale = 1; matches / static_cast<double>(step) > 10; scale *= 10) {
+    for (std::uint64_t scale = 1; !roomy(step); scale *= 10) {
         for (const std::uint64_t round : {1, 2, 5}) {
             step = round * scale;
-            if (matches / static_cast<double>(step) <= 10)
+            if (roomy(step))
                 break;
         }
     }
     for (std::uint64_t match = step; static_cast<double>(match) <= matches; match += step)
-        svg.Text({x(static_cast<double>(match)), kPanel.bottom + 22}, FormatNumber(match), 14, Anchor::Middle);
-    if (step > 1)
-        svg.Text({x(1), kPanel.bottom + 22}, "1", 14, Anchor::Middle);
-    svg.Text({(kPanel.left + kPanel.right) / 2, kPanel.bottom + 46}, Text(texts::kPlotAxis), 15, Anchor::Middle, true);
+        svg.Text({x(static_cast<double>(match)), kMatchesBaseline}, FormatNumber(match), kLetterSize, Anchor::Middle);
+    if (step > 1 && x(static_cast<double>(step)) - x(1) >= widest)
+        svg.Text({x(1), kMatchesBaseline}, "1", kLetterSize, Anchor::Middle);
+    svg.Text({(kPanel.left + kPanel.right) / 2, kAxisBaseline}, Text(texts::kPlotAxis), kLetterSize, Anchor::Middle,
+             true);
 
-    svg.Line({kPanel.left, y(0.5)}, {kPanel.right, y(0.5)}, kFair, 2, "8 6");
+    svg.Line({kPanel.left, y(0.5)}, {kPanel.right, y(0.5)}, kFair, 2, kFairDashes);
     svg.Line({kPanel.left, y(exact)}, {kPanel.right, y(exact)}, kExact, 2.5);
     std::vector<Point> observed;
     for (std::size_t i = 0; i < runningWins.size(); ++i) {
@@ -158,21 +188,7 @@ std::string WatchSharesSvg(const std::vector<std::uint64_t>& runningWins, double
         svg.Circle(observed.back(), 4.5, kObserved);
     svg.Line({kPanel.left, kPanel.bottom}, {kPanel.right, kPanel.bottom}, "black", 2);
     svg.Line({kPanel.left, kPanel.bottom}, {kPanel.left, kPanel.top}, "black", 2);
-
-    const std::string exactText =
-        Filled(Text(texts::kPlotExact), {{"exata", PercentText(exact, decimalSeparator)}});
-    const struct {
-        const char* colour;
-        const char* dashes;
-        std::string text;
-    } legend[] = {{kObserved, nullptr, Text(texts::kPlotObserved)},
-                  {kExact, nullptr, exactText},
-                  {kFair, kFairDashes, Text(texts::kPlotFair)}};
-    for (std::size_t i = 0; i < std::size(legend); ++i) {
-        const double left = kPanel.left + 290.0 * static_cast<double>(i);
-        svg.Line({left, kWatchPlotHeight - 12}, {left + 36, kWatchPlotHeight - 12}, legend[i].colour, 3, legend[i].dashes);
-        svg.Text({left + 46, kWatchPlotHeight - 6}, legend[i].text, 15);
-    }
+    DrawLegend(svg, legend, kPanel.left, kPanel.right, kLegendTop);
     return svg.Finished();
 }
 

@@ -13,10 +13,11 @@
 
 namespace tarvelo::ui {
 
-inline constexpr int kWatchBoardWidth = 920;
-inline constexpr int kWatchBoardHeight = 230;
-inline constexpr int kWatchPlotWidth = 920;
-inline constexpr int kWatchPlotHeight = 360;
+// Drawn as wide as the lab's plot, their lettering the same; the running
+// share's height is what its legend's lines need.
+inline constexpr int kWatchBoardWidth = 1280;
+inline constexpr int kWatchBoardHeight = 340;
+inline constexpr int kWatchPlotWidth = 1280;
 
 [[nodiscard]] std::string WatchBoardSvg(const lab::WatchedMatches& matches);
 

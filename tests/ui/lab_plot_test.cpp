@@ -4,7 +4,7 @@
 // reads from the back of a classroom without one label over another.
 #include "ui/lab_plot.h"
 
-#include "ui/svg_text.h"
+#include "tests/support/picture_lettering.h"
 
 #include <gtest/gtest.h>
 
@@ -93,53 +93,19 @@ TEST(LabPlot, TheObservedLineStaysInsideEachPanel)
     EXPECT_GT(inZoom, 100);
 }
 
-// Where a label's letters stand, as its anchor and the lettering's width say.
-struct Label {
-    std::string text;
-    double left, right, top, baseline;
-};
-
-std::vector<Label> Labels(const std::string& svg)
-{
-    std::vector<Label> labels;
-    const std::regex re(R"re(<text x="([^"]*)" y="([^"]*)" font-size="([^"]*)" text-anchor="([^"]*)"[^>]*>([^<]*)<)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), re); it != std::sregex_iterator(); ++it) {
-        const double x = std::stod((*it)[1]);
-        const double y = std::stod((*it)[2]);
-        const int size = std::stoi((*it)[3]);
-        const double width = svg::TextWidth((*it)[5].str(), size);
-        const double left = (*it)[4] == "start" ? x : (*it)[4] == "middle" ? x - width / 2 : x - width;
-        // Capitals and digits rise about seven tenths of the size.
-        labels.push_back({(*it)[5], left, left + width, y - 0.7 * size, y});
-        // Shown 760 px wide, as in the page's panel, the letters are at
-        // least the lab's own 16 px.
-        EXPECT_GE(size * 760.0 / kLabPlotWidth, 16.0) << (*it)[5];
-    }
-    return labels;
-}
-
-class LabPlotLettering : public testing::TestWithParam<std::uint64_t> {};
+class LabPlotLettering : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(LabPlotLettering, IsLargeAndNoLabelCoversAnother)
 {
-    const std::vector<Label> labels = Labels(LabPlotSvg(Odds(), Steady(GetParam(), 0.48), ","));
-    ASSERT_GT(labels.size(), 20u);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const Label& a = labels[i];
-        EXPECT_GE(a.left, 0) << a.text;
-        EXPECT_LE(a.right, kLabPlotWidth) << a.text;
-        EXPECT_LE(a.baseline, kLabPlotHeight) << a.text;
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            const Label& b = labels[j];
-            const bool apart = a.right <= b.left || b.right <= a.left || a.baseline <= b.top || b.baseline <= a.top;
-            EXPECT_TRUE(apart) << a.text << " / " << b.text;
-        }
-    }
+    const std::string svg = LabPlotSvg(Odds(), Steady(GetParam(), 0.48), ",");
+    EXPECT_NE(svg.find("width=\"" + std::to_string(kLabPlotWidth) + "\" height=\"" + std::to_string(kLabPlotHeight)),
+              std::string::npos);
+    ASSERT_GT(tarvelo::testing::ExpectLegible(svg).size(), 20u);
 }
 
 // One match, a million, and the most the lab runs: the fewest and the most
 // decades along the axis.
-INSTANTIATE_TEST_SUITE_P(Runs, LabPlotLettering, testing::Values(1, 1'000'000, 1'000'000'000));
+INSTANTIATE_TEST_SUITE_P(Runs, LabPlotLettering, ::testing::Values(1, 1'000'000, 1'000'000'000));
 
 } // namespace
 } // namespace tarvelo::ui

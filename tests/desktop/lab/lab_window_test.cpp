@@ -12,6 +12,7 @@
 #include "ui/lab_names.h"
 #include "ui/lab_view.h"
 #include "ui/rule_names.h"
+#include "ui/watch_pictures.h"
 #include "tests/support/lab_sections.h"
 
 #include <QAccessible>
@@ -256,11 +257,13 @@ TEST_F(LabWindowTest, WatchedMatchesAreThrownAndPlayedOnTheWindow)
 
     QTest::mouseClick(&Find<QPushButton>(window, names::kWatchThrow), Qt::LeftButton);
     EXPECT_TRUE(lines.text().startsWith(QStringLiteral("Partida 1, lançamento 1.\nDados "))) << lines.text().toStdString();
-    // At the lab's smallest size the board is drawn whole, in its own
-    // proportions, not the big plot's, nor squeezed into a height of its own.
+    // At the lab's smallest size the board is drawn whole, as wide as the
+    // window shows, in its own proportions, not the big plot's, nor
+    // squeezed into a height of its own.
     window.resize(1024, 600);
-    QTRY_COMPARE_WITH_TIMEOUT(board.width(), 920, 60'000);
-    EXPECT_EQ(board.height(), 230);
+    QTRY_VERIFY_WITH_TIMEOUT(board.width() > 900, 60'000);
+    EXPECT_LT(board.width(), 1024);
+    EXPECT_EQ(board.height(), board.width() * ui::kWatchBoardHeight / ui::kWatchBoardWidth) << board.width();
 
     for (int step = 0; step < 3; ++step)
         QTest::mouseClick(&Find<QPushButton>(window, names::kWatchFaster), Qt::LeftButton);
