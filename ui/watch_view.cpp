@@ -9,6 +9,7 @@
 #include "ui/watch_texts.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -38,14 +39,24 @@ std::string PaceText(std::size_t pace)
     return Filled(Text(texts::kPace), {{"lancamentos", FormatNumber(throws)}});
 }
 
+// The seed the first throw will take, read from the seed field as a run's
+// seed is; nothing while the field holds none.
+std::optional<std::uint64_t> FirstThrowSeed(std::string_view seedText)
+{
+    const auto read = ReadLabRun("1", seedText);
+    if (const auto* run = std::get_if<LabRun>(&read))
+        return run->seed;
+    return std::nullopt;
+}
+
 // The seed the matches are thrown from, or the one the first throw will
 // take, as the seed field holds it.
 std::string SeedText(const WatchState& state, std::string_view seedText)
 {
     if (state.matches)
         return FormatNumber(state.matches->Seed());
-    const auto seed = ReadLabRun("1", seedText);
-    return std::holds_alternative<LabRun>(seed) ? FormatNumber(std::get<LabRun>(seed).seed) : std::string(seedText);
+    const auto seed = FirstThrowSeed(seedText);
+    return seed ? FormatNumber(*seed) : std::string(seedText);
 }
 
 // Every match up to ten, every tenth up to a hundred, every hundredth and
@@ -118,8 +129,9 @@ void AddWatchedMatches(LabView& view, const WatchState& state, std::string_view 
          Button(names::kWatchRestart, Text(texts::kRestart), state.matches.has_value())}};
     Add(view, names::kWatchRow, std::move(row));
 
-    // Before the first throw, a full pile and empty grids.
-    const lab::WatchedMatches fresh(0);
+    // Before the first throw, a full pile and empty grids, titled with the
+    // seed the first throw will take.
+    const lab::WatchedMatches fresh(FirstThrowSeed(seedText).value_or(0));
     const lab::WatchedMatches& shown = state.matches ? *state.matches : fresh;
     Add(view, names::kWatchBoard,
         LabPlot{WatchBoardSvg(shown), Text(texts::kBoardName), Text(texts::kBoardDescription)});

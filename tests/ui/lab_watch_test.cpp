@@ -53,6 +53,8 @@ TEST_F(LabWatchTest, OneThrowThenOneMatchAreDrawnAndSaid)
                     .sentence.starts_with("As primeiras partidas que «Simular» joga com a semente 2026, "));
 
     const std::string emptyBoard = SectionOf<LabPlot>(lab.drawn, names::kWatchBoard).svg;
+    // Titled with the seed the first throw will take, as the sentence says.
+    EXPECT_NE(emptyBoard.find("Partida 1 da semente 2026"), std::string::npos);
     flow.OnPress(names::kWatchThrow);
     ASSERT_EQ(Lines().size(), 2u);
     EXPECT_EQ(Lines()[0], "Partida 1, lançamento 1.");
