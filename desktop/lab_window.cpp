@@ -97,7 +97,7 @@ QTableWidget* Table()
     return table;
 }
 
-// A plot as wide as the window shows (LabWindow::resizeEvent), up to its
+// A plot as wide as the window shows (LabWindow::FitPlot), up to its
 // own size, its height in proportion, so that its axes and legend are
 // never cut off.
 class PlotPicture final : public QSvgWidget {
@@ -255,6 +255,10 @@ LabWindow::LabWindow(ui::LabRequests& requests, std::string decimalSeparator, QW
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll_);
+    // The plots follow the width the lab's column shows, which is known
+    // once the scroll area's viewport has it: the window's own resize comes
+    // before its layout hands the viewport the new width.
+    scroll_->viewport()->installEventFilter(this);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { requests_.OnCancel(); });
@@ -497,10 +501,11 @@ bool LabWindow::PrintTo(const QString& pdfPath) const
     return PrintLab(shown, pdfPath);
 }
 
-void LabWindow::resizeEvent(QResizeEvent* event)
+bool LabWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    FitPlot();
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        FitPlot();
+    return QWidget::eventFilter(watched, event);
 }
 
 void LabWindow::FitPlot()

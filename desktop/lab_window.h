@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool PrintTo(const QString& pdfPath) const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -148,7 +149,7 @@ TEST_F(LabWindowTest, EveryTabStopHasANameToSay)
     goRound();
     TypeInto(Find<QLineEdit>(window, names::kMatches), QStringLiteral("100"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(window, names::kRun).isEnabled(), 60'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find<QPushButton>(window, names::kRun).isEnabled(); }, 60'000));
     goRound();
 }
 
@@ -159,7 +160,7 @@ TEST_F(LabWindowTest, KeyboardAloneRunsASimulationWithTheLabsOwnNumbers)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto& run = Find<QPushButton>(window, names::kRun);
     EXPECT_FALSE(run.isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(run.isEnabled(), 60'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.isEnabled(); }, 60'000));
     EXPECT_EQ(Status(), QStringLiteral("Simulação acabada."));
 
     // The same run, played by the lab directly.
@@ -197,7 +198,7 @@ TEST_F(LabWindowTest, AnswersWhileALongRunGoesOnAndEscapeCancelsIt)
     EXPECT_FALSE(Find<QPushButton>(window, names::kRun).isEnabled()) << "the run was still going";
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(window, names::kRun).isEnabled(), 30'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find<QPushButton>(window, names::kRun).isEnabled(); }, 30'000));
     EXPECT_FALSE(cancel.isEnabled());
     EXPECT_EQ(Status(), QStringLiteral("Simulação cancelada: nada mudou."));
     EXPECT_FALSE(Find<QSvgWidget>(window, names::kPlot).isVisibleTo(&window));
@@ -243,6 +244,27 @@ TEST_F(LabWindowTest, FieldsKeepWhatIsTypedAndTheRefusalSaysWhy)
         << Find<QLabel>(window, names::kClassLines).text().toStdString();
 }
 
+// As the window first opens, and after it is made wider, every picture is
+// as wide as the lab's column shows, up to its own width: the pictures
+// followed the window's size as it stood before the column was laid out
+// again, so they opened at about half the width they had.
+TEST_F(LabWindowTest, ThePicturesAreAsWideAsTheColumnShows)
+{
+    window.hide();
+    window.resize(1100, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto& board = Find<QSvgWidget>(window, names::kWatchBoard);
+    const QWidget& column = *board.parentWidget();
+    const auto wideEnough = [&] {
+        const QMargins margins = column.layout()->contentsMargins();
+        return board.width() >= std::min(ui::kWatchBoardWidth, column.width() - margins.left() - margins.right()) - 2;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(wideEnough, 10'000)) << board.width() << " of " << column.width();
+    window.resize(window.width() + 300, window.height());
+    EXPECT_TRUE(QTest::qWaitFor(wideEnough, 10'000)) << board.width() << " of " << column.width();
+}
+
 // The watched matches on the window: a throw drawn on the board and said,
 // then the matches playing by themselves on the window's timer, each
 // throw waited for as the board's sentences show it.
@@ -261,7 +283,7 @@ TEST_F(LabWindowTest, WatchedMatchesAreThrownAndPlayedOnTheWindow)
     // window shows, in its own proportions, not the big plot's, nor
     // squeezed into a height of its own.
     window.resize(1024, 600);
-    QTRY_VERIFY_WITH_TIMEOUT(board.width() > 900, 60'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.width() > 900; }, 60'000)) << board.width();
     EXPECT_LT(board.width(), 1024);
     EXPECT_EQ(board.height(), board.width() * ui::kWatchBoardHeight / ui::kWatchBoardWidth) << board.width();
 
@@ -272,7 +294,7 @@ TEST_F(LabWindowTest, WatchedMatchesAreThrownAndPlayedOnTheWindow)
     EXPECT_EQ(play.text(), QStringLiteral("Pausa"));
     // Until the first match has ended: its row in the table.
     const auto& sharesTable = Find<QTableWidget>(window, names::kWatchShares);
-    QTRY_VERIFY_WITH_TIMEOUT(sharesTable.rowCount() > 0, 60'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sharesTable.rowCount() > 0; }, 60'000));
     QTest::mouseClick(&play, Qt::LeftButton);
     EXPECT_EQ(play.text(), QStringLiteral("Jogar"));
 
@@ -317,7 +339,8 @@ TEST_F(LabWindowTest, TheRulesSectionChangesTheRuleByKeyboard)
     EXPECT_EQ(difference.accessibleName(), QStringLiteral("Diferença 5: dá o lançamento ao 2º jogador"));
     TabTo(difference);
     QTest::keyClick(&difference, Qt::Key_Space);
-    QTRY_COMPARE_WITH_TIMEOUT(difference.text(), QStringLiteral("5: 1º"), 10'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return difference.text() == QStringLiteral("5: 1º"); }, 10'000))
+        << difference.text().toStdString();
     TypeInto(Find<QLineEdit>(window, names::kRulePile), QStringLiteral("40"));
 
     ui::RuleChoice expected = ui::GameRuleChoice();
@@ -326,7 +349,7 @@ TEST_F(LabWindowTest, TheRulesSectionChangesTheRuleByKeyboard)
     ui::LabFacts facts{lab::AnalyseMatch(), {}, std::nullopt, std::nullopt};
     facts.rules = expected;
     const ui::LabView changed = ui::LabViewOf(facts, ",");
-    QTRY_COMPARE_WITH_TIMEOUT(oddsRows(), SectionOf<ui::LabTable>(changed, names::kRuleOdds).rows, 10'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return oddsRows() == SectionOf<ui::LabTable>(changed, names::kRuleOdds).rows; }, 10'000));
 
     TypeInto(Find<QLineEdit>(window, names::kSeed), QStringLiteral("2026"));
     auto& run = Find<QPushButton>(window, names::kRuleRun);
@@ -336,7 +359,8 @@ TEST_F(LabWindowTest, TheRulesSectionChangesTheRuleByKeyboard)
     facts.rules = expected;
     const ui::LabView simulated = ui::LabViewOf(facts, ",");
     const ui::LabTable& throws = SectionOf<ui::LabTable>(simulated, names::kRuleThrows);
-    QTRY_COMPARE_WITH_TIMEOUT(Read(Find<QTableWidget>(window, names::kRuleThrows)).columns.size(), std::size_t{3}, 10'000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Read(Find<QTableWidget>(window, names::kRuleThrows)).columns.size() == std::size_t{3}; }, 10'000));
     EXPECT_EQ(Rows(Read(Find<QTableWidget>(window, names::kRuleThrows))), throws.rows);
 }
 
