@@ -195,4 +195,4 @@ export function simulate({ matches, seed, workers, progress, ready }) {
   };
 }
 
-globalThis.tarveloSimulation = { simulate, readyWorkers };
+globalThis.tarveloSimulation = { simulate };
